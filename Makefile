@@ -1,0 +1,31 @@
+# make run   — install what is missing, build (Release) and start the app
+# make test  — the same set-up, then the whole test suite through ctest
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build deps configure screenshots assets bench check-asan clean
+
+run: build
+	./$(BUILD_DIR)/kavrelin-trainer
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+screenshots: build
+	rm -rf $(BUILD_DIR)/screenshots
+	xvfb-run -a -s "-screen 0 1920x1080x24" ./$(BUILD_DIR)/tools/kavrelin-screenshots $(BUILD_DIR)/screenshots $(FILTER)
+
+assets: configure
+	bash tools/regenerate-assets.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// The root: a stack of full-screen pages, opened by route name through the
+// route table or directly by page name. Opens "/" first.
+FocusScope {
+    id: app
+
+    property string initialRoute: "/"
+    readonly property alias stack: stack
+
+    function routes(name) {
+        const route = RouteTable.resolve(name)
+        if (!route.found)
+            console.log("Unknown route: \"" + name + "\"")
+        return route.found ? pushUrl(route.url, route.properties) : errorRoute()
+    }
+
+    function errorRoute() {
+        return pushUrl(RouteTable.pageUrl("ErrorPage"), {})
+    }
+
+    function pushUrl(url, properties) {
+        const component = Qt.createComponent(url)
+        if (component.status !== Component.Ready) {
+            console.log("Page " + url + " cannot be shown: " + component.errorString())
+            return url === RouteTable.pageUrl("ErrorPage") ? null : errorRoute()
+        }
+        return stack.push(component, properties)
+    }
+
+    focus: true
+    Keys.onBackPressed: event => event.accepted = stack.depth > 1 && stack.pop() !== null
+    Keys.onEscapePressed: event => event.accepted = stack.depth > 1 && stack.pop() !== null
+
+    StackView {
+        id: stack
+
+        anchors.fill: parent
+        focus: true
+        Component.onCompleted: app.routes(app.initialRoute)
+    }
+
+    Connections {
+        target: Navigator
+
+        function onNamedPushRequested(name) {
+            app.routes(name)
+        }
+        function onPagePushRequested(page, properties) {
+            app.pushUrl(RouteTable.pageUrl(page), properties)
+        }
+        function onPopRequested() {
+            if (stack.depth > 1)
+                stack.pop()
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// Round, transparent back button in the bottom-left corner; closes the page.
+RoundButton {
+    id: button
+
+    // Full height of the window, for the desktop icon size.
+    required property real screenHeight
+
+    anchors.left: parent.left
+    anchors.bottom: parent.bottom
+    anchors.margins: Platform.isDesktop ? 0 : 16
+    flat: true
+    padding: Platform.isDesktop ? 12 : 6
+    icon.source: "qrc:/qt/qml/Kavrelin/qml/widgets/arrow_back.svg"
+    icon.color: "white"
+    icon.width: ScreenLayout.backButtonIconSize(screenHeight)
+    icon.height: icon.width
+    Accessible.name: "Zurück"
+    onClicked: Navigator.pop()
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// Hebrew letters in Ezra. The alignment is set explicitly, because a text
+// that starts with Hebrew would otherwise lay out right-to-left.
+Text {
+    color: "white"
+    font.family: "Ezra"
+    horizontalAlignment: Text.AlignHCenter
+}

@@ -1,0 +1,98 @@
+#include "app.h"
+
+#include "log.h"
+#include "platformservice.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+#include <functional>
+
+namespace App {
+
+namespace {
+
+struct ServiceRegistration
+{
+    QString name;
+    std::function<void()> registerService;
+};
+
+QList<ServiceRegistration> servicesFor(PlatformService::Os os)
+{
+    const ServiceRegistration directories{QStringLiteral("application directories"), [] { PlatformService::instance(); }};
+    const ServiceRegistration deviceInfo{QStringLiteral("device information"), [] { PlatformService::instance(); }};
+    switch (os) {
+    case PlatformService::Os::Android:
+    case PlatformService::Os::MacOS:
+        return {directories};
+    case PlatformService::Os::IOS:
+        return {};
+    case PlatformService::Os::Linux:
+    case PlatformService::Os::Windows:
+        return {deviceInfo, directories};
+    }
+    return {};
+}
+
+void loadFont(const QString &resource, const QString &familyName)
+{
+    const int id = QFontDatabase::addApplicationFont(resource);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty()) {
+        logLine(QStringLiteral("Font %1 missing (%2); texts fall back to the system font.").arg(familyName, resource));
+        return;
+    }
+    QFont::insertSubstitution(familyName, families.first());
+}
+
+} // namespace
+
+void registerPlatformServices()
+{
+    for (const ServiceRegistration &service : servicesFor(PlatformService::instance().os())) {
+        try {
+            service.registerService();
+        } catch (const std::exception &e) {
+            logLine(QStringLiteral("Registering the platform service \"%1\" failed: %2. The program may not work as expected.")
+                        .arg(service.name, QString::fromUtf8(e.what())));
+            throw;
+        }
+    }
+}
+
+void loadFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    loadFont(QStringLiteral(":/assets/fonts/SILEOT.ttf"), QStringLiteral("Ezra"));
+    loadFont(QStringLiteral(":/assets/fonts/CabinSketch-Regular.ttf"), QStringLiteral("CoolCrayon"));
+}
+
+void prepareStyle()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+QUrl mainUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kavrelin/qml/Main.qml"));
+}
+
+QUrl appUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kavrelin/qml/App.qml"));
+}
+
+} // namespace App

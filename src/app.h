@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QQmlEngine;
+
+// Start-up pieces shared by the program, the tests and the screenshot tool.
+namespace App {
+
+// Registers our platform services as the running platform needs them; a
+// failing registration is logged and raised again.
+void registerPlatformServices();
+
+// Loads the bundled fonts and maps the names QML uses ("Ezra", "CoolCrayon").
+void loadFonts();
+
+// Style, locale and import path for an engine that shows our pages.
+void prepareStyle();
+void prepareEngine(QQmlEngine &engine);
+
+QUrl mainUrl();
+QUrl appUrl();
+
+} // namespace App

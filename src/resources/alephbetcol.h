@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tabledescription.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// One row of `alephbet`: a Hebrew letter with all its aspects.
+class AlephbetCol
+{
+public:
+    AlephbetCol(qint64 id, std::optional<QString> hebrbuchstabe, std::optional<QString> zahl,
+                std::optional<QString> schreibweise, std::optional<QString> bedeutung,
+                std::optional<QString> latbuchstabe, std::optional<QString> name,
+                std::optional<QString> symbolikrot, std::optional<QString> symbolikblau);
+
+    // Reads a row by its labels; throws when `id` is missing.
+    static AlephbetCol fromData(const ResultRow &data, const QString &prefix = {});
+
+    qint64 id;
+    std::optional<QString> hebrbuchstabe;
+    std::optional<QString> zahl;
+    std::optional<QString> schreibweise;
+    std::optional<QString> bedeutung;
+    std::optional<QString> latbuchstabe;
+    std::optional<QString> name;
+    std::optional<QString> symbolikrot;
+    std::optional<QString> symbolikblau;
+
+    QVariantMap toJson() const;
+    QString toString() const;
+    bool operator==(const AlephbetCol &) const = default;
+};
+
+size_t qHash(const AlephbetCol &row, size_t seed = 0);

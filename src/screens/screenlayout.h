@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The sizes shared by all pages: desktop sizes are fractions of a capped
+// body height, mobile sizes fixed logical pixels.
+class ScreenLayout : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static ScreenLayout *create(QQmlEngine *, QJSEngine *) { return new ScreenLayout; }
+
+    Q_INVOKABLE static bool isDesktop();
+    // min(available, cap); a cap of 0 means none.
+    Q_INVOKABLE static qreal layoutHeight(qreal available, qreal cap = 0);
+    Q_INVOKABLE static bool isLandscape(qreal width, qreal height) { return width > height; }
+    Q_INVOKABLE static qreal backButtonIconSize(qreal screenHeight);
+};

@@ -1,0 +1,16 @@
+# Asks the dynamic loader which SQLite file the program gets.
+get_filename_component(dir ${PROGRAM} DIRECTORY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_TRACE_LOADED_OBJECTS=1 ${PROGRAM}
+  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(REGEX MATCH "libsqlite3\\.so[^\n]*=> ([^ ]+)" line "${out}")
+set(found ${CMAKE_MATCH_1})
+if(NOT found)
+  message(FATAL_ERROR "the program does not load libsqlite3 at all:\n${out}")
+endif()
+get_filename_component(found_dir ${found} DIRECTORY)
+get_filename_component(found_dir ${found_dir} REALPATH)
+get_filename_component(expected ${dir}/lib REALPATH)
+if(NOT found_dir STREQUAL expected)
+  message(FATAL_ERROR "SQLite comes from ${found}, expected a file in ${expected}")
+endif()
+message(STATUS "SQLite loaded from ${found}")

@@ -1,0 +1,59 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+namespace TestSupport {
+
+void writeFixtureDb(const QString &path, const QList<FixtureLetter> &letters,
+                    const QList<std::pair<qint64, int>> &octaves, int userVersion)
+{
+    QFile::remove(path);
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    KavrelinDB schema(std::make_unique<LazyConnection>(nullptr));
+    schema.migrate(db);
+    SQLite::Statement insert(db, "INSERT INTO alephbet (id, hebrbuchstabe, zahl, schreibweise, bedeutung, latbuchstabe, "
+                                 "name, symbolikrot, symbolikblau) VALUES (?,?,?,?,?,?,?,?,?)");
+    qint64 id = 1;
+    for (const FixtureLetter &letter : letters) {
+        insert.bind(1, static_cast<int64_t>(id++));
+        for (int i = 0; i < 8; ++i) {
+            const QString value = letter.value(i);
+            if (value.isNull())
+                insert.bind(i + 2);
+            else
+                insert.bind(i + 2, value.toStdString());
+        }
+        insert.exec();
+        insert.reset();
+    }
+    SQLite::Statement octave(db, "INSERT INTO oktavenmap (alephbetid, oktave) VALUES (?, ?)");
+    for (const auto &[alephbetid, oktave] : octaves) {
+        octave.bind(1, static_cast<int64_t>(alephbetid));
+        octave.bind(2, oktave);
+        octave.exec();
+        octave.reset();
+    }
+    db.exec(QStringLiteral("PRAGMA user_version = %1;").arg(userVersion).toStdString());
+}
+
+std::unique_ptr<KavrelinDB> dbOnFile(const QString &path, bool readOnly)
+{
+    auto locator = [path, readOnly]() -> QCoro::Task<DatabaseFile> { co_return DatabaseFile{path, readOnly}; };
+    return std::make_unique<KavrelinDB>(std::make_unique<LazyConnection>(locator));
+}
+
+QString builtDatabasePath()
+{
+    return QStringLiteral(KAVRELIN_BUILD_DIR "/data/kavrelin/assets/KavrelinTrainerDB.db");
+}
+
+void useBuiltDatabase()
+{
+    replaceGDBForTesting(dbOnFile(builtDatabasePath(), true));
+}
+
+} // namespace TestSupport

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "gdb.h"
+#include "kavrelindb.h"
+#include "platformservice.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace TestSupport {
+
+// Puts the platform service back to the real machine when a test ends.
+struct PlatformScope
+{
+    PlatformScope() { PlatformService::instance().reset(); }
+    ~PlatformScope() { PlatformService::instance().reset(); }
+    PlatformService &operator*() const { return PlatformService::instance(); }
+    PlatformService *operator->() const { return &PlatformService::instance(); }
+};
+
+// One row of a fixture `alephbet`: letter, zahl, schreibweise, bedeutung,
+// latbuchstabe, name, symbolikrot, symbolikblau (null QString = absent).
+using FixtureLetter = QStringList;
+
+// Writes a small content database: schema version 1, the three tables,
+// the given letters (ids 1…n) and octave rows (alephbetid, oktave).
+void writeFixtureDb(const QString &path, const QList<FixtureLetter> &letters,
+                    const QList<std::pair<qint64, int>> &octaves, int userVersion = 1);
+
+// A database object whose connection opens the given file directly.
+std::unique_ptr<KavrelinDB> dbOnFile(const QString &path, bool readOnly = false);
+
+// The real content database built into the build tree.
+QString builtDatabasePath();
+
+// Makes gDB the real content database for the rest of the test run.
+void useBuiltDatabase();
+
+// Runs a task to its end and returns the error message it failed with
+// (empty when it succeeded).
+template <typename T>
+QString errorOf(QCoro::Task<T> &&task)
+{
+    try {
+        QCoro::waitFor(std::move(task));
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+} // namespace TestSupport

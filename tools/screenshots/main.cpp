@@ -1,0 +1,136 @@
+// Renders every scenario at desktop and phone sizes into PNG files:
+// kavrelin-screenshots <out dir> [name filter]
+#include "app.h"
+#include "platformservice.h"
+#include "scenario.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+struct Size
+{
+    const char *name;
+    int width;
+    int height;
+    PlatformService::Os os;
+};
+
+const Size kSizes[] = {
+    {"desktop", 1280, 800, PlatformService::Os::Linux},
+    {"phone-portrait", 390, 844, PlatformService::Os::Android},
+    {"phone-landscape", 844, 390, PlatformService::Os::Android},
+};
+
+const char *kWindowQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+ApplicationWindow {
+    property alias app: app
+    visible: true
+    App { id: app; anchors.fill: parent }
+}
+)";
+
+} // namespace
+
+namespace ScreenshotSteps {
+
+bool waitFor(const std::function<bool()> &predicate, int timeoutMs)
+{
+    return QTest::qWaitFor(predicate, timeoutMs);
+}
+
+QObject *find(QObject *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        for (QQuickItem *child : item->childItems())
+            if (QObject *found = find(child, objectName))
+                return found;
+    }
+    for (QObject *child : root->children())
+        if (QObject *found = find(child, objectName))
+            return found;
+    return nullptr;
+}
+
+bool click(QQuickWindow *window, QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item || !item->isVisible())
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+QObject *currentPage(QObject *app)
+{
+    auto *stack = app->property("stack").value<QObject *>();
+    return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+}
+
+} // namespace ScreenshotSteps
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    App::prepareStyle();
+    App::loadFonts();
+    const QStringList args = application.arguments();
+    const QString outDir = args.value(1, QStringLiteral("screenshots"));
+    const QString filter = args.value(2);
+    QDir().mkpath(outDir);
+    PlatformService::instance().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+
+    int failures = 0;
+    for (const Scenario &scenario : allScenarios()) {
+        if (!filter.isEmpty() && !scenario.name.contains(filter))
+            continue;
+        for (const Size &size : kSizes) {
+            PlatformService::instance().setOs(size.os);
+            QQmlEngine engine;
+            App::prepareEngine(engine);
+            QQmlComponent component(&engine);
+            component.setData(kWindowQml, QUrl(QStringLiteral("qrc:/screenshots/Window.qml")));
+            std::unique_ptr<QObject> root(component.create());
+            auto *window = qobject_cast<QQuickWindow *>(root.get());
+            if (!window) {
+                std::fprintf(stderr, "cannot create window: %s\n", qPrintable(component.errorString()));
+                return 1;
+            }
+            window->resize(size.width, size.height);
+            QObject *app = root->property("app").value<QObject *>();
+            QTest::qWaitForWindowExposed(window);
+            if (!scenario.route.isEmpty())
+                QMetaObject::invokeMethod(app, "routes", Q_ARG(QVariant, scenario.route));
+            QTest::qWait(450); // page transition
+            bool ok = true;
+            if (scenario.prepare)
+                ok = scenario.prepare(window, app);
+            QTest::qWait(150);
+            const QString file = QStringLiteral("%1/%2-%3.png").arg(outDir, scenario.name, QLatin1String(size.name));
+            if (!ok) {
+                std::fprintf(stderr, "scenario %s did not reach its state at %s\n", qPrintable(scenario.name), size.name);
+                ++failures;
+            }
+            window->grabWindow().save(file);
+            std::printf("%s\n", qPrintable(file));
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
