@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure screenshots assets bench check-asan clean
+.PHONY: run test build deps configure screenshots assets bench clean
 
 run: build
 	./$(BUILD_DIR)/kavrelin-trainer
@@ -29,3 +29,6 @@ assets: configure
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" || true; done

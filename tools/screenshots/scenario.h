@@ -18,8 +18,12 @@ struct Scenario
     std::function<bool(QQuickWindow *window, QObject *app)> prepare;
 };
 
-// Every scenario, in the order they are shot.
+// Every scenario, sorted by name.
 QList<Scenario> allScenarios();
+
+// Each scenarios_*.cpp file adds its own list at start-up:
+//   static const bool registered = registerScenarios({...});
+bool registerScenarios(const QList<Scenario> &scenarios);
 
 namespace ScreenshotSteps {
 // Spins the event loop until the predicate holds or the time runs out.

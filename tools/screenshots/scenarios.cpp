@@ -1,10 +1,28 @@
 #include "scenario.h"
 
-// Add a line for every screen and state a learner should see.
+#include <algorithm>
+
+namespace {
+QList<Scenario> &registry()
+{
+    static QList<Scenario> scenarios;
+    return scenarios;
+}
+
+const bool registered = registerScenarios({
+    {QStringLiteral("error"), QStringLiteral("/no-such-route"), nullptr},
+});
+} // namespace
+
+bool registerScenarios(const QList<Scenario> &scenarios)
+{
+    registry().append(scenarios);
+    return true;
+}
+
 QList<Scenario> allScenarios()
 {
-    return {
-        {QStringLiteral("welcome"), QString(), nullptr},
-        {QStringLiteral("error"), QStringLiteral("/no-such-route"), nullptr},
-    };
+    QList<Scenario> sorted = registry();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Scenario &a, const Scenario &b) { return a.name < b.name; });
+    return sorted;
 }
