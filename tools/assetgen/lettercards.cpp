@@ -1,0 +1,79 @@
+#include "lettercards.h"
+
+#include "blackboard.h"
+#include "chalk.h"
+#include "fonts.h"
+#include "letternames.h"
+#include "textpaths.h"
+
+#include <QPainter>
+
+namespace LetterCards {
+
+namespace {
+
+const QColor kChalkWhite(0xf6, 0xf7, 0xf2);
+const QColor kChalkYellow(0xff, 0xe0, 0x7a);
+const QColor kChalkBlue(0xa9, 0xd8, 0xff);
+
+ChalkStyle style(std::uint32_t seed, float angle, float solidity)
+{
+    ChalkStyle s;
+    s.seed = seed;
+    s.streakAngle = angle;
+    s.solidity = solidity;
+    s.grain = 1.3f;
+    s.haloRadius = 4;
+    return s;
+}
+
+} // namespace
+
+QImage paint(const Content &content, const ContentLetter &letter, int index)
+{
+    const auto seed = std::uint32_t(1000 + index * 17);
+    Blackboard::Options board;
+    board.ghostWriting = 0.03;
+    board.trayDust = false;
+    board.vignette = 0.38;
+    board.arcsPerMegapixel = 9.0;
+    QImage card = Blackboard::paint(QSize(kSide, kSide), seed, board);
+    const double s = kSide;
+    const float angle = float(-20 + (index * 37) % 45);
+
+    // Frame, drawn twice over like a quick hand does.
+    Chalk::draw(card, kChalkWhite, style(seed + 1, angle + 60, 0.15f),
+        [&](QPainter &p) { Chalk::frame(p, QRectF(s * 0.055, s * 0.055, s * 0.89, s * 0.89), 9.0, seed + 2); });
+
+    // Value on top, underlined.
+    const QFont valueFont = Fonts::chalk(150);
+    Chalk::draw(card, kChalkYellow, style(seed + 3, angle, 0.35f), [&](QPainter &p) {
+        p.setPen(Chalk::pen(3.0));
+        const QPainterPath value = TextPaths::centredOnBaseline(letter.zahl, valueFont, s / 2, s * 0.225);
+        p.drawPath(value);
+        const QRectF ink = value.boundingRect();
+        p.setPen(Chalk::pen(8.0));
+        p.drawPolyline(
+            Chalk::handLine(QPointF(ink.left() - 20, s * 0.26), QPointF(ink.right() + 20, s * 0.258), seed + 4, 2.0));
+    });
+
+    // The letter: as large as the middle of the card allows, thickened a
+    // little because Ezra's hairlines would otherwise crumble into dust.
+    const QFont letterFont = TextPaths::fitted(letter.hebrbuchstabe, Fonts::hebrew(820), QSizeF(s * 0.62, s * 0.5));
+    Chalk::draw(card, kChalkWhite, style(seed + 5, angle, 0.3f), [&](QPainter &p) {
+        p.setPen(Chalk::pen(5.0));
+        p.drawPath(TextPaths::centredOnInk(letter.hebrbuchstabe, letterFont, QPointF(s / 2, s * 0.535)));
+    });
+
+    // German name at the bottom; final forms in blue so they stand apart.
+    const QString name = LetterNames::germanName(content, letter);
+    const QFont nameFont = TextPaths::fitted(name, Fonts::chalk(120), QSizeF(s * 0.8, s * 0.2));
+    const QColor nameColour = LetterNames::isFinalForm(letter) ? kChalkBlue : kChalkWhite;
+    Chalk::draw(card, nameColour, style(seed + 6, angle - 10, 0.35f), [&](QPainter &p) {
+        p.setPen(Chalk::pen(2.5));
+        p.drawPath(TextPaths::centredOnBaseline(name, nameFont, s / 2, s * 0.895));
+    });
+    return card;
+}
+
+} // namespace LetterCards

@@ -1,0 +1,152 @@
+#include "octavepicture.h"
+
+#include "blackboard.h"
+#include "chalk.h"
+#include "fonts.h"
+#include "letternames.h"
+#include "textpaths.h"
+
+#include <QPainter>
+
+#include <stdexcept>
+
+namespace OctavePicture {
+
+namespace {
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1000;
+
+const QColor kWhite(0xf6, 0xf7, 0xf2);
+const QColor kYellow(0xff, 0xdf, 0x70);
+const QColor kOctaveColours[3] = {QColor(0xa9, 0xd8, 0xff), QColor(0xff, 0xdf, 0x70), QColor(0xff, 0xb0, 0x8a)};
+
+ChalkStyle style(std::uint32_t seed, float solidity, float angle = -12.0f)
+{
+    ChalkStyle s;
+    s.seed = seed;
+    s.solidity = solidity;
+    s.streakAngle = angle;
+    s.grain = 1.1f;
+    return s;
+}
+
+} // namespace
+
+QImage paint(const Content &content)
+{
+    Blackboard::Options board;
+    board.ghostWriting = 0.025;
+    board.vignette = 0.3;
+    board.trayDust = false;
+    QImage image = Blackboard::paint(QSize(kWidth, kHeight), 301, board);
+    const double w = kWidth;
+
+    Chalk::draw(image, kWhite, style(302, 0.15f, 50.0f),
+        [&](QPainter &p) { Chalk::frame(p, QRectF(22, 22, w - 44, kHeight - 44), 7.0, 303); });
+    Chalk::draw(image, kWhite, style(304, 0.45f), [&](QPainter &p) {
+        p.setPen(Chalk::pen(2.0));
+        p.drawPath(TextPaths::centredOnBaseline(QStringLiteral("Die drei Oktaven"), Fonts::chalk(72), w / 2, 118));
+    });
+
+    const double labelWidth = 260;
+    const double cellWidth = (w - 80 - labelWidth) / 8.0;
+    const double firstCell = 40 + labelWidth;
+    const double rowTop[3] = {170, 420, 670};
+    const double rowHeight = 215;
+
+    QList<QList<ContentLetter>> octaves;
+    for (int number = 1; number <= 3; ++number) {
+        octaves << LetterNames::octave(content, number);
+        if (octaves.last().size() != 8)
+            throw std::runtime_error("octave " + std::to_string(number) + " does not have eight letters");
+    }
+
+    for (int row = 0; row < 3; ++row) {
+        const QColor colour = kOctaveColours[row];
+        const auto rowSeed = std::uint32_t(400 + row * 50);
+        const double top = rowTop[row];
+        const double middle = top + rowHeight / 2;
+
+        Chalk::draw(image, colour, style(rowSeed, 0.45f), [&](QPainter &p) {
+            p.setPen(Chalk::pen(1.8));
+            const QString label = QString::number(row + 1) + QStringLiteral(". Oktave");
+            p.drawPath(TextPaths::centredOnBaseline(label, Fonts::chalk(48), 40 + labelWidth / 2, middle + 4));
+            p.setPen(Chalk::pen(4.0));
+            Chalk::frame(p, QRectF(firstCell - 6, top + 8, cellWidth * 8 + 12, rowHeight - 16), 5.0, rowSeed + 1);
+        });
+
+        for (int column = 0; column < 8; ++column) {
+            const ContentLetter &letter = octaves[row][column];
+            const double cx = firstCell + cellWidth * (column + 0.5);
+            const bool shared = LetterNames::octavesOf(content, letter).size() > 1;
+            const auto cellSeed = rowSeed + 3u + std::uint32_t(column) * 3u;
+            Chalk::draw(image, kWhite, style(cellSeed, 0.4f), [&](QPainter &p) {
+                p.setPen(Chalk::pen(2.5));
+                // On one baseline, as written: Lamed rises, Koph descends.
+                p.drawPath(TextPaths::centredOnBaseline(letter.hebrbuchstabe, Fonts::hebrew(112), cx, top + 112));
+            });
+            Chalk::draw(image, colour, style(cellSeed + 1u, 0.5f), [&](QPainter &p) {
+                p.setPen(Chalk::pen(1.2));
+                p.drawPath(TextPaths::centredOnBaseline(letter.zahl, Fonts::chalk(40), cx, top + 165));
+                const QFont nameFont = TextPaths::fitted(letter.name, Fonts::chalk(27), QSizeF(cellWidth - 12, 40));
+                p.drawPath(TextPaths::centredOnBaseline(letter.name, nameFont, cx, top + 196));
+            });
+            if (shared) {
+                Chalk::draw(image, kYellow, style(cellSeed + 2u, 0.45f, 40.0f), [&](QPainter &p) {
+                    QPainterPath ring;
+                    ring.addRoundedRect(
+                        QRectF(cx - cellWidth * 0.46, top + 15, cellWidth * 0.92, rowHeight - 30), 44, 44);
+                    p.setPen(Chalk::pen(5.0));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawPolyline(Chalk::handCurve(ring, cellSeed + 2u, 2.0));
+                });
+            }
+        }
+    }
+
+    // The shared letter leads from the end of one row to the start of the next.
+    for (int row = 0; row < 2; ++row) {
+        const double fromX = firstCell + cellWidth * 7.5;
+        const double toX = firstCell + cellWidth * 0.5;
+        const double fromY = rowTop[row] + rowHeight - 15;
+        const double toY = rowTop[row + 1] + 15;
+        Chalk::draw(image, kYellow, style(600 + row, 0.5f, 10.0f), [&](QPainter &p) {
+            QPainterPath curve;
+            curve.moveTo(fromX, fromY);
+            curve.cubicTo(fromX - 60, fromY + 60, toX + 200, toY - 70, toX + 30, toY - 2);
+            p.setPen(Chalk::pen(5.0));
+            p.setBrush(Qt::NoBrush);
+            const QPolygonF line = Chalk::roughen(curve.toSubpathPolygons().first(), 2.0, 610 + row);
+            p.drawPolyline(line);
+            const QPointF tip = line.last();
+            const QPointF back = line[line.size() - 6];
+            QLineF shaft(tip, back);
+            QLineF wing1 = shaft;
+            wing1.setLength(26);
+            wing1.setAngle(shaft.angle() + 28);
+            QLineF wing2 = shaft;
+            wing2.setLength(26);
+            wing2.setAngle(shaft.angle() - 28);
+            p.drawLine(wing1);
+            p.drawLine(wing2);
+        });
+    }
+
+    // What the circles mean, and where the final forms are.
+    const QString firstShared = octaves[1].first().hebrbuchstabe;
+    const QString secondShared = octaves[2].first().hebrbuchstabe;
+    Chalk::draw(image, kWhite, style(700, 0.55f), [&](QPainter &p) {
+        p.setPen(Chalk::pen(1.0));
+        const QFont text = Fonts::chalk(34);
+        const QFont hebrew = Fonts::hebrew(44);
+        p.drawPath(TextPaths::runsCentredOnBaseline(
+            {{QStringLiteral("Jede neue Oktave beginnt mit dem letzten Buchstaben der vorigen ("), text},
+                {firstShared, hebrew}, {QStringLiteral(", "), text}, {secondShared, hebrew},
+                {QStringLiteral(")."), text}},
+            w / 2, 930));
+    });
+    return image;
+}
+
+} // namespace OctavePicture
