@@ -58,7 +58,7 @@ void addEraserArc(FloatField &wipe, const FloatField &hazeTexture, Deterministic
         for (int x = left; x <= right; ++x) {
             const double dx = x - centre.x();
             const double dy = y - centre.y();
-            const double distance = std::hypot(dx, dy);
+            const double distance = std::sqrt(dx * dx + dy * dy);
             const double across = (distance - radius) * -direction;
             if (std::abs(across) > width / 2.0)
                 continue;
@@ -85,10 +85,12 @@ void addEraserArc(FloatField &wipe, const FloatField &hazeTexture, Deterministic
 // Old lessons, wiped but not quite gone.
 FloatField ghostWriting(QSize size, DeterministicRandom &random)
 {
-    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    // Drawn at half size: after the blur nothing finer survives anyway.
+    QImage mask(size / 2, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(0.5, 0.5);
     painter.setPen(Qt::white);
     static const QStringList words = {
         QStringLiteral("1 + 2 = 3"),
@@ -127,9 +129,10 @@ FloatField ghostWriting(QSize size, DeterministicRandom &random)
         painter.drawLine(a, a + QPointF(random.uniform(80.0, 300.0), random.normal(0.0, 12.0)));
     }
     painter.end();
-    FloatField field = FloatField::fromAlpha(mask);
-    field.blur(6);
-    return field;
+    FloatField half = FloatField::fromAlpha(mask);
+    half.blur(3);
+    return FloatField::smooth(
+        size.width(), size.height(), 2, [&half](float x, float y) { return half.sample(int(x) / 2, int(y) / 2); });
 }
 
 } // namespace
@@ -206,7 +209,7 @@ QImage paint(QSize size, std::uint32_t seed, const Options &options)
                 float value = kDark[c] + (kLight[c] - kDark[c]) * t;
                 value += (kChalk[c] - value) * white;
                 value = value * shade + mottle + grain;
-                channel[c] = std::clamp(int(std::lround(value)), 0, 255);
+                channel[c] = std::clamp(int(std::floor(value + 0.5f)), 0, 255);
             }
             line[x] = qRgb(channel[0], channel[1], channel[2]);
         }

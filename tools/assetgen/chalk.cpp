@@ -122,7 +122,7 @@ void draw(QImage &target, const QColor &colour, const ChalkStyle &style, const s
             const QRgb under = line[x];
             const float keep = 1.0f - alpha;
             const auto mix = [&](float over, int below) {
-                return std::clamp(int(std::lround((over * alpha * 255.0f) + below * keep)), 0, 255);
+                return std::clamp(int(over * alpha * 255.0f + below * keep + 0.5f), 0, 255);
             };
             line[x] = qRgba(
                 mix(red, qRed(under)), mix(green, qGreen(under)), mix(blue, qBlue(under)), mix(1.0f, qAlpha(under)));

@@ -157,7 +157,7 @@ QImage appIcon()
     options.arcsPerMegapixel = 14.0;
     QImage board = Blackboard::paint(QSize(side * 2, side * 2), 61, options);
     Chalk::draw(board, kWhite, iconStyle(62, 0.55f), [&](QPainter &p) {
-        p.setFont(Fonts::hebrew(side * 1.15));
+        p.setFont(Fonts::hebrew(side * 1.9));
         QPainterPath letter;
         letter.addText(0, 0, p.font(), QStringLiteral("א"));
         const QRectF ink = letter.boundingRect();

@@ -8,6 +8,9 @@
 
 #include <QPainter>
 
+#include <exception>
+#include <thread>
+
 namespace LetterCards {
 
 namespace {
@@ -59,10 +62,10 @@ QImage paint(const Content &content, const ContentLetter &letter, int index)
 
     // The letter: as large as the middle of the card allows, thickened a
     // little because Ezra's hairlines would otherwise crumble into dust.
-    const QFont letterFont = TextPaths::fitted(letter.hebrbuchstabe, Fonts::hebrew(820), QSizeF(s * 0.62, s * 0.5));
+    const QFont letterFont = TextPaths::fitted(letter.hebrbuchstabe, Fonts::hebrew(820), QSizeF(s * 0.62, s * 0.47));
     Chalk::draw(card, kChalkWhite, style(seed + 5, angle, 0.3f), [&](QPainter &p) {
         p.setPen(Chalk::pen(5.0));
-        p.drawPath(TextPaths::centredOnInk(letter.hebrbuchstabe, letterFont, QPointF(s / 2, s * 0.535)));
+        p.drawPath(TextPaths::centredOnInk(letter.hebrbuchstabe, letterFont, QPointF(s / 2, s * 0.55)));
     });
 
     // German name at the bottom; final forms in blue so they stand apart.
@@ -74,6 +77,31 @@ QImage paint(const Content &content, const ContentLetter &letter, int index)
         p.drawPath(TextPaths::centredOnBaseline(name, nameFont, s / 2, s * 0.895));
     });
     return card;
+}
+
+QList<QImage> paintAll(const Content &content)
+{
+    QList<QImage> cards(content.letters.size());
+    constexpr int kWorkers = 2;
+    std::exception_ptr failures[kWorkers];
+    std::thread workers[kWorkers];
+    for (int w = 0; w < kWorkers; ++w) {
+        workers[w] = std::thread([&, w] {
+            try {
+                for (int i = w; i < content.letters.size(); i += kWorkers)
+                    cards[i] = paint(content, content.letters[i], i);
+            } catch (...) {
+                failures[w] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    return cards;
 }
 
 } // namespace LetterCards

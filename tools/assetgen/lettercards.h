@@ -12,4 +12,8 @@ constexpr int kSide = 1000;
 
 QImage paint(const Content &content, const ContentLetter &letter, int index);
 
+// All cards in content order; drawn on two threads, each card on its own,
+// so the result does not depend on the scheduling.
+QList<QImage> paintAll(const Content &content);
+
 } // namespace LetterCards

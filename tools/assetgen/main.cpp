@@ -9,6 +9,7 @@
 #include "imagefiles.h"
 #include "lettercards.h"
 #include "letternames.h"
+#include "manual.h"
 #include "octavepicture.h"
 #include "overviewtable.h"
 
@@ -22,6 +23,31 @@
 #include <ctime>
 #include <exception>
 #include <functional>
+#include <optional>
+
+namespace {
+
+// Computes a picture on first use; the manual reuses what the app ships.
+template <typename T> class Lazy
+{
+public:
+    explicit Lazy(std::function<T()> make)
+        : m_make(std::move(make))
+    {
+    }
+    const T &operator()()
+    {
+        if (!m_value)
+            m_value = m_make();
+        return *m_value;
+    }
+
+private:
+    std::function<T()> m_make;
+    std::optional<T> m_value;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -43,75 +69,100 @@ int main(int argc, char *argv[])
     const QCommandLineOption fontsOption(QStringLiteral("fonts"),
         QStringLiteral("Folder with the bundled fonts (default: <out>/fonts)."), QStringLiteral("dir"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
-        QStringLiteral("Write only the named group (for drawing work)."), QStringLiteral("group"));
+        QStringLiteral("Write only this group: blackboard, icons, feedback, cards, octaves, table or manual."),
+        QStringLiteral("group"));
     parser.addOptions({contentOption, outOption, fontsOption, onlyOption});
     parser.process(app);
     if (!parser.isSet(contentOption) || !parser.isSet(outOption)) {
-        std::fprintf(stderr, "usage: kavrelin-assetgen --content <dir> --out <assets dir>\n");
+        std::fprintf(stderr, "usage: kavrelin-assetgen --content <dir> --out <assets dir> [--fonts <dir>]\n");
         return 2;
     }
     const QDir out(parser.value(outOption));
     const QString fontsDir
         = parser.isSet(fontsOption) ? parser.value(fontsOption) : out.filePath(QStringLiteral("fonts"));
     const QString only = parser.value(onlyOption);
+    const auto path = [&out](const QString &relative) { return out.filePath(relative); };
 
     try {
         Fonts::load(fontsDir);
         const Content content = ContentSource::load(parser.value(contentOption));
 
+        Lazy<QImage> blackboard([] { return Blackboard::paint(QSize(1920, 1080), 1); });
+        Lazy<QList<FeedbackPictures::Picture>> feedback([] { return FeedbackPictures::paintAll(); });
+        Lazy<QList<QImage>> cards([&] { return LetterCards::paintAll(content); });
+        Lazy<QImage> octaves([&] { return OctavePicture::paint(content); });
+
         const QList<std::pair<QString, std::function<void()>>> groups = {
             {QStringLiteral("blackboard"),
                 [&] {
-                    ImageFiles::saveJpeg(Blackboard::paint(QSize(1920, 1080), 1),
-                        out.filePath(QStringLiteral("pics/background/blackboard1.jpg")), 82);
+                    ImageFiles::saveJpeg(blackboard(), path(QStringLiteral("pics/background/blackboard1.jpg")), 82);
                 }},
             {QStringLiteral("icons"),
                 [&] {
-                    const auto png = [&](const QImage &image, const char *path) {
-                        ImageFiles::savePng(image, out.filePath(QString::fromUtf8(path)));
-                    };
-                    png(Icons::checkGreen(), "pics/check_green.png");
-                    png(Icons::smileyGreen(), "pics/smiley-green.png");
-                    png(Icons::smileyWhite(), "pics/smiley-weiß.png");
-                    png(Icons::arrowLeft(), "pics/puzzle/arrowleft.png");
-                    png(Icons::arrowRight(), "pics/puzzle/arrowright.png");
-                    png(Icons::trashcan(), "pics/puzzle/trashcan.png");
-                    png(Icons::appIcon(), "icons/kavrelin-trainer.png");
+                    ImageFiles::savePng(Icons::checkGreen(), path(QStringLiteral("pics/check_green.png")));
+                    ImageFiles::savePng(Icons::smileyGreen(), path(QStringLiteral("pics/smiley-green.png")));
+                    ImageFiles::savePng(Icons::smileyWhite(), path(QStringLiteral("pics/smiley-weiß.png")));
+                    ImageFiles::savePng(Icons::arrowLeft(), path(QStringLiteral("pics/puzzle/arrowleft.png")));
+                    ImageFiles::savePng(Icons::arrowRight(), path(QStringLiteral("pics/puzzle/arrowright.png")));
+                    ImageFiles::savePng(Icons::trashcan(), path(QStringLiteral("pics/puzzle/trashcan.png")));
+                    ImageFiles::savePng(Icons::appIcon(), path(QStringLiteral("icons/kavrelin-trainer.png")));
+                }},
+            {QStringLiteral("feedback"),
+                [&] {
+                    for (const auto &picture : feedback())
+                        ImageFiles::savePng(
+                            picture.image, path(QStringLiteral("pics/feedback/oktavenquiz/") + picture.fileName));
                 }},
             {QStringLiteral("cards"),
                 [&] {
                     for (int i = 0; i < content.letters.size(); ++i) {
-                        const ContentLetter &letter = content.letters[i];
-                        ImageFiles::saveJpeg(LetterCards::paint(content, letter, i),
-                            out.filePath(
-                                QStringLiteral("pics/kavrelin_karten/") + LetterNames::cardFileName(content, letter)),
-                            80);
+                        const QString name = LetterNames::cardFileName(content, content.letters[i]);
+                        ImageFiles::saveJpeg(cards()[i], path(QStringLiteral("pics/kavrelin_karten/") + name), 80);
                     }
                 }},
-            {QStringLiteral("feedback"),
-                [&] {
-                    for (const auto &picture : FeedbackPictures::paintAll())
-                        ImageFiles::savePng(picture.image,
-                            out.filePath(QStringLiteral("pics/feedback/oktavenquiz/") + picture.fileName));
-                }},
             {QStringLiteral("octaves"),
-                [&] {
-                    ImageFiles::saveJpeg(
-                        OctavePicture::paint(content), out.filePath(QStringLiteral("pics/Oktavenuebersicht.jpg")), 85);
-                }},
+                [&] { ImageFiles::saveJpeg(octaves(), path(QStringLiteral("pics/Oktavenuebersicht.jpg")), 85); }},
             {QStringLiteral("table"),
                 [&] {
-                    OverviewTable::write(
-                        content, out.filePath(QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf")));
+                    OverviewTable::write(content, path(QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf")));
+                }},
+            {QStringLiteral("manual"),
+                [&] {
+                    ManualIllustrations::Pictures pictures;
+                    // Print needs far fewer pixels than a screen.
+                    pictures.board = blackboard().scaled(960, 540, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    for (int i = 0; i < 8 && i < content.letters.size(); ++i)
+                        pictures.cards << cards()[i].scaled(160, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    pictures.octaves = octaves().scaled(1000, 625, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    for (const auto &picture : feedback())
+                        pictures.feedback
+                            << picture.image.scaled(378, 213, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    pictures.check
+                        = Icons::checkGreen().scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    pictures.smileyGreen
+                        = Icons::smileyGreen().scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    pictures.trashcan
+                        = Icons::trashcan().scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    pictures.arrowLeft
+                        = Icons::arrowLeft().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    pictures.arrowRight
+                        = Icons::arrowRight().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    Manual::write(content, pictures, path(QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf")));
                 }},
         };
+        bool matched = only.isEmpty();
         for (const auto &[name, make] : groups) {
             if (!only.isEmpty() && only != name)
                 continue;
+            matched = true;
             QElapsedTimer timer;
             timer.start();
             make();
-            std::printf("%-12s %6lld ms\n", qPrintable(name), timer.elapsed());
+            std::printf("%-11s %6lld ms\n", qPrintable(name), timer.elapsed());
+        }
+        if (!matched) {
+            std::fprintf(stderr, "kavrelin-assetgen: no group named %s\n", qPrintable(only));
+            return 2;
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "kavrelin-assetgen: %s\n", error.what());
