@@ -71,9 +71,15 @@ void addEraserArc(FloatField &wipe, const FloatField &hazeTexture, Deterministic
                 continue;
             const double along = (theta / arcHalfAngle + 1.0) / 2.0; // 0..1
             const float edge = smoothstep(0.0f, 0.35f, float(1.0 - std::abs(across) / (width / 2.0)));
-            const float ends = smoothstep(0.0f, 0.2f, float(along)) * smoothstep(0.0f, 0.25f, float(1.0 - along));
             const float s = float(along * length);
             const float a = float(across);
+            // Ragged ends: where the eraser touched first and lifted last varies across the band.
+            const float startAt = 0.2f * Noise::value(a, 0.5f, 28.0f, 1.0f, seed + 3u);
+            const float stopAt = 0.2f * Noise::value(a, 0.5f, 28.0f, 1.0f, seed + 4u);
+            const float ends = smoothstep(startAt, startAt + 0.2f, float(along))
+                * smoothstep(stopAt, stopAt + 0.22f, float(1.0 - along));
+            if (ends <= 0.0f)
+                continue;
             const float streak
                 = 0.6f * Noise::value(s, a, 170.0f, 11.0f, seed) + 0.4f * Noise::value(s, a, 80.0f, 2.5f, seed + 1u);
             const float haze = hazeTexture.at(x, y);
@@ -164,12 +170,13 @@ QImage paint(QSize size, std::uint32_t seed, const Options &options)
     }
 
     if (options.trayDust) {
-        for (int y = std::max(0, h - 160); y < h; ++y) {
-            const float nearEdge = std::exp(-float(h - 1 - y) / 38.0f);
+        // Dust settles along the lower edge: a soft haze, thicker in drifts.
+        for (int y = std::max(0, h - 220); y < h; ++y) {
+            const float nearEdge = std::exp(-float(h - 1 - y) / 55.0f);
             for (int x = 0; x < w; ++x) {
-                const float clumps = Noise::fractal(float(x), float(y), 40.0f, 3, seed + 41u);
+                const float drifts = Noise::fractal(float(x), float(y) * 2.5f, 90.0f, 3, seed + 41u);
                 const float fine = Noise::value(float(x), float(y), 2.0f, 2.0f, seed + 43u);
-                wipe.at(x, y) += nearEdge * (0.05f + 0.22f * smoothstep(0.3f, 0.75f, clumps)) * (0.35f + 0.65f * fine);
+                wipe.at(x, y) += nearEdge * (0.04f + 0.14f * smoothstep(0.35f, 0.8f, drifts)) * (0.7f + 0.3f * fine);
             }
         }
     }
@@ -197,7 +204,7 @@ QImage paint(QSize size, std::uint32_t seed, const Options &options)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const float t = ground.at(x, y);
-            const float white = std::clamp(wipe.at(x, y), 0.0f, 0.6f);
+            const float white = std::clamp(wipe.at(x, y), 0.0f, 0.45f);
             const float mottle = mottling.at(x, y);
             const float grain = (Noise::lattice(x, y, seed + 11u) - 0.5f) * 8.0f;
             const double rx = (x - cx) / cx;
