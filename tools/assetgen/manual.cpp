@@ -45,10 +45,10 @@ QList<Level> quizLevels()
         {QStringLiteral("Level 2"), kLevel2,
             {{QStringLiteral("Hebr. Buchstabe - Schreibweise"), letter, QStringLiteral("die Schreibweise")},
                 {QStringLiteral("Hebr. Buchstabe - Bedeutung"),
-                    QStringLiteral("den Buchstaben, dazu Schreibweise, lat. Buchstabe, Zahl"),
+                    QStringLiteral("den Buchstaben, dazu\nSchreibweise, lat. Buchstabe und Zahl"),
                     QStringLiteral("die Bedeutung")},
                 {QStringLiteral("Hebr. Buchstabe - Name"),
-                    QStringLiteral("den Buchstaben, dazu lat. Buchstabe, Zahl, Bedeutung"),
+                    QStringLiteral("den Buchstaben, dazu\nlat. Buchstabe, Zahl und Bedeutung"),
                     QStringLiteral("den Namen")},
                 {QStringLiteral("Schreibweise - Hebr. Buchstabe"), QStringLiteral("die Schreibweise"), letter},
                 {QStringLiteral("Bedeutung - Hebr. Buchstabe"), QStringLiteral("die Bedeutung"), letter},
@@ -63,11 +63,20 @@ QList<Level> quizLevels()
     };
 }
 
+// One line per row, two where the shown aspects are listed.
+double rowHeight(const Quiz &quiz)
+{
+    return quiz.shown.contains(QLatin1Char('\n')) ? 29.5 : 15.5;
+}
+
 double quizTableHeight()
 {
     double height = 18;
-    for (const Level &level : quizLevels())
-        height += 17 + 15.5 * level.quizzes.size();
+    for (const Level &level : quizLevels()) {
+        height += 17;
+        for (const Quiz &quiz : level.quizzes)
+            height += rowHeight(quiz);
+    }
     return height;
 }
 
@@ -94,7 +103,7 @@ void drawQuizTable(QPainter &p, const QRectF &area)
         for (int row = 0; row < level.quizzes.size(); ++row) {
             const Quiz &quiz = level.quizzes[row];
             if (row % 2 == 1)
-                p.fillRect(QRectF(area.left(), y, area.width(), 15.5), QColor(0xf3, 0xf6, 0xf4));
+                p.fillRect(QRectF(area.left(), y, area.width(), rowHeight(quiz)), QColor(0xf3, 0xf6, 0xf4));
             const QColor titleColour = quiz.title.contains(QStringLiteral("Rot")) ? kRed
                 : quiz.title.contains(QStringLiteral("Blau"))                     ? kBlue
                                                                                   : kSlate;
@@ -103,10 +112,11 @@ void drawQuizTable(QPainter &p, const QRectF &area)
             for (int c = 0; c < 3; ++c) {
                 p.setFont(c == 0 ? Fonts::chalkPoints(9.5) : Fonts::hebrewPoints(9.5));
                 p.setPen(c == 0 ? titleColour : kInk);
-                PrintText::draw(p, QRectF(x + 6, y, widths[c] - 8, 15.5), Qt::AlignLeft | Qt::AlignVCenter, cells[c]);
+                PrintText::draw(
+                    p, QRectF(x + 6, y, widths[c] - 8, rowHeight(quiz)), Qt::AlignLeft | Qt::AlignVCenter, cells[c]);
                 x += widths[c];
             }
-            y += 15.5;
+            y += rowHeight(quiz);
         }
     }
     p.setPen(QPen(kRule, 0.8));
@@ -228,9 +238,9 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
                        .arg(octave2.first().hebrbuchstabe, octave2.first().name, octave3.first().hebrbuchstabe,
                            octave3.first().name));
     flow.figure(
-        0.84 * flow.contentWidth() * pictures.octaves.height() / pictures.octaves.width(),
+        0.76 * flow.contentWidth() * pictures.octaves.height() / pictures.octaves.width(),
         [&](QPainter &p, const QRectF &r) {
-            const double width = r.width() * 0.84;
+            const double width = r.width() * 0.76;
             p.drawImage(QRectF(r.center().x() - width / 2, r.top(), width, r.height()), pictures.octaves);
         },
         QStringLiteral("Das Bild der drei Oktaven, wie es auch die Seite Training-Level zeigt."));
