@@ -95,8 +95,8 @@ QString PlatformService::desktopAssetFolder() const
 
 QString PlatformService::documentsDir() const
 {
-    if (!m_documentsDir.isEmpty())
-        return m_documentsDir;
+    if (m_documentsDir)
+        return *m_documentsDir;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
@@ -134,7 +134,7 @@ void PlatformService::reset()
 {
     setOs(hostOs());
     m_executableDir.clear();
-    m_documentsDir.clear();
+    m_documentsDir.reset();
     m_externalStorageDir.clear();
     m_assetRoot.clear();
     m_androidSdkLevel.reset();

@@ -63,7 +63,7 @@ public:
     QString desktopAssetFolder() const;
     static QString assetBundleName() { return QStringLiteral("kavrelin"); }
 
-    // Empty when the platform offers none.
+    // Empty when the platform offers none; tests set "" to take it away.
     QString documentsDir() const;
     void setDocumentsDir(const QString &dir) { m_documentsDir = dir; }
     QString externalStorageDir() const { return m_externalStorageDir; }
@@ -97,7 +97,7 @@ private:
 
     Os m_os;
     QString m_executableDir;
-    QString m_documentsDir;
+    std::optional<QString> m_documentsDir;
     QString m_externalStorageDir;
     QString m_assetRoot;
     std::optional<int> m_androidSdkLevel;

@@ -11,6 +11,7 @@
 class AlephbetCol
 {
 public:
+    AlephbetCol() = default;
     AlephbetCol(qint64 id, std::optional<QString> hebrbuchstabe, std::optional<QString> zahl,
                 std::optional<QString> schreibweise, std::optional<QString> bedeutung,
                 std::optional<QString> latbuchstabe, std::optional<QString> name,
@@ -19,7 +20,7 @@ public:
     // Reads a row by its labels; throws when `id` is missing.
     static AlephbetCol fromData(const ResultRow &data, const QString &prefix = {});
 
-    qint64 id;
+    qint64 id = 0;
     std::optional<QString> hebrbuchstabe;
     std::optional<QString> zahl;
     std::optional<QString> schreibweise;

@@ -8,6 +8,40 @@
 
 namespace TestSupport {
 
+namespace {
+QStringList &capturedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+} // namespace
+
+LogCapture::LogCapture()
+{
+    capturedLines().clear();
+    m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+        capturedLines() << message;
+    });
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+}
+
+QStringList LogCapture::lines() const
+{
+    return capturedLines();
+}
+
+bool LogCapture::contains(const QString &text) const
+{
+    for (const QString &line : capturedLines())
+        if (line.contains(text))
+            return true;
+    return false;
+}
+
 void writeFixtureDb(const QString &path, const QList<FixtureLetter> &letters,
                     const QList<std::pair<qint64, int>> &octaves, int userVersion)
 {

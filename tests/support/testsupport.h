@@ -1,10 +1,12 @@
 #pragma once
 
+#include "databaseerror.h"
 #include "gdb.h"
 #include "kavrelindb.h"
 #include "platformservice.h"
 
 #include <QCoro/QCoroTask>
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,13 +43,59 @@ QString builtDatabasePath();
 // Makes gDB the real content database for the rest of the test run.
 void useBuiltDatabase();
 
+// Collects the console log lines written while it lives.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    QStringList lines() const;
+    bool contains(const QString &text) const;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// Runs a task to its end on a local event loop and returns its value or
+// rethrows its error. (QCoro::waitFor in 0.8 never returns when the task
+// throws, so tests use this instead.)
+template <typename T>
+T await(QCoro::Task<T> &&task)
+{
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+    std::exception_ptr error;
+    bool done = false;
+    QEventLoop loop;
+    auto runner = [&]() -> QCoro::Task<void> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(task);
+                result = true;
+            } else {
+                result = co_await std::move(task);
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = runner();
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
+}
+
 // Runs a task to its end and returns the error message it failed with
 // (empty when it succeeded).
 template <typename T>
 QString errorOf(QCoro::Task<T> &&task)
 {
     try {
-        QCoro::waitFor(std::move(task));
+        await(std::move(task));
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     }

@@ -22,7 +22,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString out = args[2];
-    const QString temp = out + QStringLiteral(".tmp");
+    // A unique temporary name: the build may run two instances at once.
+    const QString temp = out + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     try {
         const Content content = ContentSource::load(args[1]);
         QFile::remove(temp);

@@ -1,0 +1,114 @@
+#include "game.h"
+
+#include "columnkeys.h"
+#include "gdb.h"
+#include "log.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace {
+void shuffled(QStringList &texts)
+{
+    std::shuffle(texts.begin(), texts.end(), *QRandomGenerator::global());
+}
+} // namespace
+
+QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel)
+{
+    std::unique_ptr<Game> game(new Game);
+    co_await game->init(std::move(gameModel));
+    co_return game;
+}
+
+QCoro::Task<> Game::init(GameModel gameModel)
+{
+    m_gameModel = std::move(gameModel);
+    m_examList.clear();
+    m_correctAnswersCount = 0;
+    co_await generateOctaveExamList();
+    logLine(QString::number(m_examList.size()));
+    logLine(QStringLiteral("Game Ready!"));
+}
+
+QCoro::Task<> Game::generateOctaveExamList()
+{
+    const QStringList questionColumns = m_gameModel.questionColumns();
+    for (const QString &answerColumn : m_gameModel.answerColumns()) {
+        for (int octave = 1; octave <= octaveCount; ++octave) {
+            QStringList questions
+                = co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(questionColumns.value(0)), octave);
+            logLine(QStringLiteral("A1"));
+            QStringList answers = co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(answerColumn), octave);
+            logLine(QStringLiteral("A2"));
+            // Shuffled once per octave, so both passes show the same order.
+            if (!keepsAnswerOrder(answerColumn))
+                shuffled(answers);
+            const QString octaveProgress = QStringLiteral("O: %1 / %2").arg(octave).arg(octaveCount);
+            for (int pass = 1; pass <= passCount; ++pass) {
+                shuffled(questions);
+                const QString passProgress = QStringLiteral("D: %1 / %2").arg(pass).arg(passCount);
+                for (const QString &question : std::as_const(questions))
+                    co_await addNewExam(question, answers, questionColumns, answerColumn, octave, octaveProgress,
+                                        passProgress);
+            }
+        }
+    }
+}
+
+QCoro::Task<> Game::addNewExam(QString task, QStringList answers, QStringList questionColumns, QString answerColumn,
+                               int octave, QString octaveProgress, QString passProgress)
+{
+    const ColumnDescriptor questionColumn = getAlephbetDBColObj(questionColumns.value(0));
+    const QStringList correct
+        = co_await gDB().fetchCorrectAnswer(task, questionColumn, getAlephbetDBColObj(answerColumn), octave);
+    logLine(QStringLiteral("A3"));
+    QList<AnswerModel> cAs = ExamUnitModel::answersFrom(correct);
+    QList<AnswerModel> pAs = ExamUnitModel::answersFrom(answers);
+
+    if (questionColumns.size() < 2) {
+        m_examList << std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(
+            std::move(task), std::move(pAs), std::move(cAs), std::move(octaveProgress), std::move(passProgress)));
+        co_return;
+    }
+
+    QStringList tasks;
+    for (qsizetype i = 1; i < questionColumns.size(); ++i) {
+        const QString value
+            = co_await gDB().fetchAdditionalTask(task, questionColumn, getAlephbetDBColObj(questionColumns.at(i)));
+        logLine(QStringLiteral("A4"));
+        tasks << (value.isNull() ? missingTaskText() : value);
+    }
+    m_examList << std::make_shared<ExamUnitModel>(std::move(task), TaskModel(std::move(tasks)), std::move(pAs),
+                                                  std::move(cAs), std::move(octaveProgress), std::move(passProgress));
+}
+
+bool Game::checkExam(const ExamUnitModel &unit)
+{
+    // A unit whose task is missing in the content has nothing to be right about.
+    if (unit.cAs().isEmpty()) {
+        logLine(QStringLiteral("checkExam: no correct answer for task \"%1\"").arg(unit.task()));
+        return false;
+    }
+    const QString correct = unit.cAs().first().title();
+    int selected = 0;
+    for (const AnswerModel &answer : unit.pAs()) {
+        if (!answer.isSelected())
+            continue;
+        logLine(QStringLiteral("Given Answer: ") + answer.title());
+        logLine(QStringLiteral("Correct Answer: ") + correct);
+        if (answer.title() != correct)
+            return false;
+        ++selected;
+    }
+    if (selected != 1)
+        return false;
+    ++m_correctAnswersCount;
+    return true;
+}
+
+bool Game::keepsAnswerOrder(const QString &answerColumn)
+{
+    return answerColumn == QLatin1String("zahl") || answerColumn == QLatin1String("hebr_buchstabe");
+}

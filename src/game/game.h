@@ -1,0 +1,49 @@
+#pragma once
+
+#include "examunitmodel.h"
+#include "gamemodel.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Turns a quiz configuration into its ordered units (per answer column:
+// octaves 1 to 3, two passes each, questions shuffled per pass) and counts
+// the units answered right.
+class Game
+{
+public:
+    static constexpr int octaveCount = 3;
+    static constexpr int passCount = 2;
+
+    // Delivers a ready game; fails with the first error of the generation.
+    static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel);
+
+    QCoro::Task<> init(GameModel gameModel);
+    QCoro::Task<> generateOctaveExamList();
+    QCoro::Task<> addNewExam(QString task, QStringList answers, QStringList questionColumns, QString answerColumn,
+                             int octave, QString octaveProgress, QString passProgress);
+
+    // Whether exactly one answer is selected and it is the first correct one;
+    // counts the unit when it is.
+    bool checkExam(const ExamUnitModel &unit);
+
+    const GameModel &gameModel() const { return m_gameModel; }
+    const QList<ExamUnitPtr> &examList() const { return m_examList; }
+    int correctAnswersCount() const { return m_correctAnswersCount; }
+
+    // Answer columns whose values keep the database order on the chips.
+    static bool keepsAnswerOrder(const QString &answerColumn);
+    // Shown for an additional task whose value is missing in the content.
+    static QString missingTaskText() { return QStringLiteral("?"); }
+
+private:
+    Game() = default;
+
+    GameModel m_gameModel;
+    QList<ExamUnitPtr> m_examList;
+    int m_correctAnswersCount = 0;
+};

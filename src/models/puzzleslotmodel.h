@@ -1,0 +1,32 @@
+#pragma once
+
+#include "enums.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// How one slot of the target field shows: empty, solved (plain) or wrong
+// (red, can be dragged onto the trash can). Slots of aspects that are not
+// asked are not shown at all.
+class PuzzleSlotModel
+{
+    Q_GADGET
+    QML_VALUE_TYPE(puzzleSlot)
+    Q_PROPERTY(Kavrelin::PuzzleAspects aspect MEMBER aspect CONSTANT)
+    Q_PROPERTY(QString caption MEMBER caption CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(bool asked MEMBER asked CONSTANT)
+    Q_PROPERTY(bool solved MEMBER solved CONSTANT)
+    Q_PROPERTY(bool wrong READ wrong CONSTANT)
+
+public:
+    Kavrelin::PuzzleAspects aspect = Kavrelin::PuzzleAspects::lat_buchstabe;
+    QString caption;
+    QString value;
+    bool asked = true;
+    bool solved = false;
+
+    bool wrong() const { return !value.isEmpty() && !solved; }
+    bool operator==(const PuzzleSlotModel &) const = default;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// One level as the levels overview shows it: badge, description and button.
+class OverviewLevelModel
+{
+    Q_GADGET
+    QML_VALUE_TYPE(overviewLevelModel)
+    Q_PROPERTY(int level MEMBER level CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+    Q_PROPERTY(QString route MEMBER route CONSTANT)
+    Q_PROPERTY(QString description MEMBER description CONSTANT)
+
+public:
+    int level = 0;
+    QString label;
+    QColor color;
+    QString route;
+    QString description;
+
+    bool operator==(const OverviewLevelModel &) const = default;
+};

@@ -1,0 +1,164 @@
+#include "puzzlestate.h"
+
+#include "log.h"
+#include "platformservice.h"
+#include "puzzleaspecttext.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+PuzzleState::PuzzleState(QObject *parent)
+    : QObject(parent)
+    , m_isDesktop(PlatformService::instance().isDesktop())
+{
+}
+
+// The target field's state points at the master's card: it goes first.
+PuzzleState::~PuzzleState()
+{
+    delete m_dragTargets;
+}
+
+void PuzzleState::setLetter(const QString &letter)
+{
+    if (m_started || letter == m_letter)
+        return;
+    m_letter = letter;
+    m_isEndzeichen = checkTaskIsEndzeichen();
+    emit letterChanged();
+}
+
+QString PuzzleState::failureText()
+{
+    return QStringLiteral("Das Puzzle zu diesem Buchstaben konnte nicht geladen werden. "
+                          "Gehe zurück und versuche es noch einmal.");
+}
+
+QString PuzzleState::headText()
+{
+    return QStringLiteral("Ziehe jene Aspekte, die zum gewählten Buchstaben gehören, in das umrahmte Feld hinein.");
+}
+
+void PuzzleState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_aspectIndex = 0;
+    m_isEndzeichen = checkTaskIsEndzeichen();
+    fetchPuzzleMaster();
+}
+
+QCoro::Task<> PuzzleState::fetchPuzzleMaster()
+{
+    QPointer<PuzzleState> self(this);
+    const QString letter = m_letter;
+    std::unique_ptr<PuzzleMaster> master;
+    QString failure;
+    try {
+        master = co_await PuzzleMaster::create(letter);
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return; // the page was closed meanwhile
+    if (!master) {
+        logLine(QStringLiteral("Puzzle for %1 could not be built: %2").arg(letter, failure));
+        m_loadFailed = true;
+        emit loadedChanged();
+        co_return;
+    }
+    m_puzzleMaster = std::move(master);
+    m_dragTargets = new PuzzleDragTargetsState(&m_puzzleMaster->puzzleCard(), m_isEndzeichen, this);
+    connect(m_dragTargets, &PuzzleDragTargetsState::aspectSolved, this, &PuzzleState::progressChanged);
+    connect(m_dragTargets, &PuzzleDragTargetsState::puzzleSolved, this, [this] {
+        m_puzzleSolved = true;
+        emit progressChanged();
+        emit feedbackRequested();
+    });
+    m_isLoaded = true;
+    emit loadedChanged();
+    emit aspectChanged();
+    emit progressChanged();
+}
+
+int PuzzleState::aspectCount() const
+{
+    return m_puzzleMaster ? int(m_puzzleMaster->choiceLists().size()) : 0;
+}
+
+std::optional<Kavrelin::PuzzleAspects> PuzzleState::currentAspect() const
+{
+    if (!m_puzzleMaster || m_aspectIndex >= aspectCount())
+        return std::nullopt;
+    return m_puzzleMaster->choiceLists().at(m_aspectIndex).aspect();
+}
+
+QString PuzzleState::caption() const
+{
+    const auto aspect = currentAspect();
+    return aspect ? puzzleAspectText(*aspect) + QLatin1Char(':') : QString();
+}
+
+QVariantList PuzzleState::choices() const
+{
+    QVariantList list;
+    if (!currentAspect())
+        return list;
+    for (const PuzzleDraggableModel &draggable : m_puzzleMaster->choiceLists().at(m_aspectIndex).draggables())
+        list << QVariant::fromValue(draggable);
+    return list;
+}
+
+QString PuzzleState::currentCorrectValue() const
+{
+    const auto aspect = currentAspect();
+    return aspect ? m_puzzleMaster->puzzleCard().value(*aspect) : QString();
+}
+
+bool PuzzleState::checkNextButtonEnable() const
+{
+    const auto aspect = currentAspect();
+    return aspect && m_puzzleMaster->puzzleCard().isSolved(*aspect);
+}
+
+QString PuzzleState::stepButtonText() const
+{
+    return m_puzzleSolved ? QStringLiteral("Zurück zur Auswahl") : QStringLiteral("Nächster Aspekt");
+}
+
+void PuzzleState::nextAspect()
+{
+    if (m_puzzleSolved || !checkNextButtonEnable() || m_aspectIndex >= aspectCount() - 1)
+        return;
+    ++m_aspectIndex;
+    setScrollOffset(0);
+    emit aspectChanged();
+    emit progressChanged();
+}
+
+qreal PuzzleState::scrollRightTarget(qreal offset, qreal step, qreal maxExtent)
+{
+    logLine(QString::number(offset));
+    const qreal target = std::min(offset + step, maxExtent);
+    setScrollOffset(target);
+    logLine(QString::number(maxExtent));
+    return target;
+}
+
+qreal PuzzleState::scrollLeftTarget(qreal offset, qreal step, qreal minExtent)
+{
+    const qreal target = std::max(offset - step, minExtent);
+    setScrollOffset(target);
+    logLine(QString::number(minExtent));
+    return target;
+}
+
+void PuzzleState::setScrollOffset(qreal offset)
+{
+    if (qFuzzyCompare(offset + 1, m_scrollOffset + 1))
+        return;
+    m_scrollOffset = offset;
+    emit scrollOffsetChanged();
+}

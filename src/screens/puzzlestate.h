@@ -1,0 +1,108 @@
+#pragma once
+
+#include "enums.h"
+#include "puzzledragtargetsstate.h"
+#include "puzzlemaster.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+// The puzzle page's state: builds the puzzle for its letter, steps through
+// the asked aspects and owns the target field's state, so everything the
+// learner placed survives the page's layout changes.
+class PuzzleState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString letter READ letter WRITE setLetter NOTIFY letterChanged)
+    Q_PROPERTY(bool isEndzeichen READ isEndzeichen NOTIFY letterChanged)
+    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loadedChanged)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadedChanged)
+    Q_PROPERTY(QString failureText READ failureText CONSTANT)
+    Q_PROPERTY(PuzzleDragTargetsState *dragTargets READ dragTargets NOTIFY loadedChanged)
+    Q_PROPERTY(int aspectCount READ aspectCount NOTIFY loadedChanged)
+    Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged)
+    Q_PROPERTY(QString caption READ caption NOTIFY aspectChanged)
+    // The chips of the current aspect (PuzzleDraggableModel values).
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY aspectChanged)
+    // The right value of the current aspect; lets tests find its chip.
+    Q_PROPERTY(QString currentCorrectValue READ currentCorrectValue NOTIFY aspectChanged)
+    Q_PROPERTY(bool currentAspectSolved READ checkNextButtonEnable NOTIFY progressChanged)
+    Q_PROPERTY(bool puzzleSolved READ puzzleSolved NOTIFY progressChanged)
+    Q_PROPERTY(QString stepButtonText READ stepButtonText NOTIFY progressChanged)
+    Q_PROPERTY(QString headText READ headText CONSTANT)
+    Q_PROPERTY(qreal scrollOffset READ scrollOffset NOTIFY scrollOffsetChanged)
+
+public:
+    explicit PuzzleState(QObject *parent = nullptr);
+    ~PuzzleState() override;
+
+    QString letter() const { return m_letter; }
+    void setLetter(const QString &letter);
+
+    // Starts building the puzzle; QML starts it when the page is complete.
+    void start();
+
+    bool checkTaskIsEndzeichen() const { return PuzzleMaster::isEndzeichen(m_letter); }
+    bool isEndzeichen() const { return m_isEndzeichen; }
+    bool isDesktop() const { return m_isDesktop; }
+    bool isLoaded() const { return m_isLoaded; }
+    bool loadFailed() const { return m_loadFailed; }
+    static QString failureText();
+    PuzzleDragTargetsState *dragTargets() const { return m_dragTargets; }
+    PuzzleMaster *puzzleMaster() const { return m_puzzleMaster.get(); }
+
+    int aspectCount() const;
+    int aspectIndex() const { return m_aspectIndex; }
+    std::optional<Kavrelin::PuzzleAspects> currentAspect() const;
+    QString caption() const;
+    QVariantList choices() const;
+    QString currentCorrectValue() const;
+    bool checkNextButtonEnable() const;
+    bool puzzleSolved() const { return m_puzzleSolved; }
+    QString stepButtonText() const;
+    static QString headText();
+    qreal scrollOffset() const { return m_scrollOffset; }
+
+    // "Nächster Aspekt": on to the next aspect once the current one is solved.
+    Q_INVOKABLE void nextAspect();
+    // The arrows: where the strip should scroll to from `offset`, clamped to
+    // its extent; remembered as the scroll offset and written to the log.
+    Q_INVOKABLE qreal scrollRightTarget(qreal offset, qreal step, qreal maxExtent);
+    Q_INVOKABLE qreal scrollLeftTarget(qreal offset, qreal step, qreal minExtent);
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+signals:
+    void letterChanged();
+    void loadedChanged();
+    void aspectChanged();
+    void progressChanged();
+    void scrollOffsetChanged();
+    // The last asked aspect was solved: show the "Bravo" dialog.
+    void feedbackRequested();
+
+private:
+    QCoro::Task<> fetchPuzzleMaster();
+    void setScrollOffset(qreal offset);
+
+    QString m_letter;
+    bool m_isEndzeichen = false;
+    const bool m_isDesktop;
+    bool m_started = false;
+    bool m_isLoaded = false;
+    bool m_loadFailed = false;
+    std::unique_ptr<PuzzleMaster> m_puzzleMaster;
+    PuzzleDragTargetsState *m_dragTargets = nullptr;
+    int m_aspectIndex = 0;
+    bool m_puzzleSolved = false;
+    qreal m_scrollOffset = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The sizes of a sublevel menu. Desktop sizes are fractions of the body
+// height capped at 750 (the button width of the body width); mobile sizes
+// fixed logical pixels.
+class SublevelSizes
+{
+    Q_GADGET
+    QML_VALUE_TYPE(sublevelSizes)
+    Q_PROPERTY(qreal topGap MEMBER topGap CONSTANT)
+    Q_PROPERTY(qreal headingFont MEMBER headingFont CONSTANT)
+    Q_PROPERTY(qreal headingGap MEMBER headingGap CONSTANT)
+    Q_PROPERTY(qreal titleGap MEMBER titleGap CONSTANT)
+    Q_PROPERTY(qreal buttonGap MEMBER buttonGap CONSTANT)
+    Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
+    Q_PROPERTY(qreal buttonHeight MEMBER buttonHeight CONSTANT)
+    Q_PROPERTY(qreal buttonMargin MEMBER buttonMargin CONSTANT)
+    Q_PROPERTY(qreal buttonRadius MEMBER buttonRadius CONSTANT)
+    Q_PROPERTY(qreal outline MEMBER outline CONSTANT)
+
+public:
+    qreal topGap = 0;
+    // "Training" and the level title.
+    qreal headingFont = 0;
+    // Between "Training" and the level title.
+    qreal headingGap = 0;
+    // Between the level title and the first button.
+    qreal titleGap = 0;
+    // After every button.
+    qreal buttonGap = 0;
+    qreal buttonFont = 0;
+    qreal buttonHeight = 0;
+    // Left and right of every button.
+    qreal buttonMargin = 0;
+    qreal buttonRadius = 30;
+    qreal outline = 1;
+};
+
+class SublevelScreenLayout : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static constexpr qreal heightCap = 750;
+
+    static SublevelScreenLayout *create(QQmlEngine *, QJSEngine *) { return new SublevelScreenLayout; }
+
+    Q_INVOKABLE static SublevelSizes sizes(bool desktop, qreal availableHeight, qreal availableWidth);
+};

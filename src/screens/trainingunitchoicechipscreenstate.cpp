@@ -1,0 +1,362 @@
+#include "trainingunitchoicechipscreenstate.h"
+
+#include "examunitprovider.h"
+#include "examunitrepo.h"
+#include "hebrewspokennames.h"
+#include "log.h"
+#include "platformservice.h"
+
+#include <QFuture>
+
+TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *parent)
+    : QObject(parent)
+    , m_isDesktop(PlatformService::instance().isDesktop())
+    , m_bloc(ExamUnitProvider::of())
+{
+    m_pulseController.setDuration(pulseMs);
+    m_pulseController.setStartValue(0.0);
+    m_pulseController.setEndValue(1.0);
+    connect(&m_pulseController, &QVariantAnimation::valueChanged, this,
+            &TrainingUnitChoicechipScreenState::pulseColorChanged);
+    // Back and forth without end once started.
+    connect(&m_pulseController, &QAbstractAnimation::finished, this, [this] {
+        m_pulseController.setDirection(m_pulseController.direction() == QAbstractAnimation::Forward
+                                           ? QAbstractAnimation::Backward
+                                           : QAbstractAnimation::Forward);
+        m_pulseController.start();
+    });
+}
+
+TrainingUnitChoicechipScreenState::~TrainingUnitChoicechipScreenState()
+{
+    m_pulseController.disconnect(this);
+    m_pulseController.stop();
+}
+
+void TrainingUnitChoicechipScreenState::setGameModel(const GameModel &gameModel)
+{
+    if (m_gameModel == gameModel)
+        return;
+    m_gameModel = gameModel;
+    emit gameModelChanged();
+}
+
+void TrainingUnitChoicechipScreenState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    fetchGame(this, m_gameModel);
+}
+
+QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(QPointer<TrainingUnitChoicechipScreenState> self,
+                                                           GameModel gameModel)
+{
+    std::unique_ptr<Game> game;
+    QString failure;
+    try {
+        game = co_await Game::create(std::move(gameModel));
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self) {
+        logLine(QStringLiteral("Quiz closed before its game was ready; the game is dropped."));
+        co_return;
+    }
+    if (game)
+        self->gameReady(std::move(game));
+    else
+        self->gameFailed(failure);
+}
+
+void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
+{
+    m_game = std::move(game);
+    ExamUnitRepo::instance().load(m_game->examList());
+    m_gameLoaded = true;
+    // The first unit is asked for as soon as the page shows the game.
+    m_firstUnitPending = false;
+    m_initialized = true;
+    requestUnit();
+    m_firstSerial = m_bloc.lastRequestSerial();
+    m_bloc.examUnitStream().listen(this, [this](const ExamUnitElement &element) { receive(element); });
+    emit progressTextChanged();
+    viewUpdated();
+}
+
+void TrainingUnitChoicechipScreenState::gameFailed(const QString &reason)
+{
+    logLine(QStringLiteral("The quiz could not be generated: ") + reason);
+    m_loadFailed = true;
+    viewUpdated();
+}
+
+void TrainingUnitChoicechipScreenState::requestUnit()
+{
+    m_awaitingUnit = true;
+    m_bloc.fetchExamUnit();
+}
+
+void TrainingUnitChoicechipScreenState::receive(const ExamUnitElement &element)
+{
+    // The stream replays the last unit of an earlier quiz to a new listener.
+    if (element.serial < m_firstSerial)
+        return;
+    const quint64 serial = element.serial;
+    if (element.unit.isFinished()) {
+        try {
+            showUnit(element.unit.result(), serial);
+        } catch (const std::exception &) {
+            showUnit(nullptr, serial);
+        }
+        return;
+    }
+    QFuture<ExamUnitPtr>(element.unit)
+        .then(this, [this, serial](ExamUnitPtr unit) { showUnit(unit, serial); })
+        .onFailed(this, [this, serial] { showUnit(nullptr, serial); });
+}
+
+void TrainingUnitChoicechipScreenState::showUnit(const ExamUnitPtr &unit, quint64 serial)
+{
+    if (serial < m_shownSerial)
+        return;
+    m_shownSerial = serial;
+    m_awaitingUnit = false;
+    m_examUnit = unit;
+    m_octaveProgress = unit ? unit->octaveProgress() : QString();
+    m_passProgress = unit ? unit->passProgress() : QString();
+    emit unitChanged();
+    emit choicesChanged();
+    emit progressTextChanged();
+    viewUpdated();
+}
+
+TrainingUnitChoicechipScreenState::View TrainingUnitChoicechipScreenState::view() const
+{
+    if (m_loadFailed)
+        return View::Failed;
+    if (!m_gameLoaded || m_quizFinished)
+        return m_game && m_initialized && m_quizStarted ? View::Result : View::Loading;
+    return m_examUnit ? View::Unit : View::Waiting;
+}
+
+void TrainingUnitChoicechipScreenState::viewUpdated()
+{
+    const View now = view();
+    if (now == View::Result && m_lastView != View::Result) {
+        logLine(resultText());
+        m_pulseController.stop();
+    }
+    m_lastView = now;
+    emit viewChanged();
+}
+
+QString TrainingUnitChoicechipScreenState::failureText()
+{
+    return QStringLiteral("Das Quiz konnte nicht geladen werden: Die Lerninhalte sind nicht lesbar.\n"
+                          "Gehe zurück und versuche es noch einmal.");
+}
+
+int TrainingUnitChoicechipScreenState::unitCount() const
+{
+    return m_game ? int(m_game->examList().size()) : 0;
+}
+
+QString TrainingUnitChoicechipScreenState::task() const
+{
+    return m_examUnit ? getTaskLeft(m_examUnit->task()) : QString();
+}
+
+QString TrainingUnitChoicechipScreenState::taskSpokenName() const
+{
+    return HebrewSpokenNames::spoken(task());
+}
+
+QString TrainingUnitChoicechipScreenState::additionalTasks() const
+{
+    return m_examUnit ? getAdditionalTasks(m_examUnit->taskModel().tasks()) : QString();
+}
+
+QString TrainingUnitChoicechipScreenState::correctAnswer() const
+{
+    return m_examUnit && !m_examUnit->cAs().isEmpty() ? m_examUnit->cAs().first().title() : QString();
+}
+
+QVariantList TrainingUnitChoicechipScreenState::choices() const
+{
+    QVariantList list;
+    if (!m_examUnit)
+        return list;
+    const QList<AnswerModel> &answers = m_examUnit->pAs();
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        QuizChoice choice;
+        choice.title = answers.at(i).title();
+        choice.hebrew = isHebrew(choice.title);
+        choice.spokenName = HebrewSpokenNames::spoken(choice.title);
+        choice.verdict = verdictOf(choice.title);
+        choice.fill = choice.verdict == QuizVerdict::Missed ? QColor(Qt::transparent) : checkVerdict(choice.title);
+        choice.selected = choice.title == m_selectedAnswer;
+        choice.shortcut = i < 9 ? int(i) + 1 : 0;
+        list << QVariant::fromValue(choice);
+    }
+    return list;
+}
+
+QStringList TrainingUnitChoicechipScreenState::choiceTitles() const
+{
+    QStringList titles;
+    if (m_examUnit)
+        for (const AnswerModel &answer : m_examUnit->pAs())
+            titles << answer.title();
+    return titles;
+}
+
+QString TrainingUnitChoicechipScreenState::progressText() const
+{
+    return m_octaveProgress + QLatin1Char('\n') + m_passProgress + QStringLiteral("\nG: ") + QString::number(m_unitNumber)
+        + QStringLiteral(" / ") + QString::number(unitCount());
+}
+
+QColor TrainingUnitChoicechipScreenState::pulseColor() const
+{
+    // From transparent black to opaque green, channel by channel.
+    const qreal t = m_pulseController.currentValue().toReal();
+    const QColor green = QColor::fromRgba(rightColor);
+    return QColor::fromRgbF(green.redF() * t, green.greenF() * t, green.blueF() * t, t);
+}
+
+int TrainingUnitChoicechipScreenState::correctAnswersCount() const
+{
+    return m_game ? m_game->correctAnswersCount() : 0;
+}
+
+QString TrainingUnitChoicechipScreenState::resultText() const
+{
+    return QStringLiteral("Richtige Antworten:\n") + QString::number(correctAnswersCount()) + QStringLiteral(" von ")
+        + QString::number(unitCount());
+}
+
+QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
+{
+    return QUrl(QStringLiteral("qrc:/") + feedbackAsset(correctAnswersCount()));
+}
+
+QuizVerdict::Verdict TrainingUnitChoicechipScreenState::verdictOf(const QString &title) const
+{
+    if (!m_hasSelected)
+        return QuizVerdict::Unjudged;
+    const bool chosen = title == m_selectedAnswer;
+    const bool right = title == correctAnswer() && m_examUnit && !m_examUnit->cAs().isEmpty();
+    if (chosen)
+        return right ? QuizVerdict::Right : QuizVerdict::Wrong;
+    return right ? QuizVerdict::Missed : QuizVerdict::Unjudged;
+}
+
+QColor TrainingUnitChoicechipScreenState::checkVerdict(const QString &title) const
+{
+    switch (verdictOf(title)) {
+    case QuizVerdict::Right:
+        return QColor::fromRgba(rightColor);
+    case QuizVerdict::Wrong:
+        return QColor::fromRgba(wrongColor);
+    case QuizVerdict::Missed:
+        return pulseColor();
+    case QuizVerdict::Unjudged:
+        break;
+    }
+    return QColor(Qt::transparent);
+}
+
+bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
+{
+    if (view() != View::Unit || m_hasSelected || m_awaitingUnit)
+        return false;
+    QList<AnswerModel> &answers = m_examUnit->pAs();
+    const bool offered
+        = std::any_of(answers.cbegin(), answers.cend(), [&](const AnswerModel &answer) { return answer.title() == title; });
+    if (!offered)
+        return false;
+
+    startPulse();
+    logLine(QStringLiteral("Chip: weiterBtnEnable = ") + boolText(m_weiterBtnEnable));
+    logLine(QStringLiteral("Chip: hasSelected = ") + boolText(m_hasSelected));
+    m_selectedAnswer = title;
+    m_hasSelected = true;
+    m_weiterBtnEnable = true;
+    for (AnswerModel &answer : answers)
+        if (answer.title() == title)
+            answer.setSelected(true);
+    for (const AnswerModel &answer : std::as_const(answers))
+        logLine(answer.title() + QStringLiteral(": ") + boolText(answer.isSelected()));
+    m_game->checkExam(*m_examUnit);
+    emit choicesChanged();
+    return true;
+}
+
+bool TrainingUnitChoicechipScreenState::chooseAnswerAt(int index)
+{
+    if (!m_examUnit || index < 0 || index >= m_examUnit->pAs().size())
+        return false;
+    return chooseAnswer(m_examUnit->pAs().at(index).title());
+}
+
+void TrainingUnitChoicechipScreenState::pressWeiter()
+{
+    if (!m_weiterBtnEnable)
+        return;
+    m_quizStarted = true;
+    logLine(QStringLiteral("weiterBtnEnable: ") + boolText(m_weiterBtnEnable));
+    logLine(QStringLiteral("initialized: ") + boolText(m_initialized));
+    logLine(QStringLiteral("quizStarted: ") + boolText(m_quizStarted));
+    if (m_unitNumber < unitCount()) {
+        requestUnit();
+        ++m_unitNumber;
+        emit unitNumberChanged();
+        emit progressTextChanged();
+    } else {
+        m_quizFinished = true;
+    }
+    m_hasSelected = false;
+    m_weiterBtnEnable = false;
+    m_selectedAnswer.clear();
+    emit choicesChanged();
+    viewUpdated();
+}
+
+void TrainingUnitChoicechipScreenState::startPulse()
+{
+    if (m_pulseController.state() == QAbstractAnimation::Running) {
+        m_pulseController.setDirection(QAbstractAnimation::Forward);
+        return;
+    }
+    m_pulseController.setDirection(QAbstractAnimation::Forward);
+    m_pulseController.start();
+}
+
+bool TrainingUnitChoicechipScreenState::isHebrew(const QString &text)
+{
+    return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
+}
+
+QString TrainingUnitChoicechipScreenState::getTaskLeft(const QString &text)
+{
+    const qsizetype separator = text.indexOf(QLatin1Char('|'));
+    return separator < 0 ? text : text.left(separator);
+}
+
+QString TrainingUnitChoicechipScreenState::getAdditionalTasks(const std::optional<QStringList> &tasks)
+{
+    return tasks ? tasks->join(QStringLiteral(" - ")) : QString();
+}
+
+QString TrainingUnitChoicechipScreenState::feedbackAsset(int correctAnswersCount)
+{
+    const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");
+    if (correctAnswersCount == 48)
+        return folder + QStringLiteral("Feedback48.png");
+    if (correctAnswersCount >= 45 && correctAnswersCount <= 47)
+        return folder + QStringLiteral("Feedback45-47.png");
+    if (correctAnswersCount >= 40 && correctAnswersCount <= 44)
+        return folder + QStringLiteral("Feedback40-44.png");
+    return folder + QStringLiteral("Feedback0-40.png");
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "examunitbloc.h"
+#include "examunitmodel.h"
+#include "game.h"
+#include "gamemodel.h"
+#include "quizchoice.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QUrl>
+#include <QVariantAnimation>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+// The state of one quiz page: generates its game, takes the units from the
+// exam unit stream, judges the chosen answers and counts to the result. The
+// page only lays out what this object says.
+class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(GameModel gameModel READ gameModel WRITE setGameModel NOTIFY gameModelChanged)
+    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
+    Q_PROPERTY(View view READ view NOTIFY viewChanged)
+    Q_PROPERTY(bool gameLoaded READ gameLoaded NOTIFY viewChanged)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY viewChanged)
+    Q_PROPERTY(bool initialized READ initialized NOTIFY viewChanged)
+    Q_PROPERTY(bool firstUnitPending READ firstUnitPending NOTIFY viewChanged)
+    Q_PROPERTY(bool quizStarted READ quizStarted NOTIFY viewChanged)
+    Q_PROPERTY(bool quizFinished READ quizFinished NOTIFY viewChanged)
+    Q_PROPERTY(QString failureText READ failureText CONSTANT)
+    Q_PROPERTY(int unitCount READ unitCount NOTIFY viewChanged)
+    // The unit on display.
+    Q_PROPERTY(QString task READ task NOTIFY unitChanged)
+    Q_PROPERTY(bool taskIsHebrew READ taskIsHebrew NOTIFY unitChanged)
+    Q_PROPERTY(QString taskSpokenName READ taskSpokenName NOTIFY unitChanged)
+    Q_PROPERTY(QString additionalTasks READ additionalTasks NOTIFY unitChanged)
+    Q_PROPERTY(QString octaveProgress READ octaveProgress NOTIFY unitChanged)
+    Q_PROPERTY(QString passProgress READ passProgress NOTIFY unitChanged)
+    // The right answer of the unit on display; lets tests find its chip.
+    Q_PROPERTY(QString correctAnswer READ correctAnswer NOTIFY unitChanged)
+    // QuizChoice values, one per possible answer, in chip order.
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
+    // The chips' labels alone: they change only with the unit.
+    Q_PROPERTY(QStringList choiceTitles READ choiceTitles NOTIFY unitChanged)
+    Q_PROPERTY(QString selectedAnswer READ selectedAnswer NOTIFY choicesChanged)
+    Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY choicesChanged)
+    Q_PROPERTY(bool weiterBtnEnable READ weiterBtnEnable NOTIFY choicesChanged)
+    Q_PROPERTY(int unitNumber READ unitNumber NOTIFY unitNumberChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged)
+    Q_PROPERTY(QColor pulseColor READ pulseColor NOTIFY pulseColorChanged)
+    // The result view.
+    Q_PROPERTY(int correctAnswersCount READ correctAnswersCount NOTIFY choicesChanged)
+    Q_PROPERTY(QString resultText READ resultText NOTIFY viewChanged)
+    Q_PROPERTY(QUrl feedbackPicture READ feedbackPicture NOTIFY viewChanged)
+
+public:
+    // What the whole screen shows.
+    enum class View {
+        Loading, // the game is being generated: spinner, no back button
+        Failed,  // the game could not be generated: message and back button
+        Waiting, // the page with its back button, waiting for a unit
+        Unit,    // a unit with its chips
+        Result,  // the count of right answers and the feedback picture
+    };
+    Q_ENUM(View)
+
+    static constexpr QRgb rightColor = 0xFF43A047;
+    static constexpr QRgb wrongColor = 0xFFE53935;
+    static constexpr int pulseMs = 1000;
+
+    explicit TrainingUnitChoicechipScreenState(QObject *parent = nullptr);
+    ~TrainingUnitChoicechipScreenState() override;
+
+    GameModel gameModel() const { return m_gameModel; }
+    void setGameModel(const GameModel &gameModel);
+
+    // Starts generating the game; the page starts it once it is complete.
+    void start();
+
+    bool isDesktop() const { return m_isDesktop; }
+    View view() const;
+    bool gameLoaded() const { return m_gameLoaded; }
+    bool loadFailed() const { return m_loadFailed; }
+    bool initialized() const { return m_initialized; }
+    bool firstUnitPending() const { return m_firstUnitPending; }
+    bool quizStarted() const { return m_quizStarted; }
+    bool quizFinished() const { return m_quizFinished; }
+    static QString failureText();
+    int unitCount() const;
+    Game *game() const { return m_game.get(); }
+    const ExamUnitPtr &examUnit() const { return m_examUnit; }
+
+    QString task() const;
+    bool taskIsHebrew() const { return isHebrew(task()); }
+    QString taskSpokenName() const;
+    QString additionalTasks() const;
+    QString octaveProgress() const { return m_octaveProgress; }
+    QString passProgress() const { return m_passProgress; }
+    QString correctAnswer() const;
+    QVariantList choices() const;
+    QStringList choiceTitles() const;
+    QString selectedAnswer() const { return m_selectedAnswer; }
+    bool hasSelected() const { return m_hasSelected; }
+    bool weiterBtnEnable() const { return m_weiterBtnEnable; }
+    int unitNumber() const { return m_unitNumber; }
+    QString progressText() const;
+    QColor pulseColor() const;
+    int correctAnswersCount() const;
+    QString resultText() const;
+    QUrl feedbackPicture() const;
+
+    // The colour of an answer's chip once a choice is made.
+    Q_INVOKABLE QColor checkVerdict(const QString &title) const;
+    QuizVerdict::Verdict verdictOf(const QString &title) const;
+
+    // A tap on a chip: only the first choice per unit counts. False when
+    // the choice was not taken.
+    Q_INVOKABLE bool chooseAnswer(const QString &title);
+    // The digit keys: the chip at this position (0-based).
+    Q_INVOKABLE bool chooseAnswerAt(int index);
+    // "Weiter": the next unit, or the result after the last.
+    Q_INVOKABLE void pressWeiter();
+
+    Q_INVOKABLE static bool isHebrew(const QString &text);
+    Q_INVOKABLE static QString getTaskLeft(const QString &text);
+    static QString getAdditionalTasks(const std::optional<QStringList> &tasks);
+    // The feedback picture's asset for a count of right answers.
+    static QString feedbackAsset(int correctAnswersCount);
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+signals:
+    void gameModelChanged();
+    void viewChanged();
+    void unitChanged();
+    void choicesChanged();
+    void unitNumberChanged();
+    void progressTextChanged();
+    void pulseColorChanged();
+
+private:
+    // Holds no `this`: a game that arrives after the page closed touches nothing.
+    static QCoro::Task<> fetchGame(QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel);
+
+    void gameReady(std::unique_ptr<Game> game);
+    void gameFailed(const QString &reason);
+    void requestUnit();
+    void receive(const ExamUnitElement &element);
+    void showUnit(const ExamUnitPtr &unit, quint64 serial);
+    void startPulse();
+    void viewUpdated();
+
+    GameModel m_gameModel;
+    const bool m_isDesktop;
+    bool m_started = false;
+    ExamUnitBloc &m_bloc;
+    std::unique_ptr<Game> m_game;
+    ExamUnitPtr m_examUnit;
+    bool m_gameLoaded = false;
+    bool m_loadFailed = false;
+    bool m_initialized = false;
+    bool m_firstUnitPending = true;
+    bool m_quizStarted = false;
+    bool m_quizFinished = false;
+    bool m_weiterBtnEnable = false;
+    bool m_hasSelected = false;
+    QString m_selectedAnswer;
+    QString m_octaveProgress;
+    QString m_passProgress;
+    int m_unitNumber = 1;
+    // Elements of requests made before this page's first one are not ours.
+    quint64 m_firstSerial = 0;
+    quint64 m_shownSerial = 0;
+    // A unit was requested and has not arrived yet: choosing waits for it.
+    bool m_awaitingUnit = false;
+    View m_lastView = View::Loading;
+    QVariantAnimation m_pulseController;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The welcome page's fixed content: its texts and the 27 letter cards, with
+// the picture and the transition tag of each card.
+class WelcomeScreenModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QStringList cardImages READ cardImages CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString motto READ motto CONSTANT)
+    Q_PROPERTY(QString introduction READ introduction CONSTANT)
+    Q_PROPERTY(QString levelsButtonText READ levelsButtonText CONSTANT)
+
+public:
+    static WelcomeScreenModel *create(QQmlEngine *, QJSEngine *) { return new WelcomeScreenModel; }
+
+    // File names of the card pictures: the 22 letters in alphabetical order,
+    // then the five final forms. A new list on every call.
+    static QStringList cardImages();
+    static QString title();
+    static QString motto();
+    static QString introduction();
+    static QString levelsButtonText();
+
+    // Where a card's picture lies in the asset bundle ("assets/pics/...").
+    Q_INVOKABLE static QString picturePath(const QString &cardImage);
+    // The same picture as a URL for Image.source.
+    Q_INVOKABLE static QString pictureUrl(const QString &cardImage);
+    // Identity of a card's picture in the strip and on the detail page.
+    Q_INVOKABLE static QString transitionTag(const QString &cardImage);
+};

@@ -1,0 +1,128 @@
+#include "puzzledragtargetsstate.h"
+
+#include "platformservice.h"
+#include "puzzleaspecttext.h"
+
+using Kavrelin::PuzzleAspects;
+
+namespace {
+
+const PuzzleAspects kAllAspects[] = {PuzzleAspects::lat_buchstabe, PuzzleAspects::zahl,
+                                     PuzzleAspects::schreibweise,  PuzzleAspects::bedeutung,
+                                     PuzzleAspects::name,          PuzzleAspects::symbolik_rot,
+                                     PuzzleAspects::symbolik_blau};
+
+bool isKnown(PuzzleAspects aspect)
+{
+    return std::find(std::begin(kAllAspects), std::end(kAllAspects), aspect) != std::end(kAllAspects);
+}
+
+} // namespace
+
+PuzzleDragTargetsState::PuzzleDragTargetsState(PuzzleCardModel *card, bool isEndzeichen, QObject *parent)
+    : QObject(parent)
+    , m_card(card)
+    , m_isEndzeichen(isEndzeichen)
+    , m_isDesktop(PlatformService::instance().isDesktop())
+{
+}
+
+QString *PuzzleDragTargetsState::slotRef(PuzzleAspects aspect)
+{
+    switch (aspect) {
+    case PuzzleAspects::lat_buchstabe:
+        return &m_latBuchstabeSlot;
+    case PuzzleAspects::zahl:
+        return &m_zahlSlot;
+    case PuzzleAspects::schreibweise:
+        return &m_schreibweiseSlot;
+    case PuzzleAspects::bedeutung:
+        return &m_bedeutungSlot;
+    case PuzzleAspects::name:
+        return &m_nameSlot;
+    case PuzzleAspects::symbolik_rot:
+        return &m_symbolikRotSlot;
+    case PuzzleAspects::symbolik_blau:
+        return &m_symbolikBlauSlot;
+    }
+    return nullptr;
+}
+
+QString PuzzleDragTargetsState::slotValue(PuzzleAspects aspect) const
+{
+    const QString *slot = const_cast<PuzzleDragTargetsState *>(this)->slotRef(aspect);
+    return slot ? *slot : QString();
+}
+
+bool PuzzleDragTargetsState::isAsked(PuzzleAspects aspect) const
+{
+    if (!isKnown(aspect))
+        return false;
+    return !m_isEndzeichen || (aspect != PuzzleAspects::bedeutung && aspect != PuzzleAspects::name);
+}
+
+QVariantList PuzzleDragTargetsState::slotModels() const
+{
+    QVariantList models;
+    for (PuzzleAspects aspect : kAllAspects) {
+        PuzzleSlotModel model;
+        model.aspect = aspect;
+        model.caption = puzzleAspectText(aspect);
+        model.value = slotValue(aspect);
+        model.asked = isAsked(aspect);
+        model.solved = m_card->isSolved(aspect);
+        models << QVariant::fromValue(model);
+    }
+    return models;
+}
+
+QStringList PuzzleDragTargetsState::acceptedKeys() const
+{
+    QStringList keys;
+    for (PuzzleAspects aspect : kAllAspects)
+        if (isAsked(aspect))
+            keys << Kavrelin::columnKey(aspect);
+    return keys;
+}
+
+bool PuzzleDragTargetsState::checkWillAcceptDrop(const PuzzleDraggableModel &draggable) const
+{
+    return isAsked(draggable.aspect()) && slotValue(draggable.aspect()).isEmpty();
+}
+
+bool PuzzleDragTargetsState::checkOnAccept(const PuzzleDraggableModel &draggable)
+{
+    if (!checkWillAcceptDrop(draggable) || draggable.value().isEmpty())
+        return false;
+    const PuzzleAspects aspect = draggable.aspect();
+    *slotRef(aspect) = draggable.value();
+    const bool right = draggable.value() == m_card->value(aspect);
+    if (right)
+        m_card->setSolved(aspect);
+    const bool completed = !m_allAssigned && checkAllAssigned();
+    if (completed)
+        m_allAssigned = true;
+    emit slotsChanged();
+    if (right)
+        emit aspectSolved();
+    if (completed)
+        emit puzzleSolved();
+    return true;
+}
+
+void PuzzleDragTargetsState::emptyWrongSlot(PuzzleAspects aspect)
+{
+    QString *slot = slotRef(aspect);
+    if (!slot || slot->isEmpty() || m_card->isSolved(aspect))
+        return;
+    slot->clear();
+    emit slotsChanged();
+}
+
+bool PuzzleDragTargetsState::checkAllAssigned() const
+{
+    for (PuzzleAspects aspect : kAllAspects)
+        if (isAsked(aspect) && !m_card->isSolved(aspect))
+            return false;
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "enums.h"
+#include "puzzlecardmodel.h"
+#include "puzzledraggablemodel.h"
+#include "puzzleslotmodel.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The target field's state: what lies in each slot, checked against the
+// card. It lives as long as the puzzle page, so placed values survive the
+// page's layout changes and the steps from aspect to aspect.
+class PuzzleDragTargetsState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the puzzle page's state")
+    // One entry per aspect, in the aspects' order; `asked` is false for the
+    // two a final form leaves out.
+    Q_PROPERTY(QVariantList slotModels READ slotModels NOTIFY slotsChanged)
+    // Drag keys of the chips the field takes: one per asked aspect.
+    Q_PROPERTY(QStringList acceptedKeys READ acceptedKeys CONSTANT)
+    Q_PROPERTY(bool allAssigned READ allAssigned NOTIFY slotsChanged)
+    Q_PROPERTY(bool isEndzeichen READ isEndzeichen CONSTANT)
+    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
+
+public:
+    // The card stays owned by the puzzle; it must outlive this state.
+    PuzzleDragTargetsState(PuzzleCardModel *card, bool isEndzeichen, QObject *parent = nullptr);
+
+    QString latBuchstabeSlot() const { return m_latBuchstabeSlot; }
+    QString zahlSlot() const { return m_zahlSlot; }
+    QString schreibweiseSlot() const { return m_schreibweiseSlot; }
+    QString nameSlot() const { return m_nameSlot; }
+    QString bedeutungSlot() const { return m_bedeutungSlot; }
+    QString symbolikRotSlot() const { return m_symbolikRotSlot; }
+    QString symbolikBlauSlot() const { return m_symbolikBlauSlot; }
+    QString slotValue(Kavrelin::PuzzleAspects aspect) const;
+
+    QVariantList slotModels() const;
+    QStringList acceptedKeys() const;
+    bool allAssigned() const { return m_allAssigned; }
+    bool isEndzeichen() const { return m_isEndzeichen; }
+    bool isDesktop() const { return m_isDesktop; }
+    bool isAsked(Kavrelin::PuzzleAspects aspect) const;
+
+    // A chip from the strip is taken when its aspect is asked and its slot
+    // is empty.
+    Q_INVOKABLE bool checkWillAcceptDrop(const PuzzleDraggableModel &draggable) const;
+    // Places the chip; right values solve their aspect. Returns false when
+    // the chip was refused.
+    Q_INVOKABLE bool checkOnAccept(const PuzzleDraggableModel &draggable);
+    // A wrong chip was taken by the trash can: its slot is empty again.
+    Q_INVOKABLE void emptyWrongSlot(Kavrelin::PuzzleAspects aspect);
+
+signals:
+    void slotsChanged();
+    void aspectSolved();
+    void puzzleSolved();
+
+private:
+    QString *slotRef(Kavrelin::PuzzleAspects aspect);
+    bool checkAllAssigned() const;
+
+    PuzzleCardModel *m_card;
+    const bool m_isEndzeichen;
+    const bool m_isDesktop;
+    bool m_allAssigned = false;
+    QString m_latBuchstabeSlot;
+    QString m_zahlSlot;
+    QString m_schreibweiseSlot;
+    QString m_nameSlot;
+    QString m_bedeutungSlot;
+    QString m_symbolikRotSlot;
+    QString m_symbolikBlauSlot;
+};
