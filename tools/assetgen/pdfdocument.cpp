@@ -29,9 +29,9 @@ void PdfDocument::save(const QString &path)
     // Qt 6.4 ignores SOURCE_DATE_EPOCH. Overwriting the stamp with one of
     // the same length keeps every byte offset in the cross-reference table
     // valid. Only the plain-text Info dictionary is touched, never a stream.
-    for (const QByteArray key : {QByteArray("/CreationDate (D:"), QByteArray("/ModDate (D:")}) {
+    for (const char *key : {"/CreationDate (D:", "/ModDate (D:"}) {
         for (qsizetype at = pdf.indexOf(key); at >= 0; at = pdf.indexOf(key, at + 1))
-            pdf.replace(at + key.size(), 14, kFixedDate);
+            pdf.replace(at + qsizetype(qstrlen(key)), 14, kFixedDate);
     }
 
     ImageFiles::ensureFolderFor(path);
