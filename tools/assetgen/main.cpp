@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
         const QList<std::pair<QString, std::function<void()>>> groups = {
             {QStringLiteral("blackboard"),
                 [&] {
-                    ImageFiles::saveJpeg(blackboard(), path(QStringLiteral("pics/background/blackboard1.jpg")), 82);
+                    ImageFiles::saveJpeg(blackboard(), path(QStringLiteral("pics/background/blackboard1.jpg")), 80);
                 }},
             {QStringLiteral("icons"),
                 [&] {
