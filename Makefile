@@ -25,7 +25,7 @@ screenshots: build
 	xvfb-run -a -s "-screen 0 1920x1080x24" ./$(BUILD_DIR)/tools/kavrelin-screenshots $(BUILD_DIR)/screenshots $(FILTER)
 
 assets: configure
-	bash tools/regenerate-assets.sh $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) --target assets -j$(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)
