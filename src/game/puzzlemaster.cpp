@@ -18,8 +18,7 @@ const QString kEndzeichen = QStringLiteral("Endzeichen");
 std::optional<PuzzleAspects> aspectOfKey(const QString &key)
 {
     for (PuzzleAspects aspect : {PuzzleAspects::lat_buchstabe, PuzzleAspects::zahl, PuzzleAspects::schreibweise,
-                                 PuzzleAspects::bedeutung, PuzzleAspects::name, PuzzleAspects::symbolik_rot,
-                                 PuzzleAspects::symbolik_blau})
+             PuzzleAspects::bedeutung, PuzzleAspects::name, PuzzleAspects::symbolik_rot, PuzzleAspects::symbolik_blau})
         if (Kavrelin::columnKey(aspect) == key)
             return aspect;
     return std::nullopt;
@@ -28,7 +27,8 @@ std::optional<PuzzleAspects> aspectOfKey(const QString &key)
 QString required(const std::optional<QString> &value, const char *column, const QString &letter)
 {
     if (!value || value->isNull())
-        throw DatabaseError(QStringLiteral("buildPuzzleCard: »%1« hat keinen Wert in %2").arg(letter, QLatin1String(column)));
+        throw DatabaseError(
+            QStringLiteral("buildPuzzleCard: »%1« hat keinen Wert in %2").arg(letter, QLatin1String(column)));
     return *value;
 }
 
@@ -36,8 +36,8 @@ QString required(const std::optional<QString> &value, const char *column, const 
 
 PuzzleMaster::PuzzleMaster()
     : m_columnKeys({QStringLiteral("hebr_buchstabe"), QStringLiteral("lat_buchstabe"), QStringLiteral("zahl"),
-                    QStringLiteral("schreibweise"), QStringLiteral("bedeutung"), QStringLiteral("name"),
-                    QStringLiteral("symbolik_rot"), QStringLiteral("symbolik_blau")})
+        QStringLiteral("schreibweise"), QStringLiteral("bedeutung"), QStringLiteral("name"),
+        QStringLiteral("symbolik_rot"), QStringLiteral("symbolik_blau")})
 {
 }
 
@@ -64,10 +64,9 @@ QCoro::Task<PuzzleCardModel> PuzzleMaster::buildPuzzleCard(QString letter)
 {
     const AlephbetCol row = co_await gDB().fetchAlephbetRowAll(letter);
     co_return PuzzleCardModel(required(row.latbuchstabe, "latbuchstabe", letter),
-                              required(row.schreibweise, "schreibweise", letter), required(row.zahl, "zahl", letter),
-                              required(row.name, "name", letter), required(row.bedeutung, "bedeutung", letter),
-                              required(row.symbolikrot, "symbolikrot", letter),
-                              required(row.symbolikblau, "symbolikblau", letter));
+        required(row.schreibweise, "schreibweise", letter), required(row.zahl, "zahl", letter),
+        required(row.name, "name", letter), required(row.bedeutung, "bedeutung", letter),
+        required(row.symbolikrot, "symbolikrot", letter), required(row.symbolikblau, "symbolikblau", letter));
 }
 
 QCoro::Task<bool> PuzzleMaster::buildPuzzleChoiceLists(QString letter)

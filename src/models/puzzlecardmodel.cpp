@@ -3,7 +3,7 @@
 using Kavrelin::PuzzleAspects;
 
 PuzzleCardModel::PuzzleCardModel(QString latBuchstabe, QString schreibweise, QString zahl, QString name,
-                                 QString bedeutung, QString symbolikRot, QString symbolikBlau)
+    QString bedeutung, QString symbolikRot, QString symbolikBlau)
     : m_latBuchstabe(std::move(latBuchstabe))
     , m_schreibweise(std::move(schreibweise))
     , m_zahl(std::move(zahl))
@@ -36,8 +36,7 @@ QString PuzzleCardModel::value(PuzzleAspects aspect) const
 }
 
 // Null for a value outside the seven aspects.
-template <typename Card>
-auto *PuzzleCardModel::solvedFlag(Card &card, PuzzleAspects aspect)
+template <typename Card> auto *PuzzleCardModel::solvedFlag(Card &card, PuzzleAspects aspect)
 {
     switch (aspect) {
     case PuzzleAspects::lat_buchstabe:

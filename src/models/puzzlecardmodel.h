@@ -10,7 +10,7 @@ class PuzzleCardModel
 {
 public:
     PuzzleCardModel(QString latBuchstabe, QString schreibweise, QString zahl, QString name, QString bedeutung,
-                    QString symbolikRot, QString symbolikBlau);
+        QString symbolikRot, QString symbolikBlau);
 
     const QString &latBuchstabe() const { return m_latBuchstabe; }
     const QString &schreibweise() const { return m_schreibweise; }
@@ -33,8 +33,7 @@ public:
     void setSolved(Kavrelin::PuzzleAspects aspect);
 
 private:
-    template <typename Card>
-    static auto *solvedFlag(Card &card, Kavrelin::PuzzleAspects aspect);
+    template <typename Card> static auto *solvedFlag(Card &card, Kavrelin::PuzzleAspects aspect);
 
     QString m_latBuchstabe;
     QString m_schreibweise;

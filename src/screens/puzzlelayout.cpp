@@ -138,7 +138,7 @@ PuzzleDialogSizes dialogSizes(bool desktop, qreal h)
 PuzzleSizes PuzzleLayout::sizesFor(bool desktop, qreal h, qreal screenHeight, qreal width)
 {
     return {pageSizes(desktop, h, screenHeight), stripSizes(desktop, h, width), targetSizes(desktop, h),
-            dialogSizes(desktop, h)};
+        dialogSizes(desktop, h)};
 }
 
 PuzzleSizes PuzzleLayout::sizes(qreal h, qreal screenHeight, qreal width)

@@ -78,7 +78,7 @@ public:
     Q_INVOKABLE qreal scrollRightTarget(qreal offset, qreal step, qreal maxExtent);
     Q_INVOKABLE qreal scrollLeftTarget(qreal offset, qreal step, qreal minExtent);
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override { start(); }
 
 signals:

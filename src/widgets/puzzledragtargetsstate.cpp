@@ -7,10 +7,8 @@ using Kavrelin::PuzzleAspects;
 
 namespace {
 
-const PuzzleAspects kAllAspects[] = {PuzzleAspects::lat_buchstabe, PuzzleAspects::zahl,
-                                     PuzzleAspects::schreibweise,  PuzzleAspects::bedeutung,
-                                     PuzzleAspects::name,          PuzzleAspects::symbolik_rot,
-                                     PuzzleAspects::symbolik_blau};
+const PuzzleAspects kAllAspects[] = {PuzzleAspects::lat_buchstabe, PuzzleAspects::zahl, PuzzleAspects::schreibweise,
+    PuzzleAspects::bedeutung, PuzzleAspects::name, PuzzleAspects::symbolik_rot, PuzzleAspects::symbolik_blau};
 
 bool isKnown(PuzzleAspects aspect)
 {
