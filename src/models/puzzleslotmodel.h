@@ -14,6 +14,7 @@ class PuzzleSlotModel
     Q_GADGET
     QML_VALUE_TYPE(puzzleSlot)
     Q_PROPERTY(Kavrelin::PuzzleAspects aspect MEMBER aspect CONSTANT)
+    Q_PROPERTY(QString columnKey READ columnKey CONSTANT)
     Q_PROPERTY(QString caption MEMBER caption CONSTANT)
     Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(bool asked MEMBER asked CONSTANT)
@@ -27,6 +28,7 @@ public:
     bool asked = true;
     bool solved = false;
 
+    QString columnKey() const { return Kavrelin::columnKey(aspect); }
     bool wrong() const { return !value.isEmpty() && !solved; }
     bool operator==(const PuzzleSlotModel &) const = default;
 };

@@ -21,6 +21,7 @@ class PuzzleChipSizes
     Q_PROPERTY(qreal padV MEMBER padV CONSTANT)
     Q_PROPERTY(qreal radius MEMBER radius CONSTANT)
     Q_PROPERTY(qreal outline MEMBER outline CONSTANT)
+    Q_PROPERTY(qreal inset MEMBER inset CONSTANT)
 
 public:
     qreal font = 0;
@@ -28,6 +29,8 @@ public:
     qreal padV = 0;
     qreal radius = 0;
     qreal outline = 0;
+    // The chip's own padding around its label padding.
+    qreal inset = 4;
 };
 
 // The page's column, back button and step button.
@@ -48,6 +51,7 @@ class PuzzlePageSizes
     Q_PROPERTY(qreal halfTrashGap MEMBER halfTrashGap CONSTANT)
     Q_PROPERTY(qreal backMargin MEMBER backMargin CONSTANT)
     Q_PROPERTY(qreal backIcon MEMBER backIcon CONSTANT)
+    Q_PROPERTY(qreal stepMargin MEMBER stepMargin CONSTANT)
     Q_PROPERTY(qreal stepHeight MEMBER stepHeight CONSTANT)
     Q_PROPERTY(qreal stepFont MEMBER stepFont CONSTANT)
     Q_PROPERTY(qreal stepRadius MEMBER stepRadius CONSTANT)
@@ -67,6 +71,8 @@ public:
     qreal halfTrashGap = 10;
     qreal backMargin = 0;
     qreal backIcon = 0;
+    // The step button floats this far from the bottom (and right) edge.
+    qreal stepMargin = 16;
     qreal stepHeight = 0;
     qreal stepFont = 0;
     qreal stepRadius = 0;

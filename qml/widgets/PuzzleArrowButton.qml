@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+
+// A round, outlined button with an arrow picture, below the choice strip.
+AbstractButton {
+    id: button
+
+    required property url picture
+    required property real side
+    required property real ring
+
+    padding: 0.12 * side
+    width: side + 2 * padding
+    height: width
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        radius: width / 2
+        color: button.down ? "#33ffffff" : (button.hovered ? "#1affffff" : "transparent")
+        border.color: "white"
+        border.width: button.ring
+    }
+
+    contentItem: Image {
+        source: button.picture
+        fillMode: Image.Stretch
+    }
+}
