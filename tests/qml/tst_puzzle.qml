@@ -1,0 +1,205 @@
+import QtQuick
+import QtTest
+import Kavrelin
+
+// The puzzle played through the real pages with the mouse: open a letter on
+// the grid, drag the right chip of each aspect into the field, once a wrong
+// one that goes to the trash can, and see the "Bravo" dialog.
+TestCase {
+    id: testCase
+
+    name: "Puzzle"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    App {
+        id: app
+
+        anchors.fill: parent
+        initialRoute: "/level04"
+    }
+
+    function page() {
+        return app.stack.currentItem
+    }
+
+    function openLetter(letter) {
+        tryVerify(() => page() && page().gridLabels && page().gridLabels.length === 28 && !app.stack.busy)
+        const grid = findChild(page(), "letterGrid")
+        const cell = grid.children[page().gridLabels.indexOf(letter)]
+        mouseClick(cell)
+        tryVerify(() => page().letter === letter && page().puzzleState.isLoaded && page().board !== null
+                  && !app.stack.busy)
+        return page()
+    }
+
+    // The strip chip of this value, scrolled into view.
+    function chipFor(puzzle, value) {
+        const strip = puzzle.board.strip
+        const index = puzzle.puzzleState.choices.findIndex(choice => choice.value === value)
+        verify(index >= 0, "no chip for " + value)
+        strip.positionViewAtIndex(index, ListView.Center)
+        let chip = null
+        tryVerify(() => (chip = strip.itemAtIndex(index)) !== null)
+        compare(chip.value, value)
+        return chip
+    }
+
+    function wrongValue(puzzle) {
+        return puzzle.puzzleState.choices.find(choice => choice.value !== puzzle.puzzleState.currentCorrectValue).value
+    }
+
+    // Press, move with the button held, release: a real drag with the mouse.
+    function dragOnto(item, target) {
+        const start = Qt.point(item.width / 2, item.height / 2)
+        const end = target.mapToItem(item, target.width / 2, target.height / 2)
+        mousePress(item, start.x, start.y)
+        for (let step = 1; step <= 8; ++step)
+            mouseMove(item, start.x + (end.x - start.x) * step / 8, start.y + (end.y - start.y) * step / 8, -1, Qt.LeftButton)
+        mouseRelease(item, end.x, end.y)
+    }
+
+    function slotValue(puzzle, key) {
+        return findChild(puzzle, "slot_" + key).slotModel.value
+    }
+
+    // Solves every asked aspect; drops one wrong chip first when asked to.
+    function solve(puzzle, withWrongDrop) {
+        const state = puzzle.puzzleState
+        const block = findChild(puzzle, "dropBlock")
+        const step = findChild(puzzle, "btn2")
+        const captions = []
+        for (let i = 0; i < state.aspectCount; ++i) {
+            compare(state.aspectIndex, i)
+            compare(puzzle.board.strip.contentX - puzzle.board.strip.originX, 0, "a new strip starts at its left end")
+            captions.push(state.caption)
+            const key = state.choices[0].columnKey
+            verify(!step.enabled, "step button is grey before a right drop")
+            if (withWrongDrop && i === 0) {
+                const wrong = wrongValue(puzzle)
+                dragOnto(chipFor(puzzle, wrong), block)
+                tryCompare(findChild(puzzle, "slot_" + key).slotModel, "wrong", true)
+                compare(slotValue(puzzle, key), wrong)
+                verify(!step.enabled, "a wrong drop leaves the step button grey")
+                // The red chip blocks its slot: the right chip snaps back.
+                dragOnto(chipFor(puzzle, state.currentCorrectValue), block)
+                wait(100)
+                compare(slotValue(puzzle, key), wrong)
+                dragOnto(findChild(puzzle, "slot_" + key), findChild(puzzle, "trashCan"))
+                tryCompare(findChild(puzzle, "slot_" + key).slotModel, "value", "")
+            }
+            dragOnto(chipFor(puzzle, state.currentCorrectValue), block)
+            tryCompare(findChild(puzzle, "slot_" + key).slotModel, "solved", true)
+            compare(slotValue(puzzle, key), state.currentCorrectValue)
+            verify(state.puzzleSolved || findChild(puzzle, "dragTargets").border.color === Qt.color("white"),
+                   "the frame stays white until the last aspect")
+            tryCompare(step, "enabled", true)
+            if (i < state.aspectCount - 1) {
+                puzzle.board.strip.contentX = puzzle.board.strip.originX + 40
+                mouseClick(step)
+            }
+        }
+        return captions
+    }
+
+    function finish(puzzle) {
+        tryCompare(puzzle.feedbackDialog, "opened", true)
+        compare(findChild(puzzle, "dragTargets").border.color, Qt.color("#4CAF50"))
+        mouseClick(findChild(puzzle.feedbackDialog.contentItem, "closeFeedback"))
+        tryCompare(puzzle.feedbackDialog, "visible", false)
+        const step = findChild(puzzle, "btn2")
+        compare(step.text, "Zurück zur Auswahl")
+        mouseClick(step)
+        tryVerify(() => app.stack.depth === 1 && page().letters !== undefined, 3000, "back on the letter grid")
+    }
+
+    function test_solveAlephWithOneWrongDrop() {
+        const puzzle = openLetter("א")
+        compare(solve(puzzle, true), ["Lat. Buchstabe:", "Zahl:", "Schreibweise:", "Bedeutung:", "Name:",
+                                      "Symbolik rot:", "Symbolik blau:"])
+        finish(puzzle)
+    }
+
+    function test_solveFinalMem() {
+        const puzzle = openLetter("ם")
+        verify(!findChild(puzzle, "slot_bedeutung").visible)
+        verify(!findChild(puzzle, "slot_name").visible)
+        compare(solve(puzzle, false), ["Lat. Buchstabe:", "Zahl:", "Schreibweise:", "Symbolik rot:", "Symbolik blau:"])
+        finish(puzzle)
+    }
+
+    function test_fillerCellDoesNothing() {
+        tryVerify(() => page() && page().gridLabels && page().gridLabels.length === 28)
+        compare(page().gridLabels[27], "·")
+        const grid = findChild(page(), "letterGrid")
+        const depth = app.stack.depth
+        mouseClick(grid.children[27])
+        wait(100)
+        compare(app.stack.depth, depth)
+    }
+
+    Component {
+        id: longPressScene
+
+        Item {
+            property var dropped: []
+            readonly property alias chip: chip
+            readonly property alias target: target
+
+            anchors.fill: parent
+            z: 100
+
+            PuzzleChoiceChip {
+                id: chip
+
+                x: 100
+                y: 100
+                modelData: ({"value": "Rind", "columnKey": "bedeutung"})
+                chipSizes: PuzzleLayout.sizes(800, 800, 1280).strip.chip
+                gap: 3
+                dragLayer: parent
+                longPressToDrag: true
+            }
+
+            DropArea {
+                id: target
+
+                x: 100
+                y: 400
+                width: 200
+                height: 100
+                keys: ["bedeutung"]
+                onDropped: drop => {
+                    parent.dropped = parent.dropped.concat([drop.source.value])
+                    drop.accept()
+                }
+            }
+        }
+    }
+
+    // On a phone a quick swipe over a chip does not drag it; a 500 ms hold does.
+    function test_mobileDragNeedsLongPress() {
+        const scene = createTemporaryObject(longPressScene, testCase)
+        dragOnto(scene.chip, scene.target)
+        wait(100)
+        compare(scene.dropped, [])
+
+        const start = Qt.point(scene.chip.width / 2, scene.chip.height / 2)
+        const end = scene.target.mapToItem(scene.chip, 100, 50)
+        mousePress(scene.chip, start.x, start.y)
+        wait(300)
+        mouseMove(scene.chip, start.x, start.y + 20, -1, Qt.LeftButton)
+        verify(!scene.chip.dragging, "no drag before half a second")
+        mouseRelease(scene.chip, start.x, start.y + 20)
+
+        mousePress(scene.chip, start.x, start.y)
+        wait(650)
+        for (let step = 1; step <= 8; ++step)
+            mouseMove(scene.chip, start.x + (end.x - start.x) * step / 8, start.y + (end.y - start.y) * step / 8, -1, Qt.LeftButton)
+        verify(scene.chip.dragging)
+        mouseRelease(scene.chip, end.x, end.y)
+        tryCompare(scene, "dropped", ["Rind"])
+    }
+}
