@@ -49,7 +49,7 @@ Page {
         }
 
         BackButton {
-            objectName: "btn1"
+            objectName: "failureBack"
             screenHeight: page.h
         }
     }

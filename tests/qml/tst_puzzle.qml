@@ -130,6 +130,33 @@ TestCase {
         finish(puzzle)
     }
 
+    // Desktop extras: arrow keys and the mouse wheel scroll the strip too.
+    function test_keysAndWheelScrollTheStrip() {
+        const puzzle = openLetter("ב")
+        const strip = puzzle.board.strip
+        const extent = strip.contentWidth - strip.width
+        verify(extent > 120)
+        keyClick(Qt.Key_Right)
+        tryVerify(() => Math.abs(strip.contentX - strip.originX - Math.min(0.8 * puzzle.width, extent)) < 1, 2000)
+        keyClick(Qt.Key_Left)
+        tryVerify(() => strip.contentX - strip.originX === 0, 2000)
+        mouseWheel(strip, strip.width / 2, strip.height / 2, 0, -120)
+        tryCompare(strip, "contentX", strip.originX + 120)
+        mouseClick(findChild(puzzle, "btn1"))
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+    }
+
+    // A puzzle that cannot be built shows why, and the way back.
+    function test_failedBuildOffersTheWayBack() {
+        tryVerify(() => page() && page().gridLabels && !app.stack.busy)
+        Navigator.pushPage("Puzzle", {"letter": "x"})
+        tryVerify(() => page().letter === "x" && page().puzzleState.loadFailed && !app.stack.busy)
+        verify(findChild(page(), "loadFailure").visible)
+        compare(page().board, null)
+        mouseClick(findChild(page(), "failureBack"))
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+    }
+
     function test_fillerCellDoesNothing() {
         tryVerify(() => page() && page().gridLabels && page().gridLabels.length === 28)
         compare(page().gridLabels[27], "·")
