@@ -50,15 +50,15 @@ QCoro::Task<> Game::generateOctaveExamList()
                 shuffled(questions);
                 const QString passProgress = QStringLiteral("D: %1 / %2").arg(pass).arg(passCount);
                 for (const QString &question : std::as_const(questions))
-                    co_await addNewExam(question, answers, questionColumns, answerColumn, octave, octaveProgress,
-                                        passProgress);
+                    co_await addNewExam(
+                        question, answers, questionColumns, answerColumn, octave, octaveProgress, passProgress);
             }
         }
     }
 }
 
 QCoro::Task<> Game::addNewExam(QString task, QStringList answers, QStringList questionColumns, QString answerColumn,
-                               int octave, QString octaveProgress, QString passProgress)
+    int octave, QString octaveProgress, QString passProgress)
 {
     const ColumnDescriptor questionColumn = getAlephbetDBColObj(questionColumns.value(0));
     const QStringList correct
@@ -81,7 +81,7 @@ QCoro::Task<> Game::addNewExam(QString task, QStringList answers, QStringList qu
         tasks << (value.isNull() ? missingTaskText() : value);
     }
     m_examList << std::make_shared<ExamUnitModel>(std::move(task), TaskModel(std::move(tasks)), std::move(pAs),
-                                                  std::move(cAs), std::move(octaveProgress), std::move(passProgress));
+        std::move(cAs), std::move(octaveProgress), std::move(passProgress));
 }
 
 bool Game::checkExam(const ExamUnitModel &unit)

@@ -25,7 +25,7 @@ public:
     QCoro::Task<> init(GameModel gameModel);
     QCoro::Task<> generateOctaveExamList();
     QCoro::Task<> addNewExam(QString task, QStringList answers, QStringList questionColumns, QString answerColumn,
-                             int octave, QString octaveProgress, QString passProgress);
+        int octave, QString octaveProgress, QString passProgress);
 
     // Whether exactly one answer is selected and it is the first correct one;
     // counts the unit when it is.

@@ -19,7 +19,10 @@ public:
     bool isSelected() const { return m_isSelected; }
     void setSelected(bool selected) { m_isSelected = selected; }
 
-    QString toString() const { return QStringLiteral("id: ") + QString::number(m_id) + QStringLiteral(", title: ") + m_title; }
+    QString toString() const
+    {
+        return QStringLiteral("id: ") + QString::number(m_id) + QStringLiteral(", title: ") + m_title;
+    }
 
     bool operator==(const AnswerModel &) const = default;
 

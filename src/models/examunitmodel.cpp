@@ -13,7 +13,7 @@ QString listText(const QList<AnswerModel> &answers)
 } // namespace
 
 ExamUnitModel::ExamUnitModel(QString task, TaskModel taskModel, QList<AnswerModel> pAs, QList<AnswerModel> cAs,
-                             QString octaveProgress, QString passProgress)
+    QString octaveProgress, QString passProgress)
     : m_task(std::move(task))
     , m_taskModel(std::move(taskModel))
     , m_pAs(std::move(pAs))
@@ -23,11 +23,11 @@ ExamUnitModel::ExamUnitModel(QString task, TaskModel taskModel, QList<AnswerMode
 {
 }
 
-ExamUnitModel ExamUnitModel::octaves(QString task, QList<AnswerModel> pAs, QList<AnswerModel> cAs,
-                                     QString octaveProgress, QString passProgress)
+ExamUnitModel ExamUnitModel::octaves(
+    QString task, QList<AnswerModel> pAs, QList<AnswerModel> cAs, QString octaveProgress, QString passProgress)
 {
     return ExamUnitModel(std::move(task), TaskModel(), std::move(pAs), std::move(cAs), std::move(octaveProgress),
-                         std::move(passProgress));
+        std::move(passProgress));
 }
 
 QList<AnswerModel> ExamUnitModel::answersFrom(const QStringList &titles)
@@ -42,5 +42,5 @@ QList<AnswerModel> ExamUnitModel::answersFrom(const QStringList &titles)
 QString ExamUnitModel::toString() const
 {
     return QStringLiteral("task: ") + m_task + QStringLiteral(", pAs: ") + listText(m_pAs) + QStringLiteral(", cAs: ")
-           + listText(m_cAs);
+        + listText(m_cAs);
 }

@@ -14,11 +14,11 @@ class ExamUnitModel
 {
 public:
     ExamUnitModel(QString task, TaskModel taskModel, QList<AnswerModel> pAs, QList<AnswerModel> cAs,
-                  QString octaveProgress, QString passProgress);
+        QString octaveProgress, QString passProgress);
 
     // A unit without additional tasks.
-    static ExamUnitModel octaves(QString task, QList<AnswerModel> pAs, QList<AnswerModel> cAs, QString octaveProgress,
-                                 QString passProgress);
+    static ExamUnitModel octaves(
+        QString task, QList<AnswerModel> pAs, QList<AnswerModel> cAs, QString octaveProgress, QString passProgress);
 
     const QString &task() const { return m_task; }
     const TaskModel &taskModel() const { return m_taskModel; }

@@ -3,6 +3,7 @@
 #include "databaseerror.h"
 
 #include <SQLiteCpp/Column.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -16,7 +17,8 @@ public:
     }
     ~StatementUse()
     {
-        m_statement.reset();
+        // Runs while an error unwinds too: reset() would rethrow the failed step.
+        m_statement.tryReset();
         m_statement.clearBindings();
     }
     SQLite::Statement &operator*() { return m_statement; }
@@ -99,6 +101,11 @@ void KavrelinDB::migrate(SQLite::Database &db)
         throw DatabaseError(QStringLiteral("Die Schema-Version der Datenbank hat sich geändert (%1); es gibt keine "
                                            "Upgrade-Strategie.")
                                 .arg(version));
+    // An installation opened read-only cannot be a new database: the file is
+    // empty or not ours, and creating the tables would only fail on the write.
+    if (version == 0 && sqlite3_db_readonly(db.getHandle(), "main") == 1)
+        throw DatabaseError(QStringLiteral("Die Datenbankdatei ist leer oder enthält keine Kavrelin-Inhalte "
+                                           "(Schema-Version 0)."));
     if (version == 0) {
         const TableDescription *tables[] = {&alephbet(), &alphabet(), &oktavenmap()};
         for (const TableDescription *table : tables)

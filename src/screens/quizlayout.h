@@ -102,8 +102,8 @@ public:
     Q_INVOKABLE static QuizPageSizes pageSizes(bool desktop, qreal h);
     // The chips' labels wrapped into rows no wider than availableWidth: a list
     // of rows, each a list of chip positions.
-    Q_INVOKABLE static QVariantList chipRows(const QStringList &titles, const QuizPageSizes &sizes,
-                                             qreal availableWidth);
+    Q_INVOKABLE static QVariantList chipRows(
+        const QStringList &titles, const QuizPageSizes &sizes, qreal availableWidth);
     // The width of a chip with this label.
     static qreal chipWidth(const QString &title, const QuizPageSizes &sizes);
 

@@ -10,9 +10,9 @@ QML_ELEMENT
 
 enum Verdict {
     Unjudged, // nothing chosen yet, or neither chosen nor right
-    Right,    // chosen and right
-    Wrong,    // chosen and not right
-    Missed,   // right but not chosen: pulses
+    Right, // chosen and right
+    Wrong, // chosen and not right
+    Missed, // right but not chosen: pulses
 };
 Q_ENUM_NS(Verdict)
 } // namespace QuizVerdict

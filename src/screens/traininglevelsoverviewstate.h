@@ -54,7 +54,7 @@ public:
     // Desktop: hands the shipped document to the default viewer, without a
     // shell and without waiting.
     void openPDFdocExternalWindows(const QString &fileName);
-    void showOpenResultDialog(const QString &message);
+    Q_INVOKABLE void showOpenResultDialog(const QString &message);
 
     // A tap on a document link: desktop and phone layouts open differently.
     Q_INVOKABLE void openDocument(const QString &fileName);

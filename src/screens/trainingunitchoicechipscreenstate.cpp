@@ -17,12 +17,12 @@ TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *pa
     m_pulseController.setStartValue(0.0);
     m_pulseController.setEndValue(1.0);
     connect(&m_pulseController, &QVariantAnimation::valueChanged, this,
-            &TrainingUnitChoicechipScreenState::pulseColorChanged);
+        &TrainingUnitChoicechipScreenState::pulseColorChanged);
     // Back and forth without end once started.
     connect(&m_pulseController, &QAbstractAnimation::finished, this, [this] {
         m_pulseController.setDirection(m_pulseController.direction() == QAbstractAnimation::Forward
-                                           ? QAbstractAnimation::Backward
-                                           : QAbstractAnimation::Forward);
+                ? QAbstractAnimation::Backward
+                : QAbstractAnimation::Forward);
         m_pulseController.start();
     });
 }
@@ -49,8 +49,8 @@ void TrainingUnitChoicechipScreenState::start()
     fetchGame(this, m_gameModel);
 }
 
-QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(QPointer<TrainingUnitChoicechipScreenState> self,
-                                                           GameModel gameModel)
+QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
+    QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel)
 {
     std::unique_ptr<Game> game;
     QString failure;
@@ -95,6 +95,7 @@ void TrainingUnitChoicechipScreenState::requestUnit()
 {
     m_awaitingUnit = true;
     m_bloc.fetchExamUnit();
+    emit unitNumberChanged();
 }
 
 void TrainingUnitChoicechipScreenState::receive(const ExamUnitElement &element)
@@ -122,6 +123,7 @@ void TrainingUnitChoicechipScreenState::showUnit(const ExamUnitPtr &unit, quint6
         return;
     m_shownSerial = serial;
     m_awaitingUnit = false;
+    emit unitNumberChanged();
     m_examUnit = unit;
     m_octaveProgress = unit ? unit->octaveProgress() : QString();
     m_passProgress = unit ? unit->passProgress() : QString();
@@ -213,8 +215,8 @@ QStringList TrainingUnitChoicechipScreenState::choiceTitles() const
 
 QString TrainingUnitChoicechipScreenState::progressText() const
 {
-    return m_octaveProgress + QLatin1Char('\n') + m_passProgress + QStringLiteral("\nG: ") + QString::number(m_unitNumber)
-        + QStringLiteral(" / ") + QString::number(unitCount());
+    return m_octaveProgress + QLatin1Char('\n') + m_passProgress + QStringLiteral("\nG: ")
+        + QString::number(m_unitNumber) + QStringLiteral(" / ") + QString::number(unitCount());
 }
 
 QColor TrainingUnitChoicechipScreenState::pulseColor() const
@@ -272,8 +274,8 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
     if (view() != View::Unit || m_hasSelected || m_awaitingUnit)
         return false;
     QList<AnswerModel> &answers = m_examUnit->pAs();
-    const bool offered
-        = std::any_of(answers.cbegin(), answers.cend(), [&](const AnswerModel &answer) { return answer.title() == title; });
+    const bool offered = std::any_of(
+        answers.cbegin(), answers.cend(), [&](const AnswerModel &answer) { return answer.title() == title; });
     if (!offered)
         return false;
 

@@ -53,6 +53,9 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY choicesChanged)
     Q_PROPERTY(bool weiterBtnEnable READ weiterBtnEnable NOTIFY choicesChanged)
     Q_PROPERTY(int unitNumber READ unitNumber NOTIFY unitNumberChanged)
+    // A unit was requested and has not arrived: the answered one stays on
+    // screen meanwhile, but takes no answer.
+    Q_PROPERTY(bool awaitingUnit READ awaitingUnit NOTIFY unitNumberChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged)
     Q_PROPERTY(QColor pulseColor READ pulseColor NOTIFY pulseColorChanged)
     // The result view.
@@ -64,10 +67,10 @@ public:
     // What the whole screen shows.
     enum class View {
         Loading, // the game is being generated: spinner, no back button
-        Failed,  // the game could not be generated: message and back button
+        Failed, // the game could not be generated: message and back button
         Waiting, // the page with its back button, waiting for a unit
-        Unit,    // a unit with its chips
-        Result,  // the count of right answers and the feedback picture
+        Unit, // a unit with its chips
+        Result, // the count of right answers and the feedback picture
     };
     Q_ENUM(View)
 
@@ -110,6 +113,7 @@ public:
     bool hasSelected() const { return m_hasSelected; }
     bool weiterBtnEnable() const { return m_weiterBtnEnable; }
     int unitNumber() const { return m_unitNumber; }
+    bool awaitingUnit() const { return m_awaitingUnit; }
     QString progressText() const;
     QColor pulseColor() const;
     int correctAnswersCount() const;
@@ -134,7 +138,7 @@ public:
     // The feedback picture's asset for a count of right answers.
     static QString feedbackAsset(int correctAnswersCount);
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override { start(); }
 
 signals:

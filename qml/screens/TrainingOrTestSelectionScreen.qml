@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kavrelin
+
+// Choice between a training (by octaves or card box, over chosen aspects)
+// and an exam. The choices live only as long as the page.
+Page {
+    id: page
+
+    objectName: "trainingOrTestSelection"
+
+    Material.theme: Material.Light
+    Material.accent: "#5C6BC0"
+    Material.primary: "#5C6BC0"
+
+    TrainingOrTestSelectionScreenState {
+        id: selection
+
+        objectName: "selectionState"
+    }
+
+    header: ToolBar {
+        height: 40
+        Material.background: "#5C6BC0"
+        Material.foreground: "white"
+
+        Label {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Training/Prüfung"
+            font.pixelSize: 20
+        }
+
+        ToolButton {
+            objectName: "optionsButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            icon.source: "qrc:/qt/qml/Kavrelin/qml/widgets/selection_settings.svg"
+            icon.color: "white"
+            Accessible.name: "Optionen"
+            ToolTip.text: "Optionen"
+            ToolTip.visible: hovered || pressed
+            ToolTip.delay: 500
+        }
+    }
+
+    background: Rectangle {
+        color: "#C5CAE9"
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: choices.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: choices
+
+            width: parent.width
+            topPadding: 8
+
+            SelectionRadio {
+                objectName: "trainingRadio"
+                text: "Training"
+                checked: selection.mainSelection === Kavrelin.MainSelection.training
+                onClicked: selection.mainSelection = Kavrelin.MainSelection.training
+            }
+
+            Column {
+                visible: selection.trainingChosen
+                width: parent.width
+
+                SelectionRadio {
+                    objectName: "octavesRadio"
+                    leftPadding: 30 + 8
+                    text: "3er Oktaven"
+                    checked: selection.trainingSelection === Kavrelin.TrainingSelection.octaves
+                    onClicked: selection.trainingSelection = Kavrelin.TrainingSelection.octaves
+                }
+
+                SelectionRadio {
+                    objectName: "slipboxRadio"
+                    leftPadding: 30 + 8
+                    text: "Zettelkasten"
+                    checked: selection.trainingSelection === Kavrelin.TrainingSelection.slipbox
+                    onClicked: selection.trainingSelection = Kavrelin.TrainingSelection.slipbox
+                }
+
+                SelectionSwitchRow {
+                    objectName: "bedeutungSwitch"
+                    text: selection.aspectLabel(Kavrelin.SearchedAspect.bedeutung)
+                    checked: selection.bedeutungSelected
+                    onToggled: selection.bedeutungSelected = checked
+                }
+
+                SelectionSwitchRow {
+                    objectName: "wertSwitch"
+                    text: selection.aspectLabel(Kavrelin.SearchedAspect.wert)
+                    checked: selection.wertSelected
+                    onToggled: selection.wertSelected = checked
+                }
+            }
+
+            SelectionRadio {
+                objectName: "examRadio"
+                text: "Prüfung"
+                checked: selection.mainSelection === Kavrelin.MainSelection.exam
+                onClicked: selection.mainSelection = Kavrelin.MainSelection.exam
+            }
+
+            Button {
+                id: startButton
+
+                objectName: "startButton"
+                x: 16
+                text: "Start"
+                font.pixelSize: 16
+                enabled: selection.startEnabled
+                Material.background: "#5C6BC0"
+                Material.foreground: "#E8EAF6"
+            }
+        }
+    }
+}

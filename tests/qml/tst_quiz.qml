@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kavrelin
+
+// Plays quizzes through the real pages with the mouse and the keyboard.
+TestCase {
+    id: testCase
+
+    name: "Quiz"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component {
+        id: appComponent
+
+        App {
+            width: testCase.width
+            height: testCase.height
+            initialRoute: "/level01_overview"
+        }
+    }
+
+    function itemsNamed(root, name, found) {
+        if (root.objectName === name)
+            found.push(root)
+        for (let i = 0; i < root.children.length; ++i)
+            itemsNamed(root.children[i], name, found)
+        return found
+    }
+
+    function chipFor(page, title) {
+        const chips = itemsNamed(page, "choiceChip", [])
+        for (let i = 0; i < chips.length; ++i)
+            if (chips[i].choice.title === title)
+                return chips[i]
+        return null
+    }
+
+    function wrongTitle(quiz) {
+        const titles = quiz.choiceTitles
+        for (let i = 0; i < titles.length; ++i)
+            if (titles[i] !== quiz.correctAnswer)
+                return titles[i]
+        return ""
+    }
+
+    // Opens "Hebr. Buchstabe - Zahl" from the level 1 menu; returns the quiz page.
+    function openQuiz(app) {
+        tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton1") !== null)
+        const menu = app.stack.currentItem
+        mouseClick(findChild(menu, "sublevelButton1"))
+        tryVerify(() => app.stack.currentItem !== menu && !app.stack.busy)
+        const page = app.stack.currentItem
+        compare(page.title, "Hebr. Buchstabe - Zahl")
+        tryCompare(page.quiz, "view", TrainingUnitChoicechipScreenState.Unit, 5000)
+        return page
+    }
+
+    function waitForUnit(page, number) {
+        tryVerify(() => page.quiz.unitNumber === number && page.quiz.view === TrainingUnitChoicechipScreenState.Unit
+                  && !page.quiz.awaitingUnit && chipFor(page, page.quiz.correctAnswer) !== null)
+    }
+
+    function test_allRightEndsWith48Of48() {
+        const app = createTemporaryObject(appComponent, testCase)
+        const page = openQuiz(app)
+        const menu = app.stack.get(0)
+        for (let unit = 1; unit <= 48; ++unit) {
+            waitForUnit(page, unit)
+            const progress = findChild(page, "progressText")
+            verify(progress.text.endsWith("G: " + unit + " / 48"), progress.text)
+            const weiter = findChild(page, "weiterButton")
+            verify(!weiter.enabled)
+            mouseClick(chipFor(page, page.quiz.correctAnswer))
+            verify(weiter.enabled)
+            mouseClick(weiter)
+        }
+        tryCompare(page.quiz, "view", TrainingUnitChoicechipScreenState.Result)
+        const result = findChild(page, "resultText")
+        tryVerify(() => result !== null)
+        compare(result.text, "Richtige Antworten:\n48 von 48")
+        const picture = findChild(page, "feedbackPicture")
+        compare(picture.source.toString(), "qrc:/assets/pics/feedback/oktavenquiz/Feedback48.png")
+        compare(picture.status, Image.Ready)
+        verify(!findChild(page, "backButton").visible)
+
+        mouseClick(findChild(page, "backToOverview"))
+        tryCompare(app.stack, "depth", 1)
+        compare(app.stack.currentItem, menu)
+    }
+
+    function test_wrongAnswerIsRedAndTheRightOnePulses() {
+        const app = createTemporaryObject(appComponent, testCase)
+        const page = openQuiz(app)
+        waitForUnit(page, 1)
+        const right = chipFor(page, page.quiz.correctAnswer)
+        const wrong = chipFor(page, wrongTitle(page.quiz))
+        compare(right.background.color, Qt.rgba(0, 0, 0, 0))
+
+        mouseClick(wrong)
+        compare(wrong.background.color, Qt.color("#E53935"))
+        verify(findChild(wrong, "verdictMark").visible)
+        verify(!findChild(right, "verdictMark").visible)
+        tryVerify(() => right.background.color.a > 0.6)
+        tryVerify(() => right.background.color.a < 0.3)
+        compare(page.quiz.correctAnswersCount, 0)
+
+        // A second tap changes nothing.
+        mouseClick(right)
+        compare(page.quiz.selectedAnswer, wrong.choice.title)
+        compare(wrong.background.color, Qt.color("#E53935"))
+        compare(page.quiz.correctAnswersCount, 0)
+        verify(!findChild(right, "verdictMark").visible)
+
+        // The keys: Enter goes on, a digit chooses the chip at its place.
+        keyClick(Qt.Key_Return)
+        waitForUnit(page, 2)
+        const rightPlace = page.quiz.choiceTitles.indexOf(page.quiz.correctAnswer)
+        keyClick(Qt.Key_1 + rightPlace)
+        compare(page.quiz.selectedAnswer, page.quiz.correctAnswer)
+        compare(chipFor(page, page.quiz.correctAnswer).background.color, Qt.color("#43A047"))
+        compare(page.quiz.correctAnswersCount, 1)
+        keyClick(Qt.Key_Space)
+        waitForUnit(page, 3)
+
+        mouseClick(findChild(page, "backButton"))
+        tryCompare(app.stack, "depth", 1)
+    }
+
+    function test_hebrewChipsAreAnnouncedByName() {
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton3") !== null)
+        mouseClick(findChild(app.stack.currentItem, "sublevelButton3"))
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const page = app.stack.currentItem
+        compare(page.title, "Zahl - Hebr. Buchstabe")
+        tryCompare(page.quiz, "view", TrainingUnitChoicechipScreenState.Unit, 5000)
+        const chip = chipFor(page, "א") || chipFor(page, "ח") || chipFor(page, "ס")
+        verify(chip !== null)
+        verify(["Aleph", "Chet", "Samech"].indexOf(chip.Accessible.name) >= 0, chip.Accessible.name)
+    }
+}
