@@ -27,8 +27,7 @@ QString databasePath()
 }
 
 // Runs one read to its end; an error must carry a message.
-template <typename T>
-void finish(QCoro::Task<T> &&task)
+template <typename T> void finish(QCoro::Task<T> &&task)
 {
     bool done = false;
     QEventLoop loop;
@@ -66,8 +65,8 @@ void quizAndPuzzleReads(KavrelinDB &db)
         }
     }
     finish(db.fetchAlephbetRowAll(QStringLiteral("א")));
-    for (const char *key : {"lat_buchstabe", "zahl", "schreibweise", "bedeutung", "name", "symbolik_rot",
-                            "symbolik_blau"})
+    for (const char *key :
+        {"lat_buchstabe", "zahl", "schreibweise", "bedeutung", "name", "symbolik_rot", "symbolik_blau"})
         finish(db.fetchDbColumn(&db.alephbet(), getAlephbetDBColObj(QString::fromLatin1(key))));
 }
 

@@ -66,8 +66,8 @@ Page {
             SelectionRadio {
                 objectName: "trainingRadio"
                 text: "Training"
-                checked: selection.mainSelection === Kavrelin.MainSelection.training
-                onClicked: selection.mainSelection = Kavrelin.MainSelection.training
+                checked: selection.trainingChosen
+                onClicked: selection.chooseTraining()
             }
 
             Column {
@@ -78,28 +78,28 @@ Page {
                     objectName: "octavesRadio"
                     leftPadding: 30 + 8
                     text: "3er Oktaven"
-                    checked: selection.trainingSelection === Kavrelin.TrainingSelection.octaves
-                    onClicked: selection.trainingSelection = Kavrelin.TrainingSelection.octaves
+                    checked: selection.octavesChosen
+                    onClicked: selection.chooseOctaves()
                 }
 
                 SelectionRadio {
                     objectName: "slipboxRadio"
                     leftPadding: 30 + 8
                     text: "Zettelkasten"
-                    checked: selection.trainingSelection === Kavrelin.TrainingSelection.slipbox
-                    onClicked: selection.trainingSelection = Kavrelin.TrainingSelection.slipbox
+                    checked: selection.slipboxChosen
+                    onClicked: selection.chooseSlipbox()
                 }
 
                 SelectionSwitchRow {
                     objectName: "bedeutungSwitch"
-                    text: selection.aspectLabel(Kavrelin.SearchedAspect.bedeutung)
+                    text: selection.bedeutungLabel
                     checked: selection.bedeutungSelected
                     onToggled: selection.bedeutungSelected = checked
                 }
 
                 SelectionSwitchRow {
                     objectName: "wertSwitch"
-                    text: selection.aspectLabel(Kavrelin.SearchedAspect.wert)
+                    text: selection.wertLabel
                     checked: selection.wertSelected
                     onToggled: selection.wertSelected = checked
                 }
@@ -108,8 +108,8 @@ Page {
             SelectionRadio {
                 objectName: "examRadio"
                 text: "Prüfung"
-                checked: selection.mainSelection === Kavrelin.MainSelection.exam
-                onClicked: selection.mainSelection = Kavrelin.MainSelection.exam
+                checked: selection.examChosen
+                onClicked: selection.chooseExam()
             }
 
             Button {
@@ -119,6 +119,7 @@ Page {
                 x: 16
                 text: "Start"
                 font.pixelSize: 16
+                font.capitalization: Font.MixedCase
                 enabled: selection.startEnabled
                 Material.background: "#5C6BC0"
                 Material.foreground: "#E8EAF6"

@@ -5,7 +5,7 @@ import Kavrelin
 // One quiz of levels 1 to 3: generates its units, shows them one by one
 // with choice chips and ends with the result. Keys 1–9 choose a chip,
 // Enter or Space press "Weiter".
-Page {
+FocusScope {
     id: page
 
     required property var gameModel
@@ -19,7 +19,6 @@ Page {
     readonly property int view: quiz.view
 
     focus: true
-    background: BlackboardBackground {}
     StackView.onActivated: forceActiveFocus()
 
     Keys.onPressed: event => {
@@ -36,6 +35,10 @@ Page {
         id: quiz
 
         gameModel: page.gameModel
+    }
+
+    BlackboardBackground {
+        anchors.fill: parent
     }
 
     LoadingView {

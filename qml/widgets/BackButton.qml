@@ -17,7 +17,8 @@ RoundButton {
     icon.source: "qrc:/qt/qml/Kavrelin/qml/widgets/arrow_back.svg"
     icon.color: "white"
     icon.width: ScreenLayout.backButtonIconSize(screenHeight)
-    icon.height: icon.width
+    // Not bound to icon.width: writing one part of the icon group re-runs the other's binding.
+    icon.height: ScreenLayout.backButtonIconSize(screenHeight)
     Accessible.name: "Zurück"
     onClicked: Navigator.pop()
 }

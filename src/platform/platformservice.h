@@ -24,6 +24,7 @@ class PlatformService : public QObject
     Q_PROPERTY(bool isDesktop READ isDesktop NOTIFY platformChanged)
     Q_PROPERTY(bool isMobile READ isMobile NOTIFY platformChanged)
     Q_PROPERTY(QString platformName READ platformName NOTIFY platformChanged)
+    Q_PROPERTY(bool showsWindowTitle READ showsWindowTitle NOTIFY platformChanged)
 
 public:
     enum class Os { Windows, Linux, Android, IOS, MacOS };

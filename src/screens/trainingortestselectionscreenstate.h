@@ -12,12 +12,14 @@ class TrainingOrTestSelectionScreenState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Kavrelin::MainSelection mainSelection READ mainSelection WRITE setMainSelection NOTIFY changed)
-    Q_PROPERTY(Kavrelin::TrainingSelection trainingSelection READ trainingSelection WRITE setTrainingSelection NOTIFY
-                   changed)
     Q_PROPERTY(bool bedeutungSelected READ bedeutungSelected WRITE setBedeutungSelected NOTIFY changed)
     Q_PROPERTY(bool wertSelected READ wertSelected WRITE setWertSelected NOTIFY changed)
     Q_PROPERTY(bool trainingChosen READ trainingChosen NOTIFY changed)
+    Q_PROPERTY(bool examChosen READ examChosen NOTIFY changed)
+    Q_PROPERTY(bool octavesChosen READ octavesChosen NOTIFY changed)
+    Q_PROPERTY(bool slipboxChosen READ slipboxChosen NOTIFY changed)
+    Q_PROPERTY(QString bedeutungLabel READ bedeutungLabel CONSTANT)
+    Q_PROPERTY(QString wertLabel READ wertLabel CONSTANT)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
 
 public:
@@ -37,7 +39,18 @@ public:
     bool wertSelected() const { return m_wertSelected; }
     void setWertSelected(bool selected);
 
+    // The radio buttons and switch labels, for QML.
     bool trainingChosen() const { return m_mainSelection == MainSelection::training; }
+    bool examChosen() const { return m_mainSelection == MainSelection::exam; }
+    bool octavesChosen() const { return m_trainingSelection == TrainingSelection::octaves; }
+    bool slipboxChosen() const { return m_trainingSelection == TrainingSelection::slipbox; }
+    Q_INVOKABLE void chooseTraining() { setMainSelection(MainSelection::training); }
+    Q_INVOKABLE void chooseExam() { setMainSelection(MainSelection::exam); }
+    Q_INVOKABLE void chooseOctaves() { setTrainingSelection(TrainingSelection::octaves); }
+    Q_INVOKABLE void chooseSlipbox() { setTrainingSelection(TrainingSelection::slipbox); }
+    QString bedeutungLabel() const { return m_aspectLabels.value(SearchedAspect::bedeutung); }
+    QString wertLabel() const { return m_aspectLabels.value(SearchedAspect::wert); }
+
     bool startEnabled() const
     {
         return startEnabledFor(m_mainSelection, m_trainingSelection, m_bedeutungSelected, m_wertSelected);
@@ -45,7 +58,6 @@ public:
     static bool startEnabledFor(MainSelection main, TrainingSelection training, bool bedeutung, bool wert);
 
     const QMap<SearchedAspect, QString> &aspectLabels() const { return m_aspectLabels; }
-    Q_INVOKABLE QString aspectLabel(Kavrelin::SearchedAspect aspect) const { return m_aspectLabels.value(aspect); }
 
 signals:
     void changed();

@@ -86,9 +86,14 @@ void damage(Damage kind, const QString &path)
         writeAll(path, shipped);
     switch (kind) {
     case Damage::None:
-    case Damage::Missing: break;
-    case Damage::Empty: writeAll(path, {}); break;
-    case Damage::Truncated: writeAll(path, shipped.left(shipped.size() / 2)); break;
+    case Damage::Missing:
+        break;
+    case Damage::Empty:
+        writeAll(path, {});
+        break;
+    case Damage::Truncated:
+        writeAll(path, shipped.left(shipped.size() / 2));
+        break;
     case Damage::RandomBytes: {
         std::mt19937 random(7);
         QByteArray bytes(shipped.size(), Qt::Uninitialized);
@@ -97,17 +102,30 @@ void damage(Damage kind, const QString &path)
         writeAll(path, bytes);
         break;
     }
-    case Damage::Directory: QDir().mkpath(path); break;
-    case Damage::SchemaVersion2: execOn(path, "PRAGMA user_version = 2;"); break;
-    case Damage::TableMissing: execOn(path, "DROP TABLE oktavenmap;"); break;
-    case Damage::LetterRowMissing: execOn(path, "DELETE FROM alephbet WHERE hebrbuchstabe = 'ב';"); break;
-    case Damage::AspectNull: execOn(path, "UPDATE alephbet SET name = NULL WHERE hebrbuchstabe = 'ש';"); break;
-    case Damage::DuplicatedLetter:
-        execOn(path, "INSERT INTO alephbet (hebrbuchstabe, zahl, schreibweise, bedeutung, latbuchstabe, name, "
-                     "symbolikrot, symbolikblau) SELECT hebrbuchstabe, zahl, schreibweise, bedeutung, latbuchstabe, "
-                     "name, symbolikrot, symbolikblau FROM alephbet WHERE hebrbuchstabe = 'א';");
+    case Damage::Directory:
+        QDir().mkpath(path);
         break;
-    case Damage::ReadOnlyFile: QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther); break;
+    case Damage::SchemaVersion2:
+        execOn(path, "PRAGMA user_version = 2;");
+        break;
+    case Damage::TableMissing:
+        execOn(path, "DROP TABLE oktavenmap;");
+        break;
+    case Damage::LetterRowMissing:
+        execOn(path, "DELETE FROM alephbet WHERE hebrbuchstabe = 'ב';");
+        break;
+    case Damage::AspectNull:
+        execOn(path, "UPDATE alephbet SET name = NULL WHERE hebrbuchstabe = 'ש';");
+        break;
+    case Damage::DuplicatedLetter:
+        execOn(path,
+            "INSERT INTO alephbet (hebrbuchstabe, zahl, schreibweise, bedeutung, latbuchstabe, name, "
+            "symbolikrot, symbolikblau) SELECT hebrbuchstabe, zahl, schreibweise, bedeutung, latbuchstabe, "
+            "name, symbolikrot, symbolikblau FROM alephbet WHERE hebrbuchstabe = 'א';");
+        break;
+    case Damage::ReadOnlyFile:
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        break;
     }
 }
 
@@ -131,7 +149,8 @@ Outcome quizThenPuzzle(const QString &letter)
 {
     replaceGDBForTesting(std::make_unique<KavrelinDB>(openConnection()));
     Outcome outcome;
-    const GameModel model = RouteTable::find(kQuizRoute)->properties.value(QStringLiteral("gameModel")).value<GameModel>();
+    const GameModel model
+        = RouteTable::find(kQuizRoute)->properties.value(QStringLiteral("gameModel")).value<GameModel>();
     try {
         outcome.units = await(Game::create(model))->examList().size();
     } catch (const std::exception &e) {
@@ -169,28 +188,29 @@ private slots:
     {
         QTest::addColumn<Damage>("kind");
         QTest::addColumn<QString>("letter");
-        QTest::addColumn<int>("units");        // -1: the quiz fails
+        QTest::addColumn<int>("units"); // -1: the quiz fails
         QTest::addColumn<QString>("quizError");
-        QTest::addColumn<int>("choiceLists");  // -1: the puzzle fails
+        QTest::addColumn<int>("choiceLists"); // -1: the puzzle fails
         QTest::addColumn<QString>("puzzleError");
 
         const QString missing = QStringLiteral("Die Datenbankdatei fehlt");
         QTest::newRow("intact") << Damage::None << "א" << 48 << "" << 7 << "";
         QTest::newRow("missing") << Damage::Missing << "א" << -1 << missing << -1 << missing;
-        QTest::newRow("empty (0 bytes)") << Damage::Empty << "א" << -1 << "Schema-Version 0" << -1 << "Schema-Version 0";
+        QTest::newRow("empty (0 bytes)") << Damage::Empty << "א" << -1 << "Schema-Version 0" << -1
+                                         << "Schema-Version 0";
         QTest::newRow("truncated") << Damage::Truncated << "א" << -1 << "malformed" << -1 << "malformed";
-        QTest::newRow("random bytes") << Damage::RandomBytes << "א" << -1 << "not a database" << -1
-                                      << "not a database";
+        QTest::newRow("random bytes") << Damage::RandomBytes << "א" << -1 << "not a database" << -1 << "not a database";
         QTest::newRow("directory in its place")
             << Damage::Directory << "א" << -1 << "nicht öffnen" << -1 << "nicht öffnen";
-        QTest::newRow("schema version 2") << Damage::SchemaVersion2 << "א" << -1 << "Schema-Version" << -1
-                                          << "Schema-Version";
+        QTest::newRow("schema version 2")
+            << Damage::SchemaVersion2 << "א" << -1 << "Schema-Version" << -1 << "Schema-Version";
         QTest::newRow("table missing") << Damage::TableMissing << "א" << -1 << "no such table: oktavenmap" << 7 << "";
         // The quiz just has one letter fewer in octave 1; the letter's puzzle cannot be built.
-        QTest::newRow("letter row missing") << Damage::LetterRowMissing << "ב" << 46 << "" << -1 << "keine Zeile für »ב«";
+        QTest::newRow("letter row missing")
+            << Damage::LetterRowMissing << "ב" << 46 << "" << -1 << "keine Zeile für »ב«";
         QTest::newRow("aspect NULL") << Damage::AspectNull << "ש" << 48 << "" << -1 << "»ש« hat keinen Wert in name";
-        QTest::newRow("duplicated letter") << Damage::DuplicatedLetter << "א" << 48 << "" << -1
-                                           << "mehr als eine Zeile für »א«";
+        QTest::newRow("duplicated letter")
+            << Damage::DuplicatedLetter << "א" << 48 << "" << -1 << "mehr als eine Zeile für »א«";
         QTest::newRow("read-only file") << Damage::ReadOnlyFile << "ת" << 48 << "" << 7 << "";
     }
     void damagedFile()
@@ -208,8 +228,11 @@ private slots:
         const QByteArray before = readAll(path);
 
         const Outcome outcome = quizThenPuzzle(letter);
-        qInfo().noquote() << "quiz:" << (outcome.quizError.isEmpty() ? QString::number(outcome.units) : outcome.quizError)
-                          << "| puzzle:" << (outcome.puzzleError.isEmpty() ? QString::number(outcome.choiceLists) : outcome.puzzleError);
+        qInfo().noquote() << "quiz:"
+                          << (outcome.quizError.isEmpty() ? QString::number(outcome.units) : outcome.quizError)
+                          << "| puzzle:"
+                          << (outcome.puzzleError.isEmpty() ? QString::number(outcome.choiceLists)
+                                                            : outcome.puzzleError);
 
         QVERIFY2(outcome.quizError.contains(quizError), qPrintable(outcome.quizError));
         QCOMPARE(outcome.units, units);
@@ -227,7 +250,10 @@ private slots:
     {
         const QByteArray shipped = readAll(builtDatabasePath());
         std::mt19937 random(20240607);
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        int quizzes = 0;
+        int puzzles = 0;
+        QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         for (int round = 0; round < 300; ++round) {
             QByteArray bytes;
             if (round % 2 == 0) {
@@ -254,8 +280,11 @@ private slots:
                 qInstallMessageHandler(previous);
                 QFAIL(qPrintable(QStringLiteral("round %1 went wrong").arg(round)));
             }
+            quizzes += outcome.units >= 0;
+            puzzles += outcome.choiceLists >= 0;
         }
         qInstallMessageHandler(previous);
+        qInfo("300 files: %d quizzes and %d puzzles built, every other run ended in an error", quizzes, puzzles);
     }
 };
 
