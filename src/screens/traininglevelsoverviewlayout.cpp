@@ -2,9 +2,8 @@
 
 #include "screenlayout.h"
 
-TrainingLevelsOverviewSizes TrainingLevelsOverviewLayout::sizesFor(bool desktop, qreal availableWidth,
-                                                                   qreal availableHeight, qreal screenWidth,
-                                                                   qreal screenHeight)
+TrainingLevelsOverviewSizes TrainingLevelsOverviewLayout::sizesFor(
+    bool desktop, qreal availableWidth, qreal availableHeight, qreal screenWidth, qreal screenHeight)
 {
     TrainingLevelsOverviewSizes s;
     s.desktop = desktop;
@@ -64,8 +63,8 @@ TrainingLevelsOverviewSizes TrainingLevelsOverviewLayout::sizesFor(bool desktop,
     return s;
 }
 
-TrainingLevelsOverviewSizes TrainingLevelsOverviewLayout::sizes(qreal availableWidth, qreal availableHeight,
-                                                                qreal screenWidth, qreal screenHeight)
+TrainingLevelsOverviewSizes TrainingLevelsOverviewLayout::sizes(
+    qreal availableWidth, qreal availableHeight, qreal screenWidth, qreal screenHeight)
 {
     return sizesFor(ScreenLayout::isDesktop(), availableWidth, availableHeight, screenWidth, screenHeight);
 }

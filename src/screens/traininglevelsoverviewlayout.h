@@ -95,9 +95,9 @@ public:
     static constexpr qreal buttonHeightCap = 700;
     static constexpr qreal buttonColumnWidth = 250;
 
-    static TrainingLevelsOverviewSizes sizesFor(bool desktop, qreal availableWidth, qreal availableHeight,
-                                                qreal screenWidth, qreal screenHeight);
+    static TrainingLevelsOverviewSizes sizesFor(
+        bool desktop, qreal availableWidth, qreal availableHeight, qreal screenWidth, qreal screenHeight);
     // For the running platform.
-    Q_INVOKABLE static TrainingLevelsOverviewSizes sizes(qreal availableWidth, qreal availableHeight,
-                                                         qreal screenWidth, qreal screenHeight);
+    Q_INVOKABLE static TrainingLevelsOverviewSizes sizes(
+        qreal availableWidth, qreal availableHeight, qreal screenWidth, qreal screenHeight);
 };

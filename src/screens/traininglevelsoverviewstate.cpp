@@ -42,13 +42,13 @@ QVariantList TrainingLevelsOverviewState::levels()
 {
     const QList<OverviewLevelModel> table = {
         {1, QStringLiteral("Level 1"), QColor::fromRgba(0x99CFD8DC), QStringLiteral("/level01_overview"),
-         QStringLiteral("Hebr. Buchstaben – lat. Buchstaben – Zahl")},
+            QStringLiteral("Hebr. Buchstaben – lat. Buchstaben – Zahl")},
         {2, QStringLiteral("Level 2"), QColor::fromRgba(0x99FFDD33), QStringLiteral("/level02_overview"),
-         QStringLiteral("Hebr. Buchstaben – Schreibweise – Name – Bedeutung")},
+            QStringLiteral("Hebr. Buchstaben – Schreibweise – Name – Bedeutung")},
         {3, QStringLiteral("Level 3"), QColor::fromRgba(0x99FFA304), QStringLiteral("/level03_overview"),
-         QStringLiteral("Hebr. Buchstaben – Symbolik in rot und blau")},
+            QStringLiteral("Hebr. Buchstaben – Symbolik in rot und blau")},
         {4, QStringLiteral("Level 4"), QColor::fromRgba(0x99449E00), QStringLiteral("/level04"),
-         QStringLiteral("Hebr. Buchstaben - Puzzlespiel")},
+            QStringLiteral("Hebr. Buchstaben - Puzzlespiel")},
     };
     QVariantList list;
     for (const OverviewLevelModel &level : table)
@@ -119,8 +119,8 @@ QCoro::Task<> TrainingLevelsOverviewState::copyAssetFileToAppDocsFolder(QString 
     const QString path = getFileSDKdependent(fileName);
     const QString folder = QFileInfo(path).path();
     if (QFileInfo::exists(path)) {
-        logLine(QStringLiteral("File ") + fileName + QStringLiteral(" already exists in folder ") + folder +
-                QStringLiteral("."));
+        logLine(QStringLiteral("File ") + fileName + QStringLiteral(" already exists in folder ") + folder
+            + QStringLiteral("."));
         co_return;
     }
     logLine(QStringLiteral("Copying file ") + fileName + QStringLiteral(" to ") + folder);
@@ -164,8 +164,7 @@ QCoro::Task<> TrainingLevelsOverviewState::openPDF(QString fileName)
         if (!self)
             co_return;
     }
-    const QString message =
-        platform.openFile(path, QStringLiteral("application/pdf"), QStringLiteral("com.adobe.pdf"));
+    const QString message = platform.openFile(path, QStringLiteral("application/pdf"), QStringLiteral("com.adobe.pdf"));
     if (message != QStringLiteral("done"))
         showOpenResultDialog(message);
     logLine(QStringLiteral("OpenResult: ") + message);

@@ -2,8 +2,8 @@
 
 TrainingOrTestSelectionScreenState::TrainingOrTestSelectionScreenState(QObject *parent)
     : QObject(parent)
-    , m_aspectLabels{{SearchedAspect::bedeutung, QStringLiteral("Bedeutung")},
-                     {SearchedAspect::wert, QStringLiteral("Wert")}}
+    , m_aspectLabels {
+          {SearchedAspect::bedeutung, QStringLiteral("Bedeutung")}, {SearchedAspect::wert, QStringLiteral("Wert")}}
 {
 }
 
@@ -36,8 +36,8 @@ void TrainingOrTestSelectionScreenState::setWertSelected(bool selected)
     emit changed();
 }
 
-bool TrainingOrTestSelectionScreenState::startEnabledFor(MainSelection main, TrainingSelection training,
-                                                         bool bedeutung, bool wert)
+bool TrainingOrTestSelectionScreenState::startEnabledFor(
+    MainSelection main, TrainingSelection training, bool bedeutung, bool wert)
 {
     if (main == MainSelection::exam)
         return true;

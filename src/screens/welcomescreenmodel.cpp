@@ -3,15 +3,33 @@
 QStringList WelcomeScreenModel::cardImages()
 {
     return {
-        QStringLiteral("1-Aleph.jpg"),      QStringLiteral("2-Beth.jpg"),        QStringLiteral("3-Gimel.jpg"),
-        QStringLiteral("4-Dalet.jpg"),      QStringLiteral("5-He.jpg"),          QStringLiteral("6-Waw.jpg"),
-        QStringLiteral("7-Sajin.jpg"),      QStringLiteral("8-Chet.jpg"),        QStringLiteral("9-Thet.jpg"),
-        QStringLiteral("10-Jod.jpg"),       QStringLiteral("20-Kaf.jpg"),        QStringLiteral("30-Lamed.jpg"),
-        QStringLiteral("40-Mem.jpg"),       QStringLiteral("50-Nun.jpg"),        QStringLiteral("60-Samech.jpg"),
-        QStringLiteral("70-Ajin.jpg"),      QStringLiteral("80-Peh.jpg"),        QStringLiteral("90-Zade.jpg"),
-        QStringLiteral("100-Koph.jpg"),     QStringLiteral("200-Resch.jpg"),     QStringLiteral("300-Schin.jpg"),
-        QStringLiteral("400-Taw.jpg"),      QStringLiteral("500-End-Kaf.jpg"),   QStringLiteral("600-End-Mem.jpg"),
-        QStringLiteral("700-End-Nun.jpg"),  QStringLiteral("800-End-Peh.jpg"),   QStringLiteral("900-End-Zade.jpg"),
+        QStringLiteral("1-Aleph.jpg"),
+        QStringLiteral("2-Beth.jpg"),
+        QStringLiteral("3-Gimel.jpg"),
+        QStringLiteral("4-Dalet.jpg"),
+        QStringLiteral("5-He.jpg"),
+        QStringLiteral("6-Waw.jpg"),
+        QStringLiteral("7-Sajin.jpg"),
+        QStringLiteral("8-Chet.jpg"),
+        QStringLiteral("9-Thet.jpg"),
+        QStringLiteral("10-Jod.jpg"),
+        QStringLiteral("20-Kaf.jpg"),
+        QStringLiteral("30-Lamed.jpg"),
+        QStringLiteral("40-Mem.jpg"),
+        QStringLiteral("50-Nun.jpg"),
+        QStringLiteral("60-Samech.jpg"),
+        QStringLiteral("70-Ajin.jpg"),
+        QStringLiteral("80-Peh.jpg"),
+        QStringLiteral("90-Zade.jpg"),
+        QStringLiteral("100-Koph.jpg"),
+        QStringLiteral("200-Resch.jpg"),
+        QStringLiteral("300-Schin.jpg"),
+        QStringLiteral("400-Taw.jpg"),
+        QStringLiteral("500-End-Kaf.jpg"),
+        QStringLiteral("600-End-Mem.jpg"),
+        QStringLiteral("700-End-Nun.jpg"),
+        QStringLiteral("800-End-Peh.jpg"),
+        QStringLiteral("900-End-Zade.jpg"),
     };
 }
 
@@ -22,9 +40,10 @@ QString WelcomeScreenModel::title()
 
 QString WelcomeScreenModel::motto()
 {
-    return QStringLiteral("Im Wort ist die Schöpferkraft der hebräischen Buchstaben verborgen, mit welchen Deine Welt "
-                          "erschaffen wird. Dabei ist jedes Wort ein \"komplexes Symbol\"! Alles was ist, ist durch das "
-                          "Wort \"geWORTen\"!");
+    return QStringLiteral(
+        "Im Wort ist die Schöpferkraft der hebräischen Buchstaben verborgen, mit welchen Deine Welt "
+        "erschaffen wird. Dabei ist jedes Wort ein \"komplexes Symbol\"! Alles was ist, ist durch das "
+        "Wort \"geWORTen\"!");
 }
 
 QString WelcomeScreenModel::introduction()

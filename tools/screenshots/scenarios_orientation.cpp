@@ -36,8 +36,8 @@ void prepareDocumentFolder()
 bool openOverview(QQuickWindow *window, QObject *app)
 {
     prepareDocumentFolder();
-    if (!click(window, find(currentPage(app), QStringLiteral("levelsButton"))) ||
-        !showsPage(app, QStringLiteral("trainingLevelsOverview")))
+    if (!click(window, find(currentPage(app), QStringLiteral("levelsButton")))
+        || !showsPage(app, QStringLiteral("trainingLevelsOverview")))
         return false;
     QObject *state = find(currentPage(app), QStringLiteral("overviewState"));
     const bool ready = state && waitFor([state] { return !state->property("showsLoadingView").toBool(); });
@@ -64,54 +64,55 @@ bool clickNamed(QQuickWindow *window, QObject *app, const char *name)
     const bool clicked = click(window, find(currentPage(app), QString::fromLatin1(name)));
     QTest::qWait(250);
     QObject *st = find(currentPage(app), QStringLiteral("selectionState"));
-    fprintf(stderr, "DEBUG %s clicked=%d training=%d page=%s\n", name, clicked, st ? st->property("trainingChosen").toBool() : -1, qPrintable(pageName(app)));
+    fprintf(stderr, "DEBUG %s clicked=%d training=%d page=%s\n", name, clicked,
+        st ? st->property("trainingChosen").toBool() : -1, qPrintable(pageName(app)));
     return clicked;
 }
 
 const bool registered = registerScenarios({
     {QStringLiteral("welcome"), QString(),
-     [](QQuickWindow *, QObject *app) { return showsPage(app, QStringLiteral("welcomeScreen")); }},
+        [](QQuickWindow *, QObject *app) { return showsPage(app, QStringLiteral("welcomeScreen")); }},
     {QStringLiteral("welcome-card-detail"), QString(),
-     [](QQuickWindow *window, QObject *app) {
-         QObject *card = find(currentPage(app), QStringLiteral("location-card-image-3-Gimel.jpg"));
-         if (!click(window, card) || !showsPage(app, QStringLiteral("welcomeCardDetail")))
-             return false;
-         QTest::qWait(400);
-         return true;
-     }},
+        [](QQuickWindow *window, QObject *app) {
+            QObject *card = find(currentPage(app), QStringLiteral("location-card-image-3-Gimel.jpg"));
+            if (!click(window, card) || !showsPage(app, QStringLiteral("welcomeCardDetail")))
+                return false;
+            QTest::qWait(400);
+            return true;
+        }},
     {QStringLiteral("overview"), QString(), openOverview},
     {QStringLiteral("overview-end"), QString(),
-     [](QQuickWindow *window, QObject *app) {
-         if (!openOverview(window, app))
-             return false;
-         scrollToEnd(qobject_cast<QQuickItem *>(currentPage(app)));
-         QTest::qWait(100);
-         return true;
-     }},
+        [](QQuickWindow *window, QObject *app) {
+            if (!openOverview(window, app))
+                return false;
+            scrollToEnd(qobject_cast<QQuickItem *>(currentPage(app)));
+            QTest::qWait(100);
+            return true;
+        }},
     {QStringLiteral("overview-open-failed"), QString(),
-     [](QQuickWindow *window, QObject *app) {
-         PlatformService::instance().setFileOpener(
-             [](const PlatformService::OpenRequest &) { return QStringLiteral("No APP found to open this file."); });
-         if (!openOverview(window, app))
-             return false;
-         QObject *state = find(currentPage(app), QStringLiteral("overviewState"));
-         const QString manual = state->property("manualFileName").toString();
-         if (PlatformService::instance().isDesktop())
-             QMetaObject::invokeMethod(state, "showOpenResultDialog",
-                                       Q_ARG(QString, QStringLiteral("No APP found to open this file.")));
-         else
-             QMetaObject::invokeMethod(state, "openDocument", Q_ARG(QString, manual));
-         const bool shown = waitFor([state] { return state->property("openResultDialogVisible").toBool(); });
-         QTest::qWait(300);
-         PlatformService::instance().setFileOpener(nullptr);
-         return shown;
-     }},
+        [](QQuickWindow *window, QObject *app) {
+            PlatformService::instance().setFileOpener(
+                [](const PlatformService::OpenRequest &) { return QStringLiteral("No APP found to open this file."); });
+            if (!openOverview(window, app))
+                return false;
+            QObject *state = find(currentPage(app), QStringLiteral("overviewState"));
+            const QString manual = state->property("manualFileName").toString();
+            if (PlatformService::instance().isDesktop())
+                QMetaObject::invokeMethod(
+                    state, "showOpenResultDialog", Q_ARG(QString, QStringLiteral("No APP found to open this file.")));
+            else
+                QMetaObject::invokeMethod(state, "openDocument", Q_ARG(QString, manual));
+            const bool shown = waitFor([state] { return state->property("openResultDialogVisible").toBool(); });
+            QTest::qWait(300);
+            PlatformService::instance().setFileOpener(nullptr);
+            return shown;
+        }},
     {QStringLiteral("levelmenu"), QStringLiteral("/levelmenu"), nullptr},
     {QStringLiteral("levelmenu-training"), QStringLiteral("/levelmenu"),
-     [](QQuickWindow *window, QObject *app) {
-         return clickNamed(window, app, "trainingRadio") && clickNamed(window, app, "octavesRadio") &&
-                clickNamed(window, app, "bedeutungSwitch");
-     }},
+        [](QQuickWindow *window, QObject *app) {
+            return clickNamed(window, app, "trainingRadio") && clickNamed(window, app, "octavesRadio")
+                && clickNamed(window, app, "bedeutungSwitch");
+        }},
 });
 
 } // namespace
