@@ -47,17 +47,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Learn the 27 Hebrew letters (German-language course)
  A self-study course for the 22 Hebrew letters and their 5 final forms with
  quizzes and a letter puzzle. The user interface is German.")
-# The program links Qt dynamically and loads its QML modules and platform
-# plugins at run time; SQLite ships inside the package (lib/).
+# What the program links directly, the SVG image plugin for its icons, and the
+# QML modules it imports (none of them comes with the libraries). SQLite ships
+# inside the package (lib/), the fonts inside the program.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1,
    libqt6core6 (>= 6.4.2), libqt6gui6 (>= 6.4.2), libqt6qml6 (>= 6.4.2), libqt6quick6 (>= 6.4.2),
-   libqt6quickcontrols2-6 (>= 6.4.2), libqt6network6 (>= 6.4.2), libqt6opengl6 (>= 6.4.2),
-   qt6-qpa-plugins, libqt6svg6,
+   libqt6quickcontrols2-6 (>= 6.4.2), libqcoro6core0 (>= 0.8.0), libqt6svg6 (>= 6.4.2),
    qml6-module-qtqml, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates,
-   qml6-module-qtqml-workerscript, qml6-module-qtquick-window, qml6-module-qtquick-layouts,
-   qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes")
+   qml6-module-qtqml-workerscript, qml6-module-qtquick-window, qml6-module-qtquick-layouts")
 string(REGEX REPLACE "[ \n]+" " " CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# xdg-open opens the course documents; qt6-wayland for a native Wayland window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 include(CPack)
