@@ -1,9 +1,11 @@
 # make run   — install what is missing, build (Release) and start the app
 # make test  — the same set-up, then the whole test suite through ctest
+# make fuzz  — libFuzzer on the database file for FUZZ_SECONDS (clang, build-fuzz/)
+# make check-asan — the whole suite under AddressSanitizer + UBSan (build-asan/)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure screenshots assets bench clean
+.PHONY: run test build deps configure screenshots assets bench clean fuzz check-asan
 
 run: build
 	./$(BUILD_DIR)/kavrelin-trainer
@@ -32,3 +34,18 @@ clean:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" || true; done
+
+FUZZ_SECONDS ?= 60
+fuzz: build
+	bash fuzz/run_fuzz.sh $(BUILD_DIR)/data/kavrelin/assets/KavrelinTrainerDB.db build-fuzz $(FUZZ_SECONDS)
+
+# Qt keeps global objects alive until exit on purpose, so leak reports are
+# switched off; every other ASan or UBSan finding fails the run.
+ASAN_DIR ?= build-asan
+SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+check-asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_DIR) -j$(JOBS)
+	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)

@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-sil-ezra fonts-cabinsketch
   libqt6svg6
   xvfb xauth poppler-utils
+  appstream clang libclang-rt-14-dev
 )
 
 missing=()
