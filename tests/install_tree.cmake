@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix, moves the tree elsewhere, and checks
 # that it is complete and still finds its own SQLite; validates the desktop
-# entry and the AppStream metainfo when the validators are at hand.
+# entry and the AppStream metainfo when the validators are at hand; starts the
+# program from the tree made read-only.
 # Usage: cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P install_tree.cmake
 set(prefix ${WORK_DIR}/prefix)
 set(moved ${WORK_DIR}/moved)
@@ -71,6 +72,34 @@ if(DESKTOP_FILE_VALIDATE)
     string(APPEND problems "desktop-file-validate rejects the entry:\n${out}\n")
   endif()
 endif()
+
+
+# The program starts from a folder it cannot write to, as an ordinary user
+# (root ignores the permission bits), and is still running after 3 s.
+execute_process(COMMAND chmod -R a-w ${moved})
+set(run_as "")
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_program(SETPRIV setpriv)
+if(uid STREQUAL "0" AND SETPRIV)
+  set(run_as ${SETPRIV} --reuid=nobody --regid=nogroup --clear-groups)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen HOME=${WORK_DIR}
+                        ${run_as} ${moved}/kavrelin-trainer
+  WORKING_DIRECTORY ${WORK_DIR} TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc MATCHES "timeout")
+  string(APPEND problems "the program ended within 3 s (${rc}):\n${out}\n")
+endif()
+foreach(sign IN ITEMS "qrc:/" "QQmlApplicationEngine failed" "SQLite library loaded from" "ERROR")
+  string(FIND "${out}" "${sign}" at)
+  if(NOT at EQUAL -1)
+    string(APPEND problems "the read-only start reported '${sign}':\n${out}\n")
+  endif()
+endforeach()
+file(SHA256 ${moved}/data/kavrelin/assets/KavrelinTrainerDB.db after_run)
+if(NOT after_run STREQUAL built)
+  string(APPEND problems "the run changed the installed database\n")
+endif()
+execute_process(COMMAND chmod -R u+w ${moved})
 
 if(problems)
   message(FATAL_ERROR "install tree in ${moved}:\n${problems}")
