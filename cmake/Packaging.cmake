@@ -44,9 +44,9 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Learn the 27 Hebrew letters (German-language course)
- A self-study course for the 22 Hebrew letters and their 5 final forms with
- quizzes and a letter puzzle. The user interface is German.")
+set(CPACK_PACKAGE_DESCRIPTION "A self-study course for the 22 Hebrew letters and their 5 final forms
+with quizzes and a letter puzzle. The user interface is German.")
+set(CPACK_STRIP_FILES ON)
 # What the program links directly, the SVG image plugin for its icons, and the
 # QML modules it imports (none of them comes with the libraries). SQLite ships
 # inside the package (lib/), the fonts inside the program.
