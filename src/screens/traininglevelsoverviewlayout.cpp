@@ -39,6 +39,8 @@ TrainingLevelsOverviewSizes TrainingLevelsOverviewLayout::sizesFor(
     } else {
         const bool landscape = ScreenLayout::isLandscape(screenWidth, screenHeight);
         s.textAreaWidth = availableWidth;
+        // Keeps paragraphs off the screen edge.
+        s.sideMargin = 6;
         s.topGap = 8;
         s.headingFont = 34;
         s.headingGap = 6;

@@ -51,8 +51,8 @@ TestCase {
     function openQuiz(app) {
         tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton1") !== null)
         const menu = app.stack.currentItem
-        // Clicking the menu's buttons is the menu test's job; here the quiz is what is played.
-        findChild(menu, "sublevelButton1").clicked()
+        waitForRendering(menu)
+        mouseClick(findChild(menu, "sublevelButton1"))
         tryVerify(() => app.stack.currentItem !== menu && !app.stack.busy)
         const page = app.stack.currentItem
         compare(page.title, "Hebr. Buchstabe - Zahl")

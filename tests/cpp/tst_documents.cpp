@@ -1,0 +1,266 @@
+// Where the course documents are provided and how they are opened on each
+// platform, with the platform's folders on temporary directories and its
+// file opener and program starter replaced by recorders.
+#include "platformservice.h"
+#include "testsupport.h"
+#include "traininglevelsoverviewstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <optional>
+
+using Os = PlatformService::Os;
+
+namespace {
+
+const QString kManual = QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf");
+const QString kTable = QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TstDocuments : public QObject
+{
+    Q_OBJECT
+
+    std::optional<TestSupport::PlatformScope> m_platform;
+    std::optional<QTemporaryDir> m_documents;
+    std::optional<QTemporaryDir> m_external;
+    std::optional<QTemporaryDir> m_program;
+    QList<PlatformService::OpenRequest> m_opened;
+    QList<PlatformService::ShellCommand> m_started;
+    QString m_openAnswer;
+
+    // A platform whose folders are empty temporary directories.
+    void usePlatform(Os os, std::optional<int> sdk = std::nullopt)
+    {
+        (*m_platform)->reset();
+        (*m_platform)->setOs(os);
+        (*m_platform)->setAndroidSdkLevel(sdk);
+        (*m_platform)->setDocumentsDir(m_documents->path());
+        (*m_platform)->setExternalStorageDir(m_external->path());
+        (*m_platform)->setExecutableDir(m_program->path());
+        (*m_platform)->setFileOpener([this](const PlatformService::OpenRequest &request) {
+            m_opened << request;
+            return m_openAnswer;
+        });
+        (*m_platform)->setCommandStarter([this](const PlatformService::ShellCommand &command) { m_started << command; });
+    }
+
+private slots:
+    void init()
+    {
+        m_platform.emplace();
+        m_documents.emplace();
+        m_external.emplace();
+        m_program.emplace();
+        m_opened.clear();
+        m_started.clear();
+        m_openAnswer = QStringLiteral("done");
+    }
+    void cleanup()
+    {
+        m_platform.reset();
+    }
+
+    void androidCopiesIntoTheFolderOfItsSdkLevel_data()
+    {
+        QTest::addColumn<std::optional<int>>("sdk");
+        QTest::addColumn<bool>("intoDocuments");
+        QTest::addColumn<QString>("sdkLog");
+        QTest::addColumn<int>("storedLevel");
+        QTest::newRow("SDK 23") << std::optional<int>(23) << false << "SDK: 23" << 23;
+        QTest::newRow("SDK 24") << std::optional<int>(24) << true << "SDK: 24" << 24;
+        QTest::newRow("no SDK level") << std::optional<int>() << false << "SDK: null" << 0;
+    }
+    void androidCopiesIntoTheFolderOfItsSdkLevel()
+    {
+        QFETCH(std::optional<int>, sdk);
+        QFETCH(bool, intoDocuments);
+        QFETCH(QString, sdkLog);
+        QFETCH(int, storedLevel);
+        usePlatform(Os::Android, sdk);
+        const QString folder = intoDocuments ? m_documents->path() : m_external->path();
+        const QString other = intoDocuments ? m_external->path() : m_documents->path();
+
+        TestSupport::LogCapture log;
+        TrainingLevelsOverviewState state;
+        QVERIFY(state.showsLoadingView());
+        TestSupport::await(state.initPlatformState());
+
+        const QStringList expectedLog = {sdkLog, QStringLiteral("androidSDKversion: %1").arg(storedLevel),
+                                         "Copying file " + kManual + " to " + folder,
+                                         "Copying file " + kTable + " to " + folder};
+        QCOMPARE(log.lines(), expectedLog);
+
+        QCOMPARE(state.androidSDKversion(), storedLevel);
+        QVERIFY(state.filesCopied());
+        QVERIFY(!state.showsLoadingView());
+        for (const QString &name : {kManual, kTable}) {
+            const QByteArray shipped = PlatformService::instance().loadAsset("assets/" + name);
+            QVERIFY(shipped.startsWith("%PDF"));
+            QCOMPARE(readFile(folder + "/" + name), shipped);
+        }
+        QVERIFY(QDir(other).isEmpty());
+    }
+
+    void laterOpeningsKeepWhatIsThere()
+    {
+        usePlatform(Os::Android, 30);
+        writeFile(m_documents->filePath(kManual), "an older manual");
+
+        TestSupport::LogCapture log;
+        TrainingLevelsOverviewState first;
+        TestSupport::await(first.initPlatformState());
+        QCOMPARE(readFile(m_documents->filePath(kManual)), QByteArray("an older manual"));
+        QVERIFY(log.lines().contains("File " + kManual + " already exists in folder " + m_documents->path() + "."));
+        QVERIFY(log.lines().contains("Copying file " + kTable + " to " + m_documents->path()));
+
+        // The next opening copies nothing.
+        const int loads = PlatformService::instance().assetLoads();
+        TrainingLevelsOverviewState second;
+        TestSupport::await(second.initPlatformState());
+        QVERIFY(second.filesCopied());
+        QCOMPARE(PlatformService::instance().assetLoads(), loads);
+        QCOMPARE(log.lines().mid(log.lines().size() - 2),
+                 (QStringList{"File " + kManual + " already exists in folder " + m_documents->path() + ".",
+                              "File " + kTable + " already exists in folder " + m_documents->path() + "."}));
+    }
+
+    void failedProvisionShowsTheOverviewWithAMessage()
+    {
+        usePlatform(Os::Android, 23);
+        (*m_platform)->setExternalStorageDir(QString());
+        TestSupport::LogCapture log;
+        TrainingLevelsOverviewState state;
+        state.componentComplete();
+        QVERIFY(state.showsLoadingView());
+        QTRY_VERIFY(!state.provisionFailure().isEmpty());
+        QVERIFY(state.provisionFailure().contains("Kein externer Speicher verfügbar"));
+        QVERIFY(!state.filesCopied());
+        QVERIFY(!state.showsLoadingView());
+    }
+
+    void desktopOpensTheShippedFileWithoutShell_data()
+    {
+        QTest::addColumn<Os>("os");
+        QTest::newRow("Linux") << Os::Linux;
+        QTest::newRow("Windows") << Os::Windows;
+    }
+    void desktopOpensTheShippedFileWithoutShell()
+    {
+        QFETCH(Os, os);
+        usePlatform(os);
+        TrainingLevelsOverviewState state;
+        state.componentComplete();
+        QVERIFY(!state.showsLoadingView());
+        state.openDocument(kManual);
+
+        const QString folder = PlatformService::instance().desktopAssetFolder();
+        const QString path = PlatformService::instance().joinPath({folder, kManual});
+        QVERIFY(path.endsWith((os == Os::Windows ? "\\" : "/") + kManual));
+        if (os == Os::Linux) {
+            QCOMPARE(m_started.size(), 1);
+            QCOMPARE(m_started.first().program, "xdg-open");
+            QCOMPARE(m_started.first().arguments, QStringList{path});
+            QCOMPARE(m_started.first().workingDirectory, folder);
+            QVERIFY(m_opened.isEmpty());
+        } else {
+            QVERIFY(m_started.isEmpty());
+            QCOMPARE(m_opened.size(), 1);
+            QCOMPARE(m_opened.first().path, path);
+            QCOMPARE(m_opened.first().mimeType, "application/pdf");
+        }
+        // Nothing is ever copied on the desktop, and a failure stays silent.
+        QVERIFY(QDir(m_documents->path()).isEmpty() && QDir(m_external->path()).isEmpty());
+        QVERIFY(!state.openResultDialogVisible());
+    }
+
+    void androidOpensTheProvidedFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("viewer found") << "done" << false;
+        QTest::newRow("no viewer") << "No APP found to open this file." << true;
+    }
+    void androidOpensTheProvidedFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, dialog);
+        usePlatform(Os::Android, 24);
+        m_openAnswer = answer;
+        TestSupport::LogCapture log;
+        TrainingLevelsOverviewState state;
+        TestSupport::await(state.initPlatformState());
+
+        const QString path = m_documents->filePath(kTable);
+        const qsizetype before = log.lines().size();
+        TestSupport::await(state.openPDF(kTable));
+        QCOMPARE(log.lines().mid(before), (QStringList{path, "OpenResult: " + answer}));
+        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first().path, path);
+        QCOMPARE(m_opened.first().mimeType, "application/pdf");
+        QCOMPARE(m_opened.first().uti, "com.adobe.pdf");
+        QVERIFY(m_started.isEmpty());
+        QCOMPARE(state.openResultDialogVisible(), dialog);
+        if (dialog) {
+            QCOMPARE(state.openResultMessage(), answer);
+            state.closeOpenResultDialog();
+            QVERIFY(!state.openResultDialogVisible());
+        }
+    }
+
+    void androidMissingFileIsIgnored()
+    {
+        usePlatform(Os::Android, 24);
+        TrainingLevelsOverviewState state;
+        TestSupport::await(state.initPlatformState());
+        QVERIFY(QFile::remove(m_documents->filePath(kManual)));
+        m_opened.clear();
+        TestSupport::LogCapture log;
+        TestSupport::await(state.openPDF(kManual));
+        QCOMPARE(log.lines(), QStringList{m_documents->filePath(kManual)});
+        QVERIFY(m_opened.isEmpty());
+        QVERIFY(!state.openResultDialogVisible());
+    }
+
+    void applePlatformsProvideOnTheFirstTap_data()
+    {
+        QTest::addColumn<Os>("os");
+        QTest::newRow("macOS") << Os::MacOS;
+        QTest::newRow("iOS") << Os::IOS;
+    }
+    void applePlatformsProvideOnTheFirstTap()
+    {
+        QFETCH(Os, os);
+        usePlatform(os);
+        TrainingLevelsOverviewState state;
+        state.componentComplete();
+        QVERIFY(!state.showsLoadingView());
+        QVERIFY(QDir(m_documents->path()).isEmpty());
+
+        TestSupport::LogCapture log;
+        state.openDocument(kManual);
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first().path, m_documents->filePath(kManual));
+        QVERIFY(QFile::exists(m_documents->filePath(kManual)));
+        QVERIFY(m_started.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDocuments)
+#include "tst_documents.moc"

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kavrelin
+
+// Choosing between training and exam on "/levelmenu".
+TestCase {
+    id: testCase
+
+    name: "Selection"
+    when: windowShown
+    visible: true
+    width: 390
+    height: 844
+
+    Component {
+        id: appComponent
+
+        App {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function test_choices() {
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        app.routes("/levelmenu")
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const page = app.stack.currentItem
+        compare(page.objectName, "trainingOrTestSelection")
+        const control = name => findChild(page, name)
+        const start = control("startButton")
+        // A learner clicks what is on screen: let the page lay itself out first.
+        const click = name => { mouseClick(control(name)); waitForRendering(page) }
+
+        // Only the two main choices at first, and no start.
+        verify(control("trainingRadio").visible && control("examRadio").visible)
+        verify(!control("octavesRadio").visible && !control("bedeutungSwitch").visible)
+        verify(!start.enabled)
+
+        click("examRadio")
+        verify(control("examRadio").checked)
+        verify(start.enabled)
+
+        click("trainingRadio")
+        verify(control("trainingRadio").checked && !control("examRadio").checked)
+        verify(control("octavesRadio").visible && control("wertSwitch").visible)
+        verify(!start.enabled)
+        click("octavesRadio")
+        verify(!start.enabled)
+        click("bedeutungSwitch")
+        verify(control("bedeutungSwitch").checked)
+        verify(start.enabled)
+        click("bedeutungSwitch")
+        verify(!start.enabled)
+
+        // The exam drops the training options.
+        click("slipboxRadio")
+        verify(control("slipboxRadio").checked && !control("octavesRadio").checked)
+        click("wertSwitch")
+        verify(start.enabled)
+        click("examRadio")
+        verify(!control("slipboxRadio").visible)
+        click("trainingRadio")
+        verify(!control("octavesRadio").checked && !control("slipboxRadio").checked)
+        verify(!control("bedeutungSwitch").checked && !control("wertSwitch").checked)
+        verify(!start.enabled)
+    }
+}
