@@ -5,7 +5,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure screenshots assets bench clean fuzz check-asan
+.PHONY: run test build deps configure screenshots gallery assets bench clean fuzz check-asan
 
 run: build
 	./$(BUILD_DIR)/kavrelin-trainer
@@ -25,6 +25,10 @@ build: configure
 screenshots: build
 	rm -rf $(BUILD_DIR)/screenshots
 	xvfb-run -a -s "-screen 0 1920x1080x24" ./$(BUILD_DIR)/tools/kavrelin-screenshots $(BUILD_DIR)/screenshots $(FILTER)
+
+# The README's gallery, from a fresh run of the screenshots.
+gallery: screenshots
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tools/kavrelin-screenshots --gallery $(BUILD_DIR)/screenshots docs/gallery
 
 assets: configure
 	cmake --build $(BUILD_DIR) --target assets -j$(JOBS)

@@ -1,5 +1,7 @@
 // Renders every scenario at desktop and phone sizes into PNG files:
-// kavrelin-screenshots <out dir> [name filter]
+//   kavrelin-screenshots <out dir> [name filter]
+// and makes the README's small gallery from such a run:
+//   kavrelin-screenshots --gallery <screenshot dir> <gallery dir>
 #include "app.h"
 #include "platformservice.h"
 #include "scenario.h"
@@ -41,6 +43,39 @@ ApplicationWindow {
     App { id: app; anchors.fill: parent }
 }
 )";
+
+// The README's gallery: a few pictures that show the app at a glance.
+const char *const kGallery[] = {
+    "welcome-desktop",
+    "overview-desktop",
+    "level02_03-wrong-desktop",
+    "level01_02-result48-desktop",
+    "level04-puzzle-wrong-desktop",
+    "level04-puzzle-bravo-desktop",
+    "welcome-phone-portrait",
+    "level02_03-wrong-phone-portrait",
+    "level04-grid-phone-portrait",
+};
+
+// Small JPEGs keep the repository light; desktop shots 640 wide, phone shots 260.
+int writeGallery(const QString &shotDir, const QString &galleryDir)
+{
+    QDir().mkpath(galleryDir);
+    int failures = 0;
+    for (const char *name : kGallery) {
+        const QString stem = QString::fromLatin1(name);
+        const QImage shot(shotDir + QLatin1Char('/') + stem + QStringLiteral(".png"));
+        const int width = stem.contains(QStringLiteral("phone")) ? 260 : 640;
+        const QString out = galleryDir + QLatin1Char('/') + stem + QStringLiteral(".jpg");
+        if (shot.isNull() || !shot.scaledToWidth(width, Qt::SmoothTransformation).save(out, "JPG", 85)) {
+            std::fprintf(stderr, "gallery: cannot make %s from %s\n", qPrintable(out), qPrintable(shotDir));
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", qPrintable(out));
+    }
+    return failures == 0 ? 0 : 1;
+}
 
 } // namespace
 
@@ -89,9 +124,11 @@ QObject *currentPage(QObject *app)
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    if (args.value(1) == QStringLiteral("--gallery"))
+        return writeGallery(args.value(2), args.value(3));
     App::prepareStyle();
     App::loadFonts();
-    const QStringList args = application.arguments();
     const QString outDir = args.value(1, QStringLiteral("screenshots"));
     const QString filter = args.value(2);
     QDir().mkpath(outDir);
