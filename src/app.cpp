@@ -38,18 +38,23 @@ QList<ServiceRegistration> servicesFor(PlatformService::Os os)
     return {};
 }
 
-void loadFont(const QString &resource, const QString &familyName)
+} // namespace
+
+bool loadFont(const QString &assetKey, const QString &familyName)
 {
-    const int id = QFontDatabase::addApplicationFont(resource);
+    int id = -1;
+    try {
+        id = QFontDatabase::addApplicationFontFromData(PlatformService::instance().loadAsset(assetKey));
+    } catch (const std::exception &) {
+    }
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty()) {
-        logLine(QStringLiteral("Font %1 missing (%2); texts fall back to the system font.").arg(familyName, resource));
-        return;
+        logLine(QStringLiteral("Font %1 missing (%2); texts fall back to the system font.").arg(familyName, assetKey));
+        return false;
     }
     QFont::insertSubstitution(familyName, families.first());
+    return true;
 }
-
-} // namespace
 
 void registerPlatformServices()
 {
@@ -70,8 +75,8 @@ void loadFonts()
     if (loaded)
         return;
     loaded = true;
-    loadFont(QStringLiteral(":/assets/fonts/SILEOT.ttf"), QStringLiteral("Ezra"));
-    loadFont(QStringLiteral(":/assets/fonts/CabinSketch-Regular.ttf"), QStringLiteral("CoolCrayon"));
+    loadFont(QStringLiteral("assets/fonts/SILEOT.ttf"), QStringLiteral("Ezra"));
+    loadFont(QStringLiteral("assets/fonts/CabinSketch-Regular.ttf"), QStringLiteral("CoolCrayon"));
 }
 
 void prepareStyle()

@@ -14,6 +14,9 @@ void registerPlatformServices();
 
 // Loads the bundled fonts and maps the names QML uses ("Ezra", "CoolCrayon").
 void loadFonts();
+// One bundled font ("assets/fonts/...") under the family name QML uses; when
+// it is missing, logs it and returns false: texts fall back to the system font.
+bool loadFont(const QString &assetKey, const QString &familyName);
 
 // Style, locale and import path for an engine that shows our pages.
 void prepareStyle();

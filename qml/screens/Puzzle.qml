@@ -138,7 +138,7 @@ Page {
 
                         objectName: "arrowLeft"
                         anchors.left: parent.left
-                        picture: "qrc:/assets/pics/puzzle/arrowleft.png"
+                        picture: Platform.assetUrl("assets/pics/puzzle/arrowleft.png")
                         side: page.sizes.strip.arrowSide
                         ring: page.sizes.strip.arrowRing
                         Accessible.name: "Nach links blättern"
@@ -148,7 +148,7 @@ Page {
                     PuzzleArrowButton {
                         objectName: "arrowRight"
                         anchors.right: parent.right
-                        picture: "qrc:/assets/pics/puzzle/arrowright.png"
+                        picture: Platform.assetUrl("assets/pics/puzzle/arrowright.png")
                         side: page.sizes.strip.arrowSide
                         ring: page.sizes.strip.arrowRing
                         Accessible.name: "Nach rechts blättern"

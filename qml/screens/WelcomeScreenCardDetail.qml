@@ -51,6 +51,11 @@ Page {
         source: WelcomeScreenModel.pictureUrl(page.cardImage)
         fillMode: Image.Stretch
         opacity: page.cardFlight && page.cardFlight.running && page.cardFlight.tag === page.tag ? 0 : 1
+
+        MissingPicture {
+            picture: picture
+            caption: WelcomeScreenModel.cardCaption(page.cardImage)
+        }
     }
 
     TapHandler {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kavrelin
 
 // The blackboard every page lies on, covering and cropped; a plain dark
 // green when the picture is missing.
@@ -7,7 +8,7 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        source: "qrc:/assets/pics/background/blackboard1.jpg"
+        source: Platform.assetUrl("assets/pics/background/blackboard1.jpg")
         fillMode: Image.PreserveAspectCrop
         asynchronous: false
         cache: true

@@ -60,13 +60,22 @@ Column {
     }
 
     Image {
+        id: octavePicture
+
         objectName: "octavePicture"
         anchors.horizontalCenter: parent.horizontalCenter
         width: area.sizes.pictureWidth
-        height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
-        source: "qrc:/assets/pics/Oktavenuebersicht.jpg"
+        // A missing picture keeps a frame of the picture's proportion.
+        height: implicitWidth > 0 ? width * implicitHeight / implicitWidth
+                                  : (status === Image.Error ? width * 0.45 : 0)
+        source: Platform.assetUrl("assets/pics/Oktavenuebersicht.jpg")
         fillMode: Image.Stretch
         asynchronous: true
+
+        MissingPicture {
+            picture: octavePicture
+            caption: "Die drei Oktaven (Bild fehlt)"
+        }
     }
 
     Item {
@@ -113,7 +122,7 @@ Column {
         Image {
             width: area.sizes.smileySide
             height: area.sizes.smileySide
-            source: "qrc:/assets/pics/smiley-weiß.png"
+            source: Platform.assetUrl("assets/pics/smiley-weiß.png")
             fillMode: Image.PreserveAspectFit
         }
     }

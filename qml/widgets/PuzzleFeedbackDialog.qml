@@ -55,7 +55,7 @@ Dialog {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: dialog.sizes.checkSide
                     height: width
-                    source: "qrc:/assets/pics/check_green.png"
+                    source: Platform.assetUrl("assets/pics/check_green.png")
                     fillMode: Image.PreserveAspectFit
                 }
 
@@ -89,7 +89,7 @@ Dialog {
                         anchors.verticalCenter: parent.verticalCenter
                         width: dialog.sizes.smileySide
                         height: width
-                        source: "qrc:/assets/pics/smiley-green.png"
+                        source: Platform.assetUrl("assets/pics/smiley-green.png")
                         fillMode: Image.PreserveAspectFit
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kavrelin
 
 // Takes the red chips of wrong slots; the slot empties itself.
 DropArea {
@@ -15,9 +16,16 @@ DropArea {
     onDropped: drop => drop.accept()
 
     Image {
+        id: picture
+
         anchors.fill: parent
-        source: "qrc:/assets/pics/puzzle/trashcan.png"
+        source: Platform.assetUrl("assets/pics/puzzle/trashcan.png")
         fillMode: Image.PreserveAspectFit
         scale: trash.containsDrag ? 1.15 : 1
+
+        MissingPicture {
+            picture: picture
+            caption: "Papierkorb"
+        }
     }
 }

@@ -34,6 +34,8 @@ Flickable {
         }
 
         Image {
+            id: feedbackPicture
+
             objectName: "feedbackPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: view.sizes.pictureWidth
@@ -49,6 +51,10 @@ Flickable {
             mipmap: true
             Accessible.role: Accessible.Graphic
             Accessible.name: "Rückmeldung"
+
+            MissingPicture {
+                picture: feedbackPicture
+            }
         }
 
         QuizOutlineButton {

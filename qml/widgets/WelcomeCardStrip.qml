@@ -54,6 +54,11 @@ ListView {
             fillMode: Image.Stretch
             asynchronous: true
             opacity: strip.hiddenTag === delegate.tag ? 0 : 1
+
+            MissingPicture {
+                picture: picture
+                caption: WelcomeScreenModel.cardCaption(delegate.modelData)
+            }
         }
 
         HoverHandler {

@@ -100,6 +100,13 @@ QString PlatformService::documentsDir() const
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QUrl PlatformService::assetUrl(const QString &key) const
+{
+    if (m_assetRoot.isEmpty())
+        return QUrl(QStringLiteral("qrc:/") + key);
+    return QUrl::fromLocalFile(m_assetRoot + QLatin1Char('/') + key);
+}
+
 QByteArray PlatformService::loadAsset(const QString &key) const
 {
     const QString path = m_assetRoot.isEmpty() ? QStringLiteral(":/") + key : m_assetRoot + QLatin1Char('/') + key;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -76,6 +77,9 @@ public:
     // Loads an asset of the bundle ("assets/...") completely; throws when missing.
     QByteArray loadAsset(const QString &key) const;
     void setAssetRoot(const QString &root) { m_assetRoot = root; }
+    // Where QML finds an asset of the bundle, e.g. a picture: the resource
+    // system, or the asset root when one is set.
+    Q_INVOKABLE QUrl assetUrl(const QString &key) const;
     int assetLoads() const { return m_assetLoads; }
 
     // Hands a file to the platform's default viewer; "done" on success,

@@ -240,7 +240,7 @@ QString TrainingUnitChoicechipScreenState::resultText() const
 
 QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
 {
-    return QUrl(QStringLiteral("qrc:/") + feedbackAsset(correctAnswersCount()));
+    return PlatformService::instance().assetUrl(feedbackAsset(correctAnswersCount()));
 }
 
 QuizVerdict::Verdict TrainingUnitChoicechipScreenState::verdictOf(const QString &title) const

@@ -1,5 +1,7 @@
 #include "welcomescreenmodel.h"
 
+#include "platformservice.h"
+
 QStringList WelcomeScreenModel::cardImages()
 {
     return {
@@ -68,7 +70,16 @@ QString WelcomeScreenModel::picturePath(const QString &cardImage)
 
 QString WelcomeScreenModel::pictureUrl(const QString &cardImage)
 {
-    return QStringLiteral("qrc:/") + picturePath(cardImage);
+    return PlatformService::instance().assetUrl(picturePath(cardImage)).toString();
+}
+
+QString WelcomeScreenModel::cardCaption(const QString &cardImage)
+{
+    QString caption = cardImage.section(QLatin1Char('.'), 0, 0);
+    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
+    if (dash > 0)
+        caption[dash] = QLatin1Char(' ');
+    return caption;
 }
 
 QString WelcomeScreenModel::transitionTag(const QString &cardImage)

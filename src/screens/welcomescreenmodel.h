@@ -37,4 +37,6 @@ public:
     Q_INVOKABLE static QString pictureUrl(const QString &cardImage);
     // Identity of a card's picture in the strip and on the detail page.
     Q_INVOKABLE static QString transitionTag(const QString &cardImage);
+    // What a card says when its picture is missing: "1-Aleph.jpg" -> "1 Aleph".
+    Q_INVOKABLE static QString cardCaption(const QString &cardImage);
 };

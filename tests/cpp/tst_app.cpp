@@ -4,12 +4,34 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace TestSupport;
 using Os = PlatformService::Os;
+
+namespace {
+// The stand-in frame of a picture, when it shows.
+QQuickItem *missingFrameOf(QQuickItem *picture)
+{
+    for (QQuickItem *child : picture->childItems())
+        if (child->property("caption").isValid() && child->isVisible())
+            return child;
+    return nullptr;
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+} // namespace
 
 class AppTest : public QObject
 {
@@ -64,6 +86,42 @@ private slots:
         QCOMPARE(gDB().connection().openingsStarted(), 0);
         QVERIFY(!QFile::exists(dir.filePath("never-opened.db")));
         replaceGDBForTesting(nullptr);
+    }
+
+    // A broken install without pictures or fonts still starts and reads:
+    // frames with captions where pictures were, system fonts, log lines.
+    void missingPicturesAndFontsLeaveFramesAndLogLines()
+    {
+        PlatformScope platform;
+        platform->setOs(Os::Linux);
+        QTemporaryDir emptyBundle;
+        platform->setAssetRoot(emptyBundle.path());
+        LogCapture log;
+
+        QVERIFY(!App::loadFont("assets/fonts/SILEOT.ttf", "EzraWithoutFile"));
+        QVERIFY(log.contains("Font EzraWithoutFile missing (assets/fonts/SILEOT.ttf)"));
+
+        QQmlApplicationEngine engine;
+        App::prepareEngine(engine);
+        engine.load(App::mainUrl());
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = findItem(window->contentItem(), "location-card-image-1-Aleph.jpg")));
+        QTRY_VERIFY(missingFrameOf(card));
+        QCOMPARE(missingFrameOf(card)->property("caption").toString(), "1 Aleph");
+        QVERIFY(log.contains("Bild fehlt: " + QUrl::fromLocalFile(emptyBundle.filePath("assets/pics/kavrelin_karten/1-Aleph.jpg")).toString()));
+
+        QQuickItem *levelsButton = findItem(window->contentItem(), "levelsButton");
+        QVERIFY(levelsButton);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          levelsButton->mapToScene(QPointF(levelsButton->width() / 2, levelsButton->height() / 2)).toPoint());
+        QQuickItem *octaves = nullptr;
+        QTRY_VERIFY((octaves = findItem(window->contentItem(), "octavePicture")));
+        QTRY_VERIFY(missingFrameOf(octaves));
+        QVERIFY(octaves->height() > 100);
     }
 };
 

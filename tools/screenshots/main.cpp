@@ -152,7 +152,8 @@ int main(int argc, char **argv)
             }
             window->resize(size.width, size.height);
             QObject *app = root->property("app").value<QObject *>();
-            QTest::qWaitForWindowExposed(window);
+            if (!QTest::qWaitForWindowExposed(window))
+                std::fprintf(stderr, "%s: window not exposed, the shot may be blank\n", qPrintable(scenario.name));
             if (!scenario.route.isEmpty())
                 QMetaObject::invokeMethod(app, "routes", Q_ARG(QVariant, scenario.route));
             QTest::qWait(450); // page transition

@@ -1,0 +1,38 @@
+import QtQuick
+
+// Stands in for a picture that could not be loaded: a chalk frame with a
+// caption, so the page still reads, and one log line naming the file.
+Rectangle {
+    id: missing
+
+    required property Image picture
+    property string caption: "Bild fehlt"
+
+    readonly property bool failed: picture.status === Image.Error
+
+    function report() {
+        if (failed)
+            console.warn("Bild fehlt: " + picture.source)
+    }
+
+    onFailedChanged: report()
+    Component.onCompleted: report()
+
+    anchors.fill: parent
+    visible: failed
+    color: "transparent"
+    border.color: "#d8d8d0"
+    border.width: 2
+    radius: 6
+
+    ChalkText {
+        anchors.fill: parent
+        anchors.margins: 4
+        text: missing.caption
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
+        font.pixelSize: 20
+    }
+}
