@@ -1,15 +1,27 @@
 #include "examunitrepo.h"
 
-#include <QCoro/QCoroTimer>
+#include <QCoreApplication>
+#include <QMetaObject>
 
-#include <chrono>
-
-using namespace std::chrono_literals;
+#include <coroutine>
 
 namespace {
+// Resumes on the next turn of the event loop as a posted event. A 0 ms timer
+// would also do, but timers run after the frame that is already due, so the
+// next unit would show one frame late.
+struct NextEventLoopTurn
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept { }
+};
+
 QCoro::Task<ExamUnitPtr> deliverLater(ExamUnitPtr unit)
 {
-    co_await QCoro::sleepFor(0ms);
+    co_await NextEventLoopTurn {};
     co_return unit;
 }
 } // namespace
