@@ -2,6 +2,7 @@
 # make test  — the same set-up, then the whole test suite through ctest
 # make fuzz  — libFuzzer on the database file for FUZZ_SECONDS (clang, build-fuzz/)
 # make check-asan — the whole suite under AddressSanitizer + UBSan (build-asan/)
+# make soak  — 200 quizzes and 100 puzzles through the real window; fails if memory grows
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
@@ -37,7 +38,10 @@ clean:
 	rm -rf $(BUILD_DIR)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" || true; done
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" || true; done
+
+soak: build
+	QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material KAVRELIN_SOAK_ROUNDS=100 ./$(BUILD_DIR)/tests/tst_soak
 
 FUZZ_SECONDS ?= 60
 fuzz: build

@@ -28,4 +28,9 @@ signals:
     void namedPushRequested(const QString &name);
     void pagePushRequested(const QString &page, const QVariantMap &properties);
     void popRequested();
+
+private:
+    // Qt 6.4 builds a QML singleton with a public default constructor in
+    // preference to create(): QML would get a second, unconnected Navigator.
+    Navigator() = default;
 };
