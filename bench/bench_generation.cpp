@@ -1,7 +1,9 @@
-// How long the longest quiz takes to generate, next to the floor: the same
-// SQL statements run directly through SQLiteCpp on the same file. Reports
-// both and their ratio; never fails on a time.
+// How long the longest quiz and the puzzles take to build, next to the
+// floor: the same SQL statements run directly through SQLiteCpp on the same
+// file. Reports both and their ratio; never fails on a time.
 #include "game.h"
+#include "puzzlemaster.h"
+#include "report.h"
 #include "routetable.h"
 #include "testsupport.h"
 
@@ -12,10 +14,10 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace TestSupport;
+using BenchReport::median;
 
 namespace {
 constexpr int kRuns = 40;
@@ -39,12 +41,6 @@ int traceStatement(unsigned, void *context, void *statement, void *)
     return 0;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 QStringList texts(SQLite::Statement &statement)
 {
     QStringList values;
@@ -53,6 +49,34 @@ QStringList texts(SQLite::Statement &statement)
     statement.reset();
     statement.clearBindings();
     return values;
+}
+
+// The app's diagnostic lines would flood the report.
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+// One puzzle's statements as the builder runs them: the letter's row, every
+// value as text, then each distinct column. Returns how many were executed.
+int directPuzzle(const QList<std::shared_ptr<SQLite::Statement>> &statements, const QString &letter)
+{
+    SQLite::Statement &row = *statements[0];
+    row.bind(1, letter.toStdString());
+    QStringList values;
+    while (row.executeStep())
+        for (int i = 0; i < row.getColumnCount(); ++i)
+            values << QString::fromUtf8(row.getColumn(i).getText());
+    row.reset();
+    row.clearBindings();
+    for (qsizetype i = 1; i < statements.size(); ++i)
+        texts(*statements[i]);
+    return int(statements.size());
+}
+
+QStringList puzzleLetters()
+{
+    QStringList letters;
+    for (const QChar letter : RouteTable::puzzleLetters)
+        letters << QString(letter);
+    return letters;
 }
 } // namespace
 
@@ -66,9 +90,7 @@ private slots:
         useBuiltDatabase();
         const GameModel model
             = RouteTable::find(kRoute)->properties.value(QStringLiteral("gameModel")).value<GameModel>();
-        // The app's diagnostic lines would flood the report.
-        const QtMessageHandler previous
-            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        const QtMessageHandler previous = qInstallMessageHandler(quiet);
 
         // One warm-up run opens the database and records its statements.
         SQLite::Database *appDb = await(gDB().connection().database());
@@ -125,12 +147,74 @@ private slots:
         }
         QCOMPARE(executed, trace.executed);
 
-        const double game = median(gameMs);
-        const double direct = median(directMs);
-        std::printf("\nQuiz generation \"%s\": %d units, %d statements\n", qPrintable(kRoute), units, trace.executed);
-        std::printf("  Game::create (median of %d): %8.3f ms\n", kRuns, game);
-        std::printf("  same SQL via SQLiteCpp:         %8.3f ms\n", direct);
-        std::printf("  ratio:                          %8.2fx (aim: at most 2x)\n\n", game / direct);
+        std::printf("\n");
+        BenchReport::figure(QStringLiteral("Quiz \"%1\", Game::create (%2 units, %3 statements, median of %4)")
+                                .arg(kRoute)
+                                .arg(units)
+                                .arg(trace.executed)
+                                .arg(kRuns),
+                            median(gameMs), median(directMs), "ms", 2, 3);
+    }
+
+    void puzzlesAgainstDirectSql()
+    {
+        useBuiltDatabase();
+        const QStringList letters = puzzleLetters();
+        QCOMPARE(letters.size(), 27);
+        const QtMessageHandler previous = qInstallMessageHandler(quiet);
+
+        // One warm-up round over all letters records the statements.
+        SQLite::Database *appDb = await(gDB().connection().database());
+        Trace trace;
+        sqlite3_trace_v2(appDb->getHandle(), SQLITE_TRACE_STMT, traceStatement, &trace);
+        for (const QString &letter : letters)
+            await(PuzzleMaster::create(letter));
+        sqlite3_trace_v2(appDb->getHandle(), 0, nullptr, nullptr);
+
+        QList<double> oneMs, allMs;
+        QElapsedTimer timer;
+        for (int run = 0; run < kRuns; ++run) {
+            timer.start();
+            const auto master = await(PuzzleMaster::create(letters.first()));
+            oneMs << timer.nsecsElapsed() / 1e6;
+            timer.start();
+            for (const QString &letter : letters)
+                await(PuzzleMaster::create(letter));
+            allMs << timer.nsecsElapsed() / 1e6;
+        }
+        qInstallMessageHandler(previous);
+
+        // The floor: the letter's row, then the seven columns to choose from.
+        QCOMPARE(trace.templates.size(), 8);
+        QVERIFY2(trace.templates.first().startsWith(QLatin1String("SELECT * FROM alephbet WHERE")),
+                 qPrintable(trace.templates.first()));
+        SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
+        QList<std::shared_ptr<SQLite::Statement>> statements;
+        for (const QString &sql : trace.templates)
+            statements << std::make_shared<SQLite::Statement>(db, sql.toStdString());
+        QList<double> directOneMs, directAllMs;
+        int executed = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            timer.start();
+            directPuzzle(statements, letters.first());
+            directOneMs << timer.nsecsElapsed() / 1e6;
+            executed = 0;
+            timer.start();
+            for (const QString &letter : letters)
+                executed += directPuzzle(statements, letter);
+            directAllMs << timer.nsecsElapsed() / 1e6;
+        }
+        QCOMPARE(executed, trace.executed);
+
+        BenchReport::figure(QStringLiteral("Puzzle \"%1\", PuzzleMaster::create (8 statements, median of %2)")
+                                .arg(letters.first())
+                                .arg(kRuns),
+                            median(oneMs), median(directOneMs), "ms", 2, 3);
+        BenchReport::figure(QStringLiteral("Puzzles of all 27 letters, one after the other (%1 statements, median of %2)")
+                                .arg(trace.executed)
+                                .arg(kRuns),
+                            median(allMs), median(directAllMs), "ms", 2, 3);
+        std::printf("\n");
         std::fflush(stdout);
     }
 };

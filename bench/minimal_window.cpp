@@ -1,0 +1,24 @@
+// The floor of bench_startup: a Material ApplicationWindow with one Label,
+// built and started like our program. Prints the moment of its first frame
+// and its peak memory, then ends.
+#include "probe.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MinimalWindow/MinimalWindow.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        Probe::failAndExit("minimal_window: no window");
+    QObject::connect(window, &QQuickWindow::frameSwapped, [] { Probe::reportAndExit(); });
+    return app.exec();
+}
