@@ -49,8 +49,10 @@ ListView {
             width: strip.cardSide
             height: strip.cardSide
             source: WelcomeScreenModel.pictureUrl(delegate.modelData)
-            sourceSize.width: 2 * strip.cardSide
-            sourceSize.height: 2 * strip.cardSide
+            // Decoded at the pixels the screen shows, sharp on high-density
+            // screens without holding 1000 px cards in memory.
+            sourceSize.width: Math.ceil(strip.cardSide * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(strip.cardSide * Screen.devicePixelRatio)
             fillMode: Image.Stretch
             asynchronous: true
             opacity: strip.hiddenTag === delegate.tag ? 0 : 1
