@@ -1,6 +1,4 @@
 #include "app.h"
-#include "platformservice.h"
-#include "sqlitelibrary.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -10,20 +8,11 @@ int main(int argc, char *argv[])
     App::registerPlatformServices();
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("kavrelin-trainer"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kavrelin Lernkurs"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kavrelin-trainer"));
-
-    if (PlatformService::instance().os() == PlatformService::Os::Linux)
-        openOnLinux();
-
-    App::prepareStyle();
-    App::loadFonts();
+    App::prepareApplication();
 
     QQmlApplicationEngine engine;
-    App::prepareEngine(engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);
-    engine.load(App::mainUrl());
+    App::loadMainWindow(engine);
     return app.exec();
 }

@@ -1,5 +1,5 @@
 // Our program's start-up for bench_startup, stopped at a frame. Runs the
-// steps of main.cpp in the same order, then prints the moment of the frame
+// same start-up functions as main.cpp, then prints the moment of the frame
 // and the peak memory and ends:
 //   startup_probe          the first frame that shows the welcome page
 //   startup_probe quiz     opens "/level01_02" from there and stops at the
@@ -9,7 +9,6 @@
 #include "navigator.h"
 #include "platformservice.h"
 #include "probe.h"
-#include "sqlitelibrary.h"
 #include "trainingunitchoicechipscreenstate.h"
 
 #include <QGuiApplication>
@@ -51,19 +50,10 @@ int main(int argc, char *argv[])
     App::registerPlatformServices();
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("kavrelin-trainer"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kavrelin Lernkurs"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kavrelin-trainer"));
-
-    if (PlatformService::instance().os() == PlatformService::Os::Linux)
-        openOnLinux();
-
-    App::prepareStyle();
-    App::loadFonts();
+    App::prepareApplication();
 
     QQmlApplicationEngine engine;
-    App::prepareEngine(engine);
-    engine.load(App::mainUrl());
+    App::loadMainWindow(engine);
 
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     QObject *stack = nullptr;

@@ -2,10 +2,13 @@
 
 #include "log.h"
 #include "platformservice.h"
+#include "sqlitelibrary.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickStyle>
 
@@ -88,6 +91,23 @@ void prepareStyle()
 void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+void prepareApplication()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("kavrelin-trainer"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kavrelin Lernkurs"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kavrelin-trainer"));
+    if (PlatformService::instance().os() == PlatformService::Os::Linux)
+        openOnLinux();
+    prepareStyle();
+    loadFonts();
+}
+
+void loadMainWindow(QQmlApplicationEngine &engine)
+{
+    prepareEngine(engine);
+    engine.load(mainUrl());
 }
 
 QUrl mainUrl()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+class QQmlApplicationEngine;
 class QQmlEngine;
 
 // Start-up pieces shared by the program, the tests and the screenshot tool.
@@ -21,6 +22,12 @@ bool loadFont(const QString &assetKey, const QString &familyName);
 // Style, locale and import path for an engine that shows our pages.
 void prepareStyle();
 void prepareEngine(QQmlEngine &engine);
+
+// The program's start-up once the application object exists, in order:
+// its names, the Linux SQLite check, style and fonts.
+void prepareApplication();
+// Prepares the engine and loads the main window.
+void loadMainWindow(QQmlApplicationEngine &engine);
 
 QUrl mainUrl();
 QUrl appUrl();
