@@ -30,18 +30,6 @@ void withoutInfoLines(QtMsgType type, const QMessageLogContext &context, const Q
     if (type != QtInfoMsg)
         g_defaultHandler(type, context, message);
 }
-
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    return nullptr;
-}
 } // namespace
 
 class WeiterBench : public QObject

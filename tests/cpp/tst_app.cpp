@@ -21,16 +21,6 @@ QQuickItem *missingFrameOf(QQuickItem *picture)
             return child;
     return nullptr;
 }
-
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    return nullptr;
-}
 } // namespace
 
 class AppTest : public QObject

@@ -38,12 +38,6 @@ enum class Damage {
 // The longest quiz: four aspects per question, all three octaves.
 const QString kQuizRoute = QStringLiteral("/level02_03");
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -81,7 +75,7 @@ private:
 
 void damage(Damage kind, const QString &path)
 {
-    const QByteArray shipped = readAll(builtDatabasePath());
+    const QByteArray shipped = readFile(builtDatabasePath());
     if (kind != Damage::Missing && kind != Damage::Directory)
         writeAll(path, shipped);
     switch (kind) {
@@ -225,7 +219,7 @@ private slots:
         InstalledProgram program;
         const QString path = program.databasePath();
         damage(kind, path);
-        const QByteArray before = readAll(path);
+        const QByteArray before = readFile(path);
 
         const Outcome outcome = quizThenPuzzle(letter);
         qInfo().noquote() << "quiz:"
@@ -241,14 +235,14 @@ private slots:
 
         QCOMPARE(QFileInfo::exists(path), kind != Damage::Missing);
         QCOMPARE(QFileInfo(path).isDir(), kind == Damage::Directory);
-        QVERIFY2(readAll(path) == before, "the database file was written");
+        QVERIFY2(readFile(path) == before, "the database file was written");
     }
 
     // Random files and shipped files with a few bytes changed, from a fixed
     // seed: each run ends, with a result or with a message.
     void randomFilesNeverCrash()
     {
-        const QByteArray shipped = readAll(builtDatabasePath());
+        const QByteArray shipped = readFile(builtDatabasePath());
         std::mt19937 random(20240607);
         int quizzes = 0;
         int puzzles = 0;
@@ -276,7 +270,7 @@ private slots:
             const Outcome outcome = quizThenPuzzle(QStringLiteral("א"));
             const bool quizEnded = outcome.units >= 0 || !outcome.quizError.isEmpty();
             const bool puzzleEnded = outcome.choiceLists >= 0 || !outcome.puzzleError.isEmpty();
-            if (!quizEnded || !puzzleEnded || readAll(program.databasePath()) != bytes) {
+            if (!quizEnded || !puzzleEnded || readFile(program.databasePath()) != bytes) {
                 qInstallMessageHandler(previous);
                 QFAIL(qPrintable(QStringLiteral("round %1 went wrong").arg(round)));
             }

@@ -15,14 +15,10 @@ using Os = PlatformService::Os;
 
 namespace {
 
+using TestSupport::readFile;
+
 const QString kManual = QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf");
 const QString kTable = QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -92,22 +92,6 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
     return true;
 }
 
-QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches)
-{
-    if (!root)
-        return nullptr;
-    if (matches(root))
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, matches))
-            return found;
-    return nullptr;
-}
-
-QQuickItem *findNamed(QQuickItem *root, const QString &name)
-{
-    return findItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
-}
 
 struct Sample
 {
@@ -287,7 +271,7 @@ bool SoakTest::playQuiz(const QString &route, int number)
         click(chip);
         if (!quiz->hasSelected())
             return false;
-        QQuickItem *weiter = findNamed(page(), QStringLiteral("weiterButton"));
+        QQuickItem *weiter = findItem(page(), QStringLiteral("weiterButton"));
         if (!weiter || !waitUntil([&] { return weiter->isEnabled(); }))
             return false;
         click(weiter);
@@ -295,7 +279,7 @@ bool SoakTest::playQuiz(const QString &route, int number)
     QQuickItem *back = nullptr;
     if (!waitUntil([&] {
             return quiz->view() == Quiz::View::Result
-                && (back = findNamed(page(), QStringLiteral("backToOverview"))) != nullptr;
+                && (back = findItem(page(), QStringLiteral("backToOverview"))) != nullptr;
         })
         || !rendered())
         return false;
@@ -314,7 +298,7 @@ bool SoakTest::playPuzzle(const QString &letter)
     if (!waitUntil([this] { return atDepth(2) && page()->property("gridLabels").toStringList().size() == 28; }))
         return false;
     QQuickItem *grid = page();
-    QQuickItem *cell = findItem(findNamed(grid, QStringLiteral("letterGrid")),
+    QQuickItem *cell = findItem(findItem(grid, QStringLiteral("letterGrid")),
                                 [&](QQuickItem *item) { return item->property("label").toString() == letter; });
     if (!cell || !rendered())
         return false;
@@ -330,8 +314,8 @@ bool SoakTest::playPuzzle(const QString &letter)
         }))
         return false;
     QQuickItem *puzzle = page();
-    QQuickItem *field = findNamed(puzzle, QStringLiteral("dropBlock"));
-    QQuickItem *step = findNamed(puzzle, QStringLiteral("btn2"));
+    QQuickItem *field = findItem(puzzle, QStringLiteral("dropBlock"));
+    QQuickItem *step = findItem(puzzle, QStringLiteral("btn2"));
     auto *strip = board->property("strip").value<QQuickItem *>();
     if (!field || !step || !strip)
         return false;
@@ -368,7 +352,7 @@ bool SoakTest::playPuzzle(const QString &letter)
     QObject *dialog = puzzle->property("feedbackDialog").value<QObject *>();
     if (!dialog || !waitUntil([&] { return dialog->property("opened").toBool(); }) || !rendered())
         return false;
-    QQuickItem *close = findNamed(dialog->property("contentItem").value<QQuickItem *>(), QStringLiteral("closeFeedback"));
+    QQuickItem *close = findItem(dialog->property("contentItem").value<QQuickItem *>(), QStringLiteral("closeFeedback"));
     if (!close)
         return false;
     click(close);

@@ -90,4 +90,27 @@ void useBuiltDatabase()
     replaceGDBForTesting(dbOnFile(builtDatabasePath(), true));
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches)
+{
+    if (!root)
+        return nullptr;
+    if (matches(root))
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, matches))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    return findItem(root, [&](QQuickItem *item) { return item->objectName() == objectName; });
+}
+
 } // namespace TestSupport

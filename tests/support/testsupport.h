@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
+#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -44,6 +45,13 @@ QString builtDatabasePath();
 void useBuiltDatabase();
 
 // Collects the console log lines written while it lives.
+// The whole content of a file; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+
+// The first item at or below root that matches, depth first.
+QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches);
+QQuickItem *findItem(QQuickItem *root, const QString &objectName);
+
 class LogCapture
 {
 public:
