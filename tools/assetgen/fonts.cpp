@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
 
@@ -16,7 +17,11 @@ QString cabinFamily;
 QString addFont(const QDir &directory, const QString &fileName)
 {
     const QString path = directory.filePath(fileName);
-    const int id = QFontDatabase::addApplicationFont(path);
+    // From memory, not from the path: the PDF writer orders its embedded
+    // fonts by a key that includes the file name, so the documents would
+    // change with the checkout's folder.
+    QFile file(path);
+    const int id = file.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(file.readAll()) : -1;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty())
         throw std::runtime_error("cannot load font " + path.toStdString());
