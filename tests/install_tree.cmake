@@ -4,8 +4,14 @@
 # program from the tree made read-only.
 # Usage: cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P install_tree.cmake
 set(prefix ${WORK_DIR}/prefix)
-set(moved ${WORK_DIR}/moved)
+# The tree moves below /tmp: every user can reach it there, also when the
+# checkout itself lies in a private folder (the program is started as nobody).
+string(RANDOM LENGTH 10 suffix)
+set(moved_root /tmp/kavrelin-install-tree-${suffix})
+set(moved ${moved_root}/moved)
 file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${moved_root})
+execute_process(COMMAND chmod 755 ${moved_root})
 
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -13,7 +19,10 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${out}")
 endif()
 # Relocatable: nothing may point back at the place it was installed to.
-file(RENAME ${prefix} ${moved})
+execute_process(COMMAND mv ${prefix} ${moved} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot move ${prefix} to ${moved}")
+endif()
 
 set(problems "")
 foreach(path IN ITEMS
@@ -101,8 +110,9 @@ if(NOT after_run STREQUAL built)
 endif()
 execute_process(COMMAND chmod -R u+w ${moved})
 
+file(REMOVE_RECURSE ${moved_root})
 if(problems)
-  message(FATAL_ERROR "install tree in ${moved}:\n${problems}")
+  message(FATAL_ERROR "install tree moved to ${moved}:\n${problems}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 message(STATUS "install tree complete; SQLite from ${sqlite}")
