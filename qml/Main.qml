@@ -5,8 +5,8 @@ import Kavrelin
 ApplicationWindow {
     id: window
 
-    width: 1280
-    height: 800
+    width: ScreenLayout.initialWindowSize.width
+    height: ScreenLayout.initialWindowSize.height
     visible: true
     title: Platform.showsWindowTitle ? "Kavrelin Trainer" : ""
 

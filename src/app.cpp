@@ -1,7 +1,10 @@
 #include "app.h"
 
+#include "blackboardimageprovider.h"
+#include "blackboardpicture.h"
 #include "log.h"
 #include "platformservice.h"
+#include "screenlayout.h"
 #include "sqlitelibrary.h"
 
 #include <QFont>
@@ -11,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QScreen>
 
 #include <functional>
 
@@ -91,6 +95,18 @@ void prepareStyle()
 void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(BlackboardImageProvider::name(), new BlackboardImageProvider);
+}
+
+void prefetchBlackboard()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Desktop windows open at their initial size, mobile ones fill the screen.
+    const QSizeF window = PlatformService::instance().isDesktop() ? QSizeF(ScreenLayout::initialWindowSize())
+                                                                  : QSizeF(screen->size());
+    BlackboardPicture::prefetch(window * screen->devicePixelRatio());
 }
 
 void prepareApplication()
@@ -98,6 +114,8 @@ void prepareApplication()
     QGuiApplication::setApplicationName(QStringLiteral("kavrelin-trainer"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kavrelin Lernkurs"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelin-trainer"));
+    // Decodes on a worker while the rest starts.
+    prefetchBlackboard();
     if (PlatformService::instance().os() == PlatformService::Os::Linux)
         openOnLinux();
     prepareStyle();

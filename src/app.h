@@ -22,9 +22,11 @@ bool loadFont(const QString &assetKey, const QString &familyName);
 // Style, locale and import path for an engine that shows our pages.
 void prepareStyle();
 void prepareEngine(QQmlEngine &engine);
+// Starts decoding the blackboard for the window the program opens.
+void prefetchBlackboard();
 
 // The program's start-up once the application object exists, in order:
-// its names, the Linux SQLite check, style and fonts.
+// its names, the blackboard's decode, the Linux SQLite check, style and fonts.
 void prepareApplication();
 // Prepares the engine and loads the main window.
 void loadMainWindow(QQmlApplicationEngine &engine);

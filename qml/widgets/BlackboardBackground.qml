@@ -7,8 +7,12 @@ Rectangle {
     color: "#1d2b25"
 
     Image {
+        // Asked for once the page has its size, at the step that covers it.
+        readonly property size decodeSize: Blackboard.sourceSize(width, height, Screen.devicePixelRatio)
+
         anchors.fill: parent
-        source: Platform.assetUrl("assets/pics/background/blackboard1.jpg")
+        sourceSize: decodeSize
+        source: decodeSize.width > 0 ? Blackboard.source : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: false
         cache: true

@@ -4,5 +4,8 @@ import QtQuick
 Text {
     color: "white"
     font.family: "CoolCrayon"
+    // Both chalk fonts come without hints; the autohinter would cost more
+    // start-up time than it gains on their loose strokes.
+    font.hintingPreference: Font.PreferNoHinting
     wrapMode: Text.WordWrap
 }

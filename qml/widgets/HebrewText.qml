@@ -5,5 +5,8 @@ import QtQuick
 Text {
     color: "white"
     font.family: "Ezra"
+    // Both chalk fonts come without hints; the autohinter would cost more
+    // start-up time than it gains on their loose strokes.
+    font.hintingPreference: Font.PreferNoHinting
     horizontalAlignment: Text.AlignHCenter
 }

@@ -24,6 +24,7 @@ Rectangle {
         id: chalkMetrics
 
         font.family: "CoolCrayon"
+        font.hintingPreference: Font.PreferNoHinting
         font.pixelSize: chip.chipSizes.font
     }
 
@@ -34,6 +35,7 @@ Rectangle {
         text: chip.text
         color: "white"
         font.family: chip.hebrew ? "Ezra" : "CoolCrayon"
+        font.hintingPreference: Font.PreferNoHinting
         font.pixelSize: chip.hebrew ? 1.2 * chip.chipSizes.font : chip.chipSizes.font
         font.weight: Font.Normal
         horizontalAlignment: Text.AlignHCenter

@@ -47,6 +47,7 @@ AbstractButton {
             text: chip.choice.title
             color: "white"
             font.family: chip.choice.hebrew ? "Ezra" : "CoolCrayon"
+            font.hintingPreference: Font.PreferNoHinting
             font.pixelSize: chip.choice.hebrew ? chip.sizes.chipHebrewFont : chip.sizes.chipFont
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -50,6 +50,7 @@ Flickable {
             text: view.quiz.task
             color: view.taskColor
             font.family: view.quiz.taskIsHebrew ? "Ezra" : "CoolCrayon"
+            font.hintingPreference: Font.PreferNoHinting
             font.pixelSize: view.quiz.taskIsHebrew ? view.sizes.taskHebrewFont : view.sizes.taskFont
             font.bold: true
             Accessible.role: Accessible.StaticText

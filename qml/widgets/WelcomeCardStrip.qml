@@ -48,11 +48,13 @@ ListView {
             x: strip.cardMargin
             width: strip.cardSide
             height: strip.cardSide
-            source: WelcomeScreenModel.pictureUrl(delegate.modelData)
             // Decoded at the pixels the screen shows, sharp on high-density
             // screens without holding 1000 px cards in memory.
-            sourceSize.width: Math.ceil(strip.cardSide * Screen.devicePixelRatio)
-            sourceSize.height: Math.ceil(strip.cardSide * Screen.devicePixelRatio)
+            readonly property real pixels: Math.ceil(strip.cardSide * Screen.devicePixelRatio)
+
+            source: WelcomeScreenModel.stripPictureUrl(delegate.modelData, pixels)
+            sourceSize.width: pixels
+            sourceSize.height: pixels
             fillMode: Image.Stretch
             asynchronous: true
             opacity: strip.hiddenTag === delegate.tag ? 0 : 1

@@ -107,10 +107,14 @@ QUrl PlatformService::assetUrl(const QString &key) const
     return QUrl::fromLocalFile(m_assetRoot + QLatin1Char('/') + key);
 }
 
+QString PlatformService::assetPath(const QString &key) const
+{
+    return m_assetRoot.isEmpty() ? QStringLiteral(":/") + key : m_assetRoot + QLatin1Char('/') + key;
+}
+
 QByteArray PlatformService::loadAsset(const QString &key) const
 {
-    const QString path = m_assetRoot.isEmpty() ? QStringLiteral(":/") + key : m_assetRoot + QLatin1Char('/') + key;
-    QFile file(path);
+    QFile file(assetPath(key));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Asset fehlt: %1").arg(key).toStdString());
     ++m_assetLoads;

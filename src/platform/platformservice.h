@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -74,7 +75,10 @@ public:
     std::optional<int> androidSdkLevel() const { return m_androidSdkLevel; }
     void setAndroidSdkLevel(std::optional<int> level) { m_androidSdkLevel = level; }
 
-    // Loads an asset of the bundle ("assets/...") completely; throws when missing.
+    // Where an asset of the bundle ("assets/...") is read from: the resource
+    // system, or the asset root when one is set.
+    QString assetPath(const QString &key) const;
+    // Loads an asset of the bundle completely; throws when missing.
     QByteArray loadAsset(const QString &key) const;
     void setAssetRoot(const QString &root) { m_assetRoot = root; }
     // Where QML finds an asset of the bundle, e.g. a picture: the resource
@@ -106,7 +110,7 @@ private:
     QString m_externalStorageDir;
     QString m_assetRoot;
     std::optional<int> m_androidSdkLevel;
-    mutable int m_assetLoads = 0;
+    mutable std::atomic<int> m_assetLoads = 0;
     std::function<QString(const OpenRequest &)> m_fileOpener;
     std::function<void(const ShellCommand &)> m_commandStarter;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -13,10 +14,13 @@ class ScreenLayout : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QSize initialWindowSize READ initialWindowSize CONSTANT)
 
 public:
     static ScreenLayout *create(QQmlEngine *, QJSEngine *) { return new ScreenLayout; }
 
+    // The desktop window's size when it opens.
+    static QSize initialWindowSize() { return {1280, 800}; }
     Q_INVOKABLE static bool isDesktop();
     // min(available, cap); a cap of 0 means none.
     Q_INVOKABLE static qreal layoutHeight(qreal available, qreal cap = 0);

@@ -73,6 +73,18 @@ QString WelcomeScreenModel::pictureUrl(const QString &cardImage)
     return PlatformService::instance().assetUrl(picturePath(cardImage)).toString();
 }
 
+QString WelcomeScreenModel::stripPicturePath(const QString &cardImage)
+{
+    return QStringLiteral("assets/pics/kavrelin_karten/klein/") + cardImage;
+}
+
+QString WelcomeScreenModel::stripPictureUrl(const QString &cardImage, qreal pixels)
+{
+    if (pixels > stripPictureSide())
+        return pictureUrl(cardImage);
+    return PlatformService::instance().assetUrl(stripPicturePath(cardImage)).toString();
+}
+
 QString WelcomeScreenModel::cardCaption(const QString &cardImage)
 {
     QString caption = cardImage.section(QLatin1Char('.'), 0, 0);

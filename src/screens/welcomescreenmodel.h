@@ -35,6 +35,11 @@ public:
     Q_INVOKABLE static QString picturePath(const QString &cardImage);
     // The same picture as a URL for Image.source.
     Q_INVOKABLE static QString pictureUrl(const QString &cardImage);
+    // The strip shows small copies of the cards ("assets/pics/kavrelin_karten/klein/...",
+    // this many pixels square); a card that needs more pixels shows the picture itself.
+    static int stripPictureSide() { return 320; }
+    static QString stripPicturePath(const QString &cardImage);
+    Q_INVOKABLE static QString stripPictureUrl(const QString &cardImage, qreal pixels);
     // Identity of a card's picture in the strip and on the detail page.
     Q_INVOKABLE static QString transitionTag(const QString &cardImage);
     // What a card says when its picture is missing: "1-Aleph.jpg" -> "1 Aleph".

@@ -102,7 +102,8 @@ private slots:
         QTRY_VERIFY((card = findItem(window->contentItem(), "location-card-image-1-Aleph.jpg")));
         QTRY_VERIFY(missingFrameOf(card));
         QCOMPARE(missingFrameOf(card)->property("caption").toString(), "1 Aleph");
-        QVERIFY(log.contains("Bild fehlt: " + QUrl::fromLocalFile(emptyBundle.filePath("assets/pics/kavrelin_karten/1-Aleph.jpg")).toString()));
+        QVERIFY(log.contains("Bild fehlt: " + QUrl::fromLocalFile(emptyBundle.filePath("assets/pics/kavrelin_karten/klein/1-Aleph.jpg")).toString()));
+        QVERIFY(log.contains("Bild fehlt: " + QUrl::fromLocalFile(emptyBundle.filePath("assets/pics/background/blackboard1.jpg")).toString()));
 
         QQuickItem *levelsButton = findItem(window->contentItem(), "levelsButton");
         QVERIFY(levelsButton);

@@ -1,6 +1,7 @@
 // Every picture, font and document the app refers to is really there, and
 // the overview table says what the database says.
 #include "app.h"
+#include "blackboardpicture.h"
 #include "testsupport.h"
 #include "trainingunitchoicechipscreenstate.h"
 #include "welcomescreenmodel.h"
@@ -55,9 +56,13 @@ private slots:
     void everyReferencedPictureIsBundled()
     {
         QStringList keys = picturesNamedInQml();
-        QVERIFY2(keys.size() >= 8, qPrintable(keys.join(", ")));
-        for (const QString &card : WelcomeScreenModel::cardImages())
+        QVERIFY2(keys.size() >= 7, qPrintable(keys.join(", ")));
+        keys << BlackboardPicture::assetKey();
+        for (const QString &card : WelcomeScreenModel::cardImages()) {
             keys << WelcomeScreenModel::picturePath(card);
+            const QImage small(QStringLiteral(":/") + WelcomeScreenModel::stripPicturePath(card));
+            QCOMPARE(small.size(), QSize(WelcomeScreenModel::stripPictureSide(), WelcomeScreenModel::stripPictureSide()));
+        }
         for (int right : {48, 46, 42, 30})
             keys << TrainingUnitChoicechipScreenState::feedbackAsset(right);
         for (const QString &key : keys) {

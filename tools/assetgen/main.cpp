@@ -118,6 +118,12 @@ int main(int argc, char *argv[])
                     for (int i = 0; i < content.letters.size(); ++i) {
                         const QString name = LetterNames::cardFileName(content, content.letters[i]);
                         ImageFiles::saveJpeg(cards()[i], path(QStringLiteral("pics/kavrelin_karten/") + name), 80);
+                        // The welcome strip's small copies, a tenth of the bytes to
+                        // decode at start-up; the app expects this side.
+                        constexpr int side = 320;
+                        ImageFiles::saveJpeg(
+                            cards()[i].scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                            path(QStringLiteral("pics/kavrelin_karten/klein/") + name), 85);
                     }
                 }},
             {QStringLiteral("octaves"),

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The blackboard picture behind every page. It is decoded at one of three
+// sizes (a half, three quarters or all of the picture), the smallest that
+// still covers the page, so a small window holds no more pixels than it
+// shows and a resize decodes again only when it crosses a step. The first
+// decode starts on a worker thread while the engine loads the window.
+class BlackboardPicture : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Blackboard)
+    QML_SINGLETON
+    Q_PROPERTY(QUrl source READ source CONSTANT)
+
+public:
+    static BlackboardPicture *create(QQmlEngine *, QJSEngine *) { return new BlackboardPicture; }
+
+    static QString assetKey() { return QStringLiteral("assets/pics/background/blackboard1.jpg"); }
+    // Where QML asks for it: our image provider "kavrelin".
+    static QUrl source();
+
+    // The smallest step of `full` that covers `pixels` in both directions;
+    // `full` itself when none does.
+    static QSize decodeSize(const QSize &full, const QSizeF &pixels);
+    // The size to decode for a page of width × height logical pixels;
+    // invalid while the page has no size yet.
+    Q_INVOKABLE static QSize sourceSize(qreal width, qreal height, qreal devicePixelRatio);
+
+    // Starts decoding the size a page of `pixels` device pixels will ask for.
+    static void prefetch(const QSizeF &pixels);
+    // The picture at `size` (the prefetched one when it matches); null, and
+    // one log line, when the asset is missing or unreadable.
+    static QImage image(const QSize &size);
+
+private:
+    BlackboardPicture() = default;
+};

@@ -1,0 +1,44 @@
+// The blackboard is decoded at the smallest step that still covers the page.
+#include "blackboardpicture.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+class BlackboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodesTheSmallestStepThatCoversThePage_data()
+    {
+        QTest::addColumn<QSizeF>("pixels");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("phone landscape") << QSizeF(844, 390) << QSize(960, 540);
+        QTest::newRow("exactly half") << QSizeF(960, 540) << QSize(960, 540);
+        QTest::newRow("a pixel wider than half") << QSizeF(961, 540) << QSize(1440, 810);
+        QTest::newRow("desktop window") << QSizeF(1280, 800) << QSize(1440, 810);
+        QTest::newRow("phone portrait, taller than three quarters") << QSizeF(390, 844) << QSize(1920, 1080);
+        QTest::newRow("full HD") << QSizeF(1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("larger than the picture") << QSizeF(2560, 1440) << QSize(1920, 1080);
+    }
+    void decodesTheSmallestStepThatCoversThePage()
+    {
+        QFETCH(QSizeF, pixels);
+        QFETCH(QSize, decoded);
+        QCOMPARE(BlackboardPicture::decodeSize(QSize(1920, 1080), pixels), decoded);
+    }
+
+    void pageSizesBecomeDecodedPictures()
+    {
+        QVERIFY(!BlackboardPicture::sourceSize(0, 800, 1).isValid());
+        QCOMPARE(BlackboardPicture::sourceSize(640, 400, 2), QSize(1440, 810));
+
+        // The prefetched step and a step decoded on demand both arrive whole.
+        BlackboardPicture::prefetch(QSizeF(1280, 800));
+        for (const QSize &size : {QSize(1440, 810), QSize(960, 540), QSize(1920, 1080)})
+            QCOMPARE(BlackboardPicture::image(size).size(), size);
+    }
+};
+
+QTEST_MAIN(BlackboardTest)
+#include "tst_blackboard.moc"
