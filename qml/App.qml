@@ -27,7 +27,8 @@ FocusScope {
             console.log("Page " + url + " cannot be shown: " + component.errorString())
             return url === RouteTable.pageUrl("ErrorPage") ? null : errorRoute()
         }
-        return stack.push(component, properties)
+        // Built at the stack's size, so the page lays out its texts once.
+        return stack.push(component, Object.assign({"width": stack.width, "height": stack.height}, properties))
     }
 
     focus: true

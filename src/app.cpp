@@ -4,6 +4,7 @@
 #include "blackboardpicture.h"
 #include "log.h"
 #include "platformservice.h"
+#include "routetable.h"
 #include "screenlayout.h"
 #include "sqlitelibrary.h"
 
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QScreen>
@@ -119,12 +121,17 @@ void prepareApplication()
     if (PlatformService::instance().os() == PlatformService::Os::Linux)
         openOnLinux();
     prepareStyle();
-    loadFonts();
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine)
 {
     prepareEngine(engine);
+    // The engine's loader thread resolves the window's and the first page's
+    // imports meanwhile this thread loads the fonts; the load below then
+    // finds them ready.
+    const QQmlComponent window(&engine, mainUrl(), QQmlComponent::Asynchronous);
+    const QQmlComponent firstPage(&engine, QUrl(RouteTable::pageUrl(QStringLiteral("WelcomeScreen"))), QQmlComponent::Asynchronous);
+    loadFonts();
     engine.load(mainUrl());
 }
 

@@ -25,14 +25,19 @@ Rectangle {
     border.width: 2
     radius: 6
 
-    ChalkText {
+    // Built only for a missing picture: fitting the caption is costly, and
+    // every card of the welcome strip carries one of these.
+    Loader {
         anchors.fill: parent
         anchors.margins: 4
-        text: missing.caption
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 8
-        font.pixelSize: 20
+        active: missing.failed
+        sourceComponent: ChalkText {
+            text: missing.caption
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
+            font.pixelSize: 20
+        }
     }
 }

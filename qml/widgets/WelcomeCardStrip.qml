@@ -25,6 +25,9 @@ ListView {
     }
 
     orientation: ListView.Horizontal
+    // Only the cards in view are built at start; the small copies load fast
+    // enough while the strip scrolls.
+    cacheBuffer: 0
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: cardImages

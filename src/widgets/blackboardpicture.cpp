@@ -4,6 +4,7 @@
 #include "log.h"
 #include "platformservice.h"
 
+#include <QHash>
 #include <QImageReader>
 
 #include <array>
@@ -12,12 +13,18 @@
 
 namespace {
 
+// A picture decoded on the worker, at the step it chose for the page size.
+struct Decoded
+{
+    QSize size;
+    QImage image;
+};
+
 struct Prefetch
 {
     std::mutex mutex;
     QString path;
-    QSize size;
-    std::future<QImage> image;
+    std::future<Decoded> decoded;
 };
 
 Prefetch &prefetched()
@@ -31,9 +38,16 @@ QString picturePath()
     return PlatformService::instance().assetPath(BlackboardPicture::assetKey());
 }
 
+// Read once per file: every page asks while it is built.
 QSize fullSize(const QString &path)
 {
-    return QImageReader(path).size();
+    static std::mutex mutex;
+    static QHash<QString, QSize> sizes;
+    const std::lock_guard lock(mutex);
+    auto known = sizes.constFind(path);
+    if (known == sizes.constEnd())
+        known = sizes.insert(path, QImageReader(path).size());
+    return *known;
 }
 
 // The JPEG reader scales while it reads: no full-size buffer for a smaller step.
@@ -77,17 +91,18 @@ QSize BlackboardPicture::sourceSize(qreal width, qreal height, qreal devicePixel
 
 void BlackboardPicture::prefetch(const QSizeF &pixels)
 {
-    const QString path = picturePath();
-    const QSize size = decodeSize(fullSize(path), pixels);
-    if (!size.isValid())
-        return;
     Prefetch &prefetch = prefetched();
     const std::lock_guard lock(prefetch.mutex);
-    if (prefetch.image.valid())
+    if (prefetch.decoded.valid())
         return;
-    prefetch.path = path;
-    prefetch.size = size;
-    prefetch.image = std::async(std::launch::async, decode, path, size);
+    prefetch.path = picturePath();
+    prefetch.decoded = std::async(std::launch::async, [path = prefetch.path, pixels] {
+        const QSize full = fullSize(path);
+        if (!full.isValid())
+            return Decoded{};
+        const QSize size = decodeSize(full, pixels);
+        return Decoded{size, decode(path, size)};
+    });
 }
 
 QImage BlackboardPicture::image(const QSize &size)
@@ -97,8 +112,11 @@ QImage BlackboardPicture::image(const QSize &size)
     {
         Prefetch &prefetch = prefetched();
         const std::lock_guard lock(prefetch.mutex);
-        if (prefetch.image.valid() && prefetch.path == path && prefetch.size == size)
-            image = prefetch.image.get();
+        if (prefetch.decoded.valid() && prefetch.path == path) {
+            Decoded decoded = prefetch.decoded.get();
+            if (decoded.size == size)
+                image = std::move(decoded.image);
+        }
     }
     if (image.isNull())
         image = decode(path, size);
