@@ -69,12 +69,14 @@ std::optional<Sample> runOnce(const QString &program, const QStringList &argumen
 }
 
 // Starts the program itself with Qt's render-loop timing log on and returns
-// the milliseconds until its first frame line arrives; then ends it.
+// the milliseconds until its first frame, by the monotonic time stamp Qt
+// writes on that log line (not by when the line arrives here: on a busy
+// machine this process may wake up late); then ends it.
 std::optional<double> runProgramOnce(const QString &program, QString *failure)
 {
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop=true"));
-    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time boot} %{category}: %{message}"));
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProgram(program);
@@ -84,10 +86,14 @@ std::optional<double> runProgramOnce(const QString &program, QString *failure)
     process.start();
     QByteArray seen;
     std::optional<double> ms;
+    static const QRegularExpression frameLine(
+        QStringLiteral("(?:^|\\n)\\s*(\\d+\\.\\d+) qt\\.scenegraph\\.time\\.renderloop: Frame rendered"));
     while (!ms && process.waitForReadyRead(60000)) {
         seen += process.readAllStandardError();
-        if (seen.contains("qt.scenegraph.time.renderloop: Frame rendered"))
-            ms = (Probe::nowNs() - started) / 1e6;
+        // "%{time boot}" is seconds on the same monotonic clock, to the millisecond.
+        const QRegularExpressionMatch frame = frameLine.match(QString::fromUtf8(seen));
+        if (frame.hasMatch())
+            ms = frame.captured(1).toDouble() * 1000.0 - started / 1e6;
     }
     process.kill();
     process.waitForFinished();

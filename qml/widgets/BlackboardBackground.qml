@@ -16,5 +16,6 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
         asynchronous: false
         cache: true
+        smooth: Blackboard.upscaled(width, height, Screen.devicePixelRatio)
     }
 }

@@ -89,6 +89,12 @@ QSize BlackboardPicture::sourceSize(qreal width, qreal height, qreal devicePixel
     return decodeSize(full, pixels);
 }
 
+bool BlackboardPicture::upscaled(qreal width, qreal height, qreal devicePixelRatio)
+{
+    const QSize full = fullSize(picturePath());
+    return full.isValid() && (width * devicePixelRatio > full.width() || height * devicePixelRatio > full.height());
+}
+
 void BlackboardPicture::prefetch(const QSizeF &pixels)
 {
     Prefetch &prefetch = prefetched();

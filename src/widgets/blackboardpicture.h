@@ -35,6 +35,12 @@ public:
     // invalid while the page has no size yet.
     Q_INVOKABLE static QSize sourceSize(qreal width, qreal height, qreal devicePixelRatio);
 
+    // Whether the page is larger than the whole picture, which then needs
+    // smooth scaling. Below that a step is shrunk by less than a third, where
+    // plain sampling looks the same on chalk dust and spares the software
+    // renderer a smooth scale of the whole page on every frame.
+    Q_INVOKABLE static bool upscaled(qreal width, qreal height, qreal devicePixelRatio);
+
     // Starts decoding the size a page of `pixels` device pixels will ask for.
     static void prefetch(const QSizeF &pixels);
     // The picture at `size` (the prefetched one when it matches); null, and

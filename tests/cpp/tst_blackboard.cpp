@@ -28,6 +28,14 @@ private slots:
         QCOMPARE(BlackboardPicture::decodeSize(QSize(1920, 1080), pixels), decoded);
     }
 
+    void onlyPagesLargerThanThePictureAreSmoothed()
+    {
+        QVERIFY(!BlackboardPicture::upscaled(1280, 800, 1));
+        QVERIFY(!BlackboardPicture::upscaled(1920, 1080, 1));
+        QVERIFY(BlackboardPicture::upscaled(1280, 800, 2));
+        QVERIFY(BlackboardPicture::upscaled(390, 1200, 1));
+    }
+
     void pageSizesBecomeDecodedPictures()
     {
         QVERIFY(!BlackboardPicture::sourceSize(0, 800, 1).isValid());
