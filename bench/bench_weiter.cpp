@@ -23,13 +23,6 @@ namespace {
 constexpr int kPresses = 21;
 const QString kRoute = QStringLiteral("/level01_02");
 
-// The quiz's diagnostic lines would flood the report; warnings still show.
-QtMessageHandler g_defaultHandler = nullptr;
-void withoutInfoLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtInfoMsg)
-        g_defaultHandler(type, context, message);
-}
 } // namespace
 
 class WeiterBench : public QObject
@@ -39,7 +32,7 @@ class WeiterBench : public QObject
 private slots:
     void initTestCase()
     {
-        g_defaultHandler = qInstallMessageHandler(withoutInfoLines);
+        muteInfoLines();
         App::prepareStyle();
         App::loadFonts();
         PlatformService::instance().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));

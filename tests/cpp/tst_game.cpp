@@ -59,13 +59,6 @@ ExamUnitModel unitWith(const QStringList &pAs, const QStringList &cAs, const QSt
     return unit;
 }
 
-// The generator's diagnostic lines would drown the test report.
-QtMessageHandler g_defaultHandler = nullptr;
-void withoutInfoLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtInfoMsg)
-        g_defaultHandler(type, context, message);
-}
 } // namespace
 
 class GameTest : public QObject
@@ -75,7 +68,7 @@ class GameTest : public QObject
 private slots:
     void initTestCase()
     {
-        g_defaultHandler = qInstallMessageHandler(withoutInfoLines);
+        muteInfoLines();
         useBuiltDatabase();
     }
 

@@ -76,13 +76,6 @@ std::unique_ptr<KavrelinDB> slowBuiltDatabase()
     return std::make_unique<KavrelinDB>(std::make_unique<LazyConnection>(locator));
 }
 
-// The generator's diagnostic lines would drown the test report.
-QtMessageHandler g_defaultHandler = nullptr;
-void withoutInfoLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtInfoMsg)
-        g_defaultHandler(type, context, message);
-}
 } // namespace
 
 class QuizTest : public QObject
@@ -92,7 +85,7 @@ class QuizTest : public QObject
 private slots:
     void initTestCase()
     {
-        g_defaultHandler = qInstallMessageHandler(withoutInfoLines);
+        muteInfoLines();
         useBuiltDatabase();
     }
 

@@ -68,14 +68,6 @@ int roundsWanted()
     return ok && rounds > 0 ? rounds : kDefaultRounds;
 }
 
-// The generator's and the pages' diagnostic lines would drown the report.
-QtMessageHandler g_defaultHandler = nullptr;
-void withoutInfoLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtInfoMsg)
-        g_defaultHandler(type, context, message);
-}
-
 // Waits without QTest::qWaitFor's 10 ms naps, which would add up to minutes
 // over ten thousand units. The timer only guarantees a wake-up.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
@@ -91,7 +83,6 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
     }
     return true;
 }
-
 
 struct Sample
 {
@@ -149,7 +140,7 @@ private:
 
 void SoakTest::initTestCase()
 {
-    g_defaultHandler = qInstallMessageHandler(withoutInfoLines);
+    muteInfoLines();
     useBuiltDatabase();
     App::prepareStyle();
     App::loadFonts();
@@ -174,7 +165,6 @@ void SoakTest::cleanupTestCase()
 {
     m_engine.reset();
     replaceGDBForTesting(nullptr);
-    qInstallMessageHandler(g_defaultHandler);
 }
 
 bool SoakTest::rendered()

@@ -16,6 +16,22 @@ QStringList &capturedLines()
 }
 } // namespace
 
+namespace {
+QtMessageHandler g_unmutedHandler = nullptr;
+
+void withoutInfoLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtInfoMsg)
+        g_unmutedHandler(type, context, message);
+}
+} // namespace
+
+void muteInfoLines()
+{
+    if (!g_unmutedHandler)
+        g_unmutedHandler = qInstallMessageHandler(withoutInfoLines);
+}
+
 LogCapture::LogCapture()
 {
     capturedLines().clear();

@@ -52,6 +52,10 @@ QByteArray readFile(const QString &path);
 QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches);
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 
+// Keeps the program's diagnostic (info) lines out of a test report for the
+// rest of the run; warnings and failures still show.
+void muteInfoLines();
+
 class LogCapture
 {
 public:
