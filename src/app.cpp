@@ -130,7 +130,8 @@ void loadMainWindow(QQmlApplicationEngine &engine)
     // imports meanwhile this thread loads the fonts; the load below then
     // finds them ready.
     const QQmlComponent window(&engine, mainUrl(), QQmlComponent::Asynchronous);
-    const QQmlComponent firstPage(&engine, QUrl(RouteTable::pageUrl(QStringLiteral("WelcomeScreen"))), QQmlComponent::Asynchronous);
+    const QUrl firstPageUrl(RouteTable().resolve(QStringLiteral("/")).value(QStringLiteral("url")).toString());
+    const QQmlComponent firstPage(&engine, firstPageUrl, QQmlComponent::Asynchronous);
     loadFonts();
     engine.load(mainUrl());
 }

@@ -26,9 +26,9 @@ void prepareEngine(QQmlEngine &engine);
 void prefetchBlackboard();
 
 // The program's start-up once the application object exists, in order:
-// its names, the blackboard's decode, the Linux SQLite check, style and fonts.
+// its names, the blackboard's decode, the Linux SQLite check and the style.
 void prepareApplication();
-// Prepares the engine and loads the main window.
+// Prepares the engine, loads the fonts and the main window.
 void loadMainWindow(QQmlApplicationEngine &engine);
 
 QUrl mainUrl();

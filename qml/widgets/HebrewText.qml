@@ -5,8 +5,7 @@ import QtQuick
 Text {
     color: "white"
     font.family: "Ezra"
-    // Both chalk fonts come without hints; the autohinter would cost more
-    // start-up time than it gains on their loose strokes.
+    // Unhinted like the chalk texts (see ChalkText).
     font.hintingPreference: Font.PreferNoHinting
     horizontalAlignment: Text.AlignHCenter
 }
