@@ -58,7 +58,7 @@ bool loadFont(const QString &assetKey, const QString &familyName)
     }
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty()) {
-        logLine(QStringLiteral("Font %1 missing (%2); texts fall back to the system font.").arg(familyName, assetKey));
+        logLine(lcAssets(), QStringLiteral("Font %1 missing (%2); texts fall back to the system font.").arg(familyName, assetKey));
         return false;
     }
     QFont::insertSubstitution(familyName, families.first());
@@ -71,7 +71,7 @@ void registerPlatformServices()
         try {
             service.registerService();
         } catch (const std::exception &e) {
-            logLine(QStringLiteral("Registering the platform service \"%1\" failed: %2. The program may not work as expected.")
+            logLine(lcApp(), QStringLiteral("Registering the platform service \"%1\" failed: %2. The program may not work as expected.")
                         .arg(service.name, QString::fromUtf8(e.what())));
             throw;
         }

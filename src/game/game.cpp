@@ -28,8 +28,8 @@ QCoro::Task<> Game::init(GameModel gameModel)
     m_examList.clear();
     m_correctAnswersCount = 0;
     co_await generateOctaveExamList();
-    logLine(QString::number(m_examList.size()));
-    logLine(QStringLiteral("Game Ready!"));
+    logLine(lcGame(), QString::number(m_examList.size()));
+    logLine(lcGame(), QStringLiteral("Game Ready!"));
 }
 
 QCoro::Task<> Game::generateOctaveExamList()
@@ -39,9 +39,9 @@ QCoro::Task<> Game::generateOctaveExamList()
         for (int octave = 1; octave <= octaveCount; ++octave) {
             QStringList questions
                 = co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(questionColumns.value(0)), octave);
-            logLine(QStringLiteral("A1"));
+            logLine(lcGame(), QStringLiteral("A1"));
             QStringList answers = co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(answerColumn), octave);
-            logLine(QStringLiteral("A2"));
+            logLine(lcGame(), QStringLiteral("A2"));
             // Shuffled once per octave, so both passes show the same order.
             if (!keepsAnswerOrder(answerColumn))
                 shuffled(answers);
@@ -63,7 +63,7 @@ QCoro::Task<> Game::addNewExam(QString task, QStringList answers, QStringList qu
     const ColumnDescriptor questionColumn = getAlephbetDBColObj(questionColumns.value(0));
     const QStringList correct
         = co_await gDB().fetchCorrectAnswer(task, questionColumn, getAlephbetDBColObj(answerColumn), octave);
-    logLine(QStringLiteral("A3"));
+    logLine(lcGame(), QStringLiteral("A3"));
     QList<AnswerModel> cAs = ExamUnitModel::answersFrom(correct);
     QList<AnswerModel> pAs = ExamUnitModel::answersFrom(answers);
 
@@ -77,7 +77,7 @@ QCoro::Task<> Game::addNewExam(QString task, QStringList answers, QStringList qu
     for (qsizetype i = 1; i < questionColumns.size(); ++i) {
         const QString value
             = co_await gDB().fetchAdditionalTask(task, questionColumn, getAlephbetDBColObj(questionColumns.at(i)));
-        logLine(QStringLiteral("A4"));
+        logLine(lcGame(), QStringLiteral("A4"));
         tasks << (value.isNull() ? missingTaskText() : value);
     }
     m_examList << std::make_shared<ExamUnitModel>(std::move(task), TaskModel(std::move(tasks)), std::move(pAs),
@@ -88,7 +88,7 @@ bool Game::checkExam(const ExamUnitModel &unit)
 {
     // A unit whose task is missing in the content has nothing to be right about.
     if (unit.cAs().isEmpty()) {
-        logLine(QStringLiteral("checkExam: no correct answer for task \"%1\"").arg(unit.task()));
+        logLine(lcGame(), QStringLiteral("checkExam: no correct answer for task \"%1\"").arg(unit.task()));
         return false;
     }
     const QString correct = unit.cAs().first().title();
@@ -96,8 +96,8 @@ bool Game::checkExam(const ExamUnitModel &unit)
     for (const AnswerModel &answer : unit.pAs()) {
         if (!answer.isSelected())
             continue;
-        logLine(QStringLiteral("Given Answer: ") + answer.title());
-        logLine(QStringLiteral("Correct Answer: ") + correct);
+        logLine(lcGame(), QStringLiteral("Given Answer: ") + answer.title());
+        logLine(lcGame(), QStringLiteral("Correct Answer: ") + correct);
         if (answer.title() != correct)
             return false;
         ++selected;
@@ -110,5 +110,6 @@ bool Game::checkExam(const ExamUnitModel &unit)
 
 bool Game::keepsAnswerOrder(const QString &answerColumn)
 {
-    return answerColumn == QLatin1String("zahl") || answerColumn == QLatin1String("hebr_buchstabe");
+    return answerColumn == CourseCatalogue::aspect(Kavrelin::PuzzleAspects::zahl).key
+        || answerColumn == CourseCatalogue::letterKey;
 }

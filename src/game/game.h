@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coursecatalogue.h"
 #include "examunitmodel.h"
 #include "gamemodel.h"
 
@@ -16,8 +17,8 @@
 class Game
 {
 public:
-    static constexpr int octaveCount = 3;
-    static constexpr int passCount = 2;
+    static constexpr int octaveCount = CourseCatalogue::octaveCount;
+    static constexpr int passCount = CourseCatalogue::passCount;
 
     // Delivers a ready game; fails with the first error of the generation.
     static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel);

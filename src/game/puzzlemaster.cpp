@@ -1,6 +1,7 @@
 #include "puzzlemaster.h"
 
 #include "columnkeys.h"
+#include "coursecatalogue.h"
 #include "databaseerror.h"
 #include "gdb.h"
 #include "log.h"
@@ -15,15 +16,6 @@ namespace {
 
 const QString kEndzeichen = QStringLiteral("Endzeichen");
 
-std::optional<PuzzleAspects> aspectOfKey(const QString &key)
-{
-    for (PuzzleAspects aspect : {PuzzleAspects::lat_buchstabe, PuzzleAspects::zahl, PuzzleAspects::schreibweise,
-             PuzzleAspects::bedeutung, PuzzleAspects::name, PuzzleAspects::symbolik_rot, PuzzleAspects::symbolik_blau})
-        if (Kavrelin::columnKey(aspect) == key)
-            return aspect;
-    return std::nullopt;
-}
-
 QString required(const std::optional<QString> &value, const char *column, const QString &letter)
 {
     if (!value || value->isNull())
@@ -35,15 +27,13 @@ QString required(const std::optional<QString> &value, const char *column, const 
 } // namespace
 
 PuzzleMaster::PuzzleMaster()
-    : m_columnKeys({QStringLiteral("hebr_buchstabe"), QStringLiteral("lat_buchstabe"), QStringLiteral("zahl"),
-        QStringLiteral("schreibweise"), QStringLiteral("bedeutung"), QStringLiteral("name"),
-        QStringLiteral("symbolik_rot"), QStringLiteral("symbolik_blau")})
+    : m_columnKeys(CourseCatalogue::columnKeys())
 {
 }
 
 bool PuzzleMaster::isEndzeichen(const QString &letter)
 {
-    return letter.size() == 1 && QStringLiteral("ךםןףץ").contains(letter);
+    return letter.size() == 1 && CourseCatalogue::finalForms().contains(letter);
 }
 
 QCoro::Task<std::unique_ptr<PuzzleMaster>> PuzzleMaster::create(QString letter)
@@ -57,7 +47,7 @@ QCoro::Task<> PuzzleMaster::init(QString letter)
 {
     m_puzzleCard = co_await buildPuzzleCard(letter);
     co_await buildPuzzleChoiceLists(letter);
-    logLine(QStringLiteral("PuzzleChoiceLists ready!"));
+    logLine(lcPuzzle(), QStringLiteral("PuzzleChoiceLists ready!"));
 }
 
 QCoro::Task<PuzzleCardModel> PuzzleMaster::buildPuzzleCard(QString letter)
@@ -74,17 +64,18 @@ QCoro::Task<bool> PuzzleMaster::buildPuzzleChoiceLists(QString letter)
     // Read one column after the other, so the lists come out in key order;
     // the first failing read fails the whole build.
     for (const QString &key : m_columnKeys) {
-        if (key == QLatin1String("hebr_buchstabe"))
+        if (key == CourseCatalogue::letterKey)
             continue;
         QStringList values = co_await gDB().fetchDbColumn(&gDB().alephbet(), getAlephbetDBColObj(key));
-        const bool namesOrMeanings = key == QLatin1String("bedeutung") || key == QLatin1String("name");
-        if (namesOrMeanings)
-            values.removeAll(kEndzeichen);
-        const std::optional<PuzzleAspects> aspect = aspectOfKey(key);
+        const std::optional<PuzzleAspects> aspect = CourseCatalogue::aspectOfKey(key);
         if (!aspect)
             throw DatabaseError(QStringLiteral("buildPuzzleChoiceLists: unbekannter Schlüssel »%1«").arg(key));
+        // Meanings and names hold a marker for the final forms, not a value.
+        const bool namesOrMeanings = !CourseCatalogue::aspect(*aspect).askedForFinalForms;
+        if (namesOrMeanings)
+            values.removeAll(kEndzeichen);
         if (namesOrMeanings && isEndzeichen(letter)) {
-            logLine(QStringLiteral("skipped ") + key);
+            logLine(lcPuzzle(), QStringLiteral("skipped ") + key);
             continue;
         }
         QList<PuzzleDraggableModel> draggables;

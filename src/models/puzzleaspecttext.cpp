@@ -1,24 +1,10 @@
 #include "puzzleaspecttext.h"
 
-using Kavrelin::PuzzleAspects;
+#include "coursecatalogue.h"
 
-QString puzzleAspectText(PuzzleAspects aspect)
+QString puzzleAspectText(Kavrelin::PuzzleAspects aspect)
 {
-    switch (aspect) {
-    case PuzzleAspects::lat_buchstabe:
-        return QStringLiteral("Lat. Buchstabe");
-    case PuzzleAspects::zahl:
-        return QStringLiteral("Zahl");
-    case PuzzleAspects::schreibweise:
-        return QStringLiteral("Schreibweise");
-    case PuzzleAspects::bedeutung:
-        return QStringLiteral("Bedeutung");
-    case PuzzleAspects::name:
-        return QStringLiteral("Name");
-    case PuzzleAspects::symbolik_rot:
-        return QStringLiteral("Symbolik rot");
-    case PuzzleAspects::symbolik_blau:
-        return QStringLiteral("Symbolik blau");
-    }
-    return {};
+    if (CourseCatalogue::aspectIndex(aspect) < 0)
+        return {};
+    return CourseCatalogue::aspect(aspect).caption;
 }

@@ -21,6 +21,6 @@ QString openOnLinux()
     const QString expected = PlatformService::instance().executableDir() + QStringLiteral("/lib/libsqlite3.so");
     const QString loaded = loadedSqliteLibrary();
     if (loaded.isEmpty() || QFileInfo(loaded).absolutePath() != QFileInfo(QFileInfo(expected).canonicalFilePath()).absolutePath())
-        logLine(QStringLiteral("SQLite library loaded from %1, expected %2").arg(loaded, expected));
+        logLine(lcApp(), QStringLiteral("SQLite library loaded from %1, expected %2").arg(loaded, expected));
     return expected;
 }

@@ -26,7 +26,7 @@ QCoro::Task<DatabaseFile> locatePlatformDatabase()
     PlatformService &platform = PlatformService::instance();
     if (platform.isDesktop()) {
         const QString path = platform.joinPath({platform.desktopAssetFolder(), kDatabaseFileName});
-        logLine(QStringLiteral("Opening DB in assets folder of app on Desktop"));
+        logLine(lcDb(), QStringLiteral("Opening DB in assets folder of app on Desktop"));
         // The installed file is used in place and never written: a missing one
         // must not be replaced by an empty database.
         if (!QFileInfo::exists(path))
@@ -39,11 +39,11 @@ QCoro::Task<DatabaseFile> locatePlatformDatabase()
         throw DatabaseError(QStringLiteral("Kein Dokumentenordner verfügbar."));
     const QString path = platform.joinPath({documents, kDatabaseFileName});
     if (QFileInfo::exists(path)) {
-        logLine(QStringLiteral("Opening existing database at %1").arg(path));
+        logLine(lcDb(), QStringLiteral("Opening existing database at %1").arg(path));
         co_return DatabaseFile{path, false};
     }
 
-    logLine(QStringLiteral("Creating new copy of database from asset at %1").arg(path));
+    logLine(lcDb(), QStringLiteral("Creating new copy of database from asset at %1").arg(path));
     const QByteArray bytes = platform.loadAsset(kDatabaseAsset);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw DatabaseError(QStringLiteral("Ordner kann nicht angelegt werden: %1").arg(documents));

@@ -1,5 +1,7 @@
 #include "hebrewspokennames.h"
 
+#include "coursecatalogue.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -9,39 +11,9 @@ namespace {
 const QHash<QChar, QString> &names()
 {
     static const QHash<QChar, QString> table = [] {
-        const QString letters = QStringLiteral("אבגדהוזחטיכלמנסעפצקרשתךםןףץ");
-        const QStringList german = {
-            QStringLiteral("Aleph"),
-            QStringLiteral("Beth"),
-            QStringLiteral("Gimel"),
-            QStringLiteral("Dalet"),
-            QStringLiteral("He"),
-            QStringLiteral("Waw"),
-            QStringLiteral("Sajin"),
-            QStringLiteral("Chet"),
-            QStringLiteral("Thet"),
-            QStringLiteral("Jod"),
-            QStringLiteral("Kaf"),
-            QStringLiteral("Lamed"),
-            QStringLiteral("Mem"),
-            QStringLiteral("Nun"),
-            QStringLiteral("Samech"),
-            QStringLiteral("Ajin"),
-            QStringLiteral("Peh"),
-            QStringLiteral("Zade"),
-            QStringLiteral("Koph"),
-            QStringLiteral("Resch"),
-            QStringLiteral("Schin"),
-            QStringLiteral("Taw"),
-            QStringLiteral("End-Kaf"),
-            QStringLiteral("End-Mem"),
-            QStringLiteral("End-Nun"),
-            QStringLiteral("End-Peh"),
-            QStringLiteral("End-Zade"),
-        };
         QHash<QChar, QString> map;
-        for (qsizetype i = 0; i < letters.size(); ++i)
-            map.insert(letters.at(i), german.at(i));
+        for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters())
+            map.insert(letter.hebrew, letter.germanName);
         return map;
     }();
     return table;
@@ -57,10 +29,8 @@ namespace {
 // Within a word a final form is just its letter at the end of the word.
 QChar baseOfFinal(QChar letter)
 {
-    static const QString finals = QStringLiteral("ךםןףץ");
-    static const QString bases = QStringLiteral("כמנפצ");
-    const qsizetype at = finals.indexOf(letter);
-    return at < 0 ? letter : bases.at(at);
+    const CourseCatalogue::Letter *entry = CourseCatalogue::letter(letter);
+    return entry ? entry->base : letter;
 }
 } // namespace
 

@@ -64,7 +64,7 @@ QCoro::Task<> PuzzleState::fetchPuzzleMaster()
     if (!self)
         co_return; // the page was closed meanwhile
     if (!master) {
-        logLine(QStringLiteral("Puzzle for %1 could not be built: %2").arg(letter, failure));
+        logLine(lcPuzzle(), QStringLiteral("Puzzle for %1 could not be built: %2").arg(letter, failure));
         m_loadFailed = true;
         emit loadedChanged();
         co_return;
@@ -140,10 +140,10 @@ void PuzzleState::nextAspect()
 
 qreal PuzzleState::scrollRightTarget(qreal offset, qreal step, qreal maxExtent)
 {
-    logLine(QString::number(offset));
+    logLine(lcPuzzle(), QString::number(offset));
     const qreal target = std::min(offset + step, maxExtent);
     setScrollOffset(target);
-    logLine(QString::number(maxExtent));
+    logLine(lcPuzzle(), QString::number(maxExtent));
     return target;
 }
 
@@ -151,7 +151,7 @@ qreal PuzzleState::scrollLeftTarget(qreal offset, qreal step, qreal minExtent)
 {
     const qreal target = std::max(offset - step, minExtent);
     setScrollOffset(target);
-    logLine(QString::number(minExtent));
+    logLine(lcPuzzle(), QString::number(minExtent));
     return target;
 }
 

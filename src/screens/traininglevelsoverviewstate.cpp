@@ -1,5 +1,6 @@
 #include "traininglevelsoverviewstate.h"
 
+#include "coursecatalogue.h"
 #include "log.h"
 #include "overviewlevelmodel.h"
 #include "platformservice.h"
@@ -40,19 +41,10 @@ bool TrainingLevelsOverviewState::showsLoadingView() const
 
 QVariantList TrainingLevelsOverviewState::levels()
 {
-    const QList<OverviewLevelModel> table = {
-        {1, QStringLiteral("Level 1"), QColor::fromRgba(0x99CFD8DC), QStringLiteral("/level01_overview"),
-            QStringLiteral("Hebr. Buchstaben – lat. Buchstaben – Zahl")},
-        {2, QStringLiteral("Level 2"), QColor::fromRgba(0x99FFDD33), QStringLiteral("/level02_overview"),
-            QStringLiteral("Hebr. Buchstaben – Schreibweise – Name – Bedeutung")},
-        {3, QStringLiteral("Level 3"), QColor::fromRgba(0x99FFA304), QStringLiteral("/level03_overview"),
-            QStringLiteral("Hebr. Buchstaben – Symbolik in rot und blau")},
-        {4, QStringLiteral("Level 4"), QColor::fromRgba(0x99449E00), QStringLiteral("/level04"),
-            QStringLiteral("Hebr. Buchstaben - Puzzlespiel")},
-    };
     QVariantList list;
-    for (const OverviewLevelModel &level : table)
-        list << QVariant::fromValue(level);
+    for (const CourseCatalogue::Level &level : CourseCatalogue::levels())
+        list << QVariant::fromValue(OverviewLevelModel{
+            level.number, level.label, QColor::fromRgba(level.color), level.route, level.description});
     return list;
 }
 
@@ -73,7 +65,7 @@ QCoro::Task<> TrainingLevelsOverviewState::provideDocuments()
     if (!self || failed.isEmpty())
         co_return;
     // Without this the page would keep its loading view for good.
-    logLine(QStringLiteral("Providing the course documents failed: ") + failed);
+    logLine(lcDocuments(), QStringLiteral("Providing the course documents failed: ") + failed);
     m_provisionFailure = QStringLiteral("Die Kursunterlagen konnten nicht bereitgestellt werden: ") + failed;
     emit provisionChanged();
 }
@@ -88,8 +80,8 @@ QCoro::Task<> TrainingLevelsOverviewState::initPlatformState()
         m_androidSDKversion = *sdk;
         emit androidSDKversionChanged();
     }
-    logLine(QStringLiteral("SDK: ") + (sdk ? QString::number(*sdk) : QStringLiteral("null")));
-    logLine(QStringLiteral("androidSDKversion: ") + QString::number(m_androidSDKversion));
+    logLine(lcDocuments(), QStringLiteral("SDK: ") + (sdk ? QString::number(*sdk) : QStringLiteral("null")));
+    logLine(lcDocuments(), QStringLiteral("androidSDKversion: ") + QString::number(m_androidSDKversion));
     co_await copyFiles();
 }
 
@@ -119,11 +111,11 @@ QCoro::Task<> TrainingLevelsOverviewState::copyAssetFileToAppDocsFolder(QString 
     const QString path = getFileSDKdependent(fileName);
     const QString folder = QFileInfo(path).path();
     if (QFileInfo::exists(path)) {
-        logLine(QStringLiteral("File ") + fileName + QStringLiteral(" already exists in folder ") + folder
+        logLine(lcDocuments(), QStringLiteral("File ") + fileName + QStringLiteral(" already exists in folder ") + folder
             + QStringLiteral("."));
         co_return;
     }
-    logLine(QStringLiteral("Copying file ") + fileName + QStringLiteral(" to ") + folder);
+    logLine(lcDocuments(), QStringLiteral("Copying file ") + fileName + QStringLiteral(" to ") + folder);
     const QByteArray bytes = PlatformService::instance().loadAsset(QStringLiteral("assets/") + fileName);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -155,7 +147,7 @@ QCoro::Task<> TrainingLevelsOverviewState::openPDF(QString fileName)
     QPointer<TrainingLevelsOverviewState> self(this);
     PlatformService &platform = PlatformService::instance();
     const QString path = getFileSDKdependent(fileName);
-    logLine(path);
+    logLine(lcDocuments(), path);
     if (!QFileInfo::exists(path)) {
         // Only Android provides the documents when the overview opens.
         if (platform.os() != Os::IOS && platform.os() != Os::MacOS)
@@ -167,7 +159,7 @@ QCoro::Task<> TrainingLevelsOverviewState::openPDF(QString fileName)
     const QString message = platform.openFile(path, QStringLiteral("application/pdf"), QStringLiteral("com.adobe.pdf"));
     if (message != QStringLiteral("done"))
         showOpenResultDialog(message);
-    logLine(QStringLiteral("OpenResult: ") + message);
+    logLine(lcDocuments(), QStringLiteral("OpenResult: ") + message);
 }
 
 void TrainingLevelsOverviewState::openPDFdocExternalWindows(const QString &fileName)
@@ -211,6 +203,6 @@ QCoro::Task<> TrainingLevelsOverviewState::openPDFLogged(QString fileName)
     try {
         co_await openPDF(fileName);
     } catch (const std::exception &e) {
-        logLine(QStringLiteral("openPDF ") + fileName + QStringLiteral(" failed: ") + errorText(e));
+        logLine(lcDocuments(), QStringLiteral("openPDF ") + fileName + QStringLiteral(" failed: ") + errorText(e));
     }
 }

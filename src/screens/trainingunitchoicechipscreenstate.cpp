@@ -3,6 +3,7 @@
 #include "examunitprovider.h"
 #include "examunitrepo.h"
 #include "hebrewspokennames.h"
+#include "coursecatalogue.h"
 #include "log.h"
 #include "platformservice.h"
 
@@ -60,7 +61,7 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
         failure = QString::fromUtf8(e.what());
     }
     if (!self) {
-        logLine(QStringLiteral("Quiz closed before its game was ready; the game is dropped."));
+        logLine(lcGame(), QStringLiteral("Quiz closed before its game was ready; the game is dropped."));
         co_return;
     }
     if (game)
@@ -86,7 +87,7 @@ void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
 
 void TrainingUnitChoicechipScreenState::gameFailed(const QString &reason)
 {
-    logLine(QStringLiteral("The quiz could not be generated: ") + reason);
+    logLine(lcGame(), QStringLiteral("The quiz could not be generated: ") + reason);
     m_loadFailed = true;
     viewUpdated();
 }
@@ -146,7 +147,7 @@ void TrainingUnitChoicechipScreenState::viewUpdated()
 {
     const View now = view();
     if (now == View::Result && m_lastView != View::Result) {
-        logLine(resultText());
+        logLine(lcGame(), resultText());
         m_pulseController.stop();
     }
     m_lastView = now;
@@ -280,8 +281,8 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
         return false;
 
     startPulse();
-    logLine(QStringLiteral("Chip: weiterBtnEnable = ") + boolText(m_weiterBtnEnable));
-    logLine(QStringLiteral("Chip: hasSelected = ") + boolText(m_hasSelected));
+    logLine(lcGame(), QStringLiteral("Chip: weiterBtnEnable = ") + boolText(m_weiterBtnEnable));
+    logLine(lcGame(), QStringLiteral("Chip: hasSelected = ") + boolText(m_hasSelected));
     m_selectedAnswer = title;
     m_hasSelected = true;
     m_weiterBtnEnable = true;
@@ -289,7 +290,7 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
         if (answer.title() == title)
             answer.setSelected(true);
     for (const AnswerModel &answer : std::as_const(answers))
-        logLine(answer.title() + QStringLiteral(": ") + boolText(answer.isSelected()));
+        logLine(lcGame(), answer.title() + QStringLiteral(": ") + boolText(answer.isSelected()));
     m_game->checkExam(*m_examUnit);
     emit choicesChanged();
     return true;
@@ -307,9 +308,9 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
     if (!m_weiterBtnEnable)
         return;
     m_quizStarted = true;
-    logLine(QStringLiteral("weiterBtnEnable: ") + boolText(m_weiterBtnEnable));
-    logLine(QStringLiteral("initialized: ") + boolText(m_initialized));
-    logLine(QStringLiteral("quizStarted: ") + boolText(m_quizStarted));
+    logLine(lcGame(), QStringLiteral("weiterBtnEnable: ") + boolText(m_weiterBtnEnable));
+    logLine(lcGame(), QStringLiteral("initialized: ") + boolText(m_initialized));
+    logLine(lcGame(), QStringLiteral("quizStarted: ") + boolText(m_quizStarted));
     if (m_unitNumber < unitCount()) {
         requestUnit();
         ++m_unitNumber;
@@ -354,11 +355,13 @@ QString TrainingUnitChoicechipScreenState::getAdditionalTasks(const std::optiona
 QString TrainingUnitChoicechipScreenState::feedbackAsset(int correctAnswersCount)
 {
     const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");
-    if (correctAnswersCount == 48)
-        return folder + QStringLiteral("Feedback48.png");
-    if (correctAnswersCount >= 45 && correctAnswersCount <= 47)
-        return folder + QStringLiteral("Feedback45-47.png");
-    if (correctAnswersCount >= 40 && correctAnswersCount <= 44)
-        return folder + QStringLiteral("Feedback40-44.png");
-    return folder + QStringLiteral("Feedback0-40.png");
+    using namespace CourseCatalogue;
+    // The pictures are named after the bands they stand for.
+    if (correctAnswersCount == perfectScore)
+        return folder + QStringLiteral("Feedback%1.png").arg(perfectScore);
+    if (correctAnswersCount >= nearlyPerfectScore && correctAnswersCount < perfectScore)
+        return folder + QStringLiteral("Feedback%1-%2.png").arg(nearlyPerfectScore).arg(perfectScore - 1);
+    if (correctAnswersCount >= fairScore && correctAnswersCount < nearlyPerfectScore)
+        return folder + QStringLiteral("Feedback%1-%2.png").arg(fairScore).arg(nearlyPerfectScore - 1);
+    return folder + QStringLiteral("Feedback0-%1.png").arg(fairScore);
 }

@@ -1,38 +1,14 @@
 #include "welcomescreenmodel.h"
 
+#include "coursecatalogue.h"
 #include "platformservice.h"
 
 QStringList WelcomeScreenModel::cardImages()
 {
-    return {
-        QStringLiteral("1-Aleph.jpg"),
-        QStringLiteral("2-Beth.jpg"),
-        QStringLiteral("3-Gimel.jpg"),
-        QStringLiteral("4-Dalet.jpg"),
-        QStringLiteral("5-He.jpg"),
-        QStringLiteral("6-Waw.jpg"),
-        QStringLiteral("7-Sajin.jpg"),
-        QStringLiteral("8-Chet.jpg"),
-        QStringLiteral("9-Thet.jpg"),
-        QStringLiteral("10-Jod.jpg"),
-        QStringLiteral("20-Kaf.jpg"),
-        QStringLiteral("30-Lamed.jpg"),
-        QStringLiteral("40-Mem.jpg"),
-        QStringLiteral("50-Nun.jpg"),
-        QStringLiteral("60-Samech.jpg"),
-        QStringLiteral("70-Ajin.jpg"),
-        QStringLiteral("80-Peh.jpg"),
-        QStringLiteral("90-Zade.jpg"),
-        QStringLiteral("100-Koph.jpg"),
-        QStringLiteral("200-Resch.jpg"),
-        QStringLiteral("300-Schin.jpg"),
-        QStringLiteral("400-Taw.jpg"),
-        QStringLiteral("500-End-Kaf.jpg"),
-        QStringLiteral("600-End-Mem.jpg"),
-        QStringLiteral("700-End-Nun.jpg"),
-        QStringLiteral("800-End-Peh.jpg"),
-        QStringLiteral("900-End-Zade.jpg"),
-    };
+    QStringList images;
+    for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters())
+        images << QStringLiteral("%1-%2.jpg").arg(letter.value).arg(letter.germanName);
+    return images;
 }
 
 QString WelcomeScreenModel::title()

@@ -127,6 +127,6 @@ QImage BlackboardPicture::image(const QSize &size)
     if (image.isNull())
         image = decode(path, size);
     if (image.isNull())
-        logLine(QStringLiteral("Bild fehlt: %1").arg(PlatformService::instance().assetUrl(assetKey()).toString()));
+        logLine(lcAssets(), QStringLiteral("Bild fehlt: %1").arg(PlatformService::instance().assetUrl(assetKey()).toString()));
     return image;
 }

@@ -1,5 +1,6 @@
 #include "puzzledragtargetsstate.h"
 
+#include "coursecatalogue.h"
 #include "platformservice.h"
 #include "puzzleaspecttext.h"
 
@@ -7,13 +8,15 @@ using Kavrelin::PuzzleAspects;
 
 namespace {
 
-const PuzzleAspects kAllAspects[] = {PuzzleAspects::lat_buchstabe, PuzzleAspects::zahl, PuzzleAspects::schreibweise,
-    PuzzleAspects::bedeutung, PuzzleAspects::name, PuzzleAspects::symbolik_rot, PuzzleAspects::symbolik_blau};
-
-bool isKnown(PuzzleAspects aspect)
+QList<PuzzleAspects> allAspects()
 {
-    return std::find(std::begin(kAllAspects), std::end(kAllAspects), aspect) != std::end(kAllAspects);
+    QList<PuzzleAspects> list;
+    for (const CourseCatalogue::Aspect &entry : CourseCatalogue::aspects())
+        list << entry.aspect;
+    return list;
 }
+
+const QList<PuzzleAspects> kAllAspects = allAspects();
 
 } // namespace
 
@@ -54,9 +57,9 @@ QString PuzzleDragTargetsState::slotValue(PuzzleAspects aspect) const
 
 bool PuzzleDragTargetsState::isAsked(PuzzleAspects aspect) const
 {
-    if (!isKnown(aspect))
+    if (CourseCatalogue::aspectIndex(aspect) < 0)
         return false;
-    return !m_isEndzeichen || (aspect != PuzzleAspects::bedeutung && aspect != PuzzleAspects::name);
+    return !m_isEndzeichen || CourseCatalogue::aspect(aspect).askedForFinalForms;
 }
 
 QVariantList PuzzleDragTargetsState::slotModels() const

@@ -1,4 +1,5 @@
 // The shipped content keeps every promise the quizzes and the puzzle rely on.
+#include "coursecatalogue.h"
 #include "routetable.h"
 #include "testsupport.h"
 
@@ -82,6 +83,36 @@ private slots:
             }
         }
         QCOMPARE(rows(*m_db, "SELECT DISTINCT oktave FROM oktavenmap ORDER BY oktave").size(), 3);
+    }
+
+    // The app's own names for the letters, octaves and aspects match what the
+    // content ships: a card, a spoken name or a query never misses its row.
+    void catalogueAgreesWithTheContent()
+    {
+        const auto letters = rows(*m_db, "SELECT hebrbuchstabe, zahl, name FROM alephbet ORDER BY id");
+        QCOMPARE(letters.size(), CourseCatalogue::letters().size());
+        for (int i = 0; i < letters.size(); ++i) {
+            const CourseCatalogue::Letter &letter = CourseCatalogue::letters().at(i);
+            QCOMPARE(QString(letter.hebrew), letters[i][0]);
+            QCOMPARE(QString::number(letter.value), letters[i][1]);
+            QCOMPARE(letter.isFinalForm(), kFinals.contains(letter.hebrew));
+            if (!letter.isFinalForm())
+                QCOMPARE(letter.germanName, letters[i][2]);
+            else
+                QCOMPARE(letter.germanName, "End-" + CourseCatalogue::letter(letter.base)->germanName);
+        }
+        QCOMPARE(CourseCatalogue::finalForms(), kFinals);
+
+        const auto octaves = rows(*m_db, "SELECT oktave, COUNT(*) FROM oktavenmap GROUP BY oktave");
+        QCOMPARE(octaves.size(), CourseCatalogue::octaveCount);
+        for (const auto &octave : octaves)
+            QCOMPARE(octave[1].toInt(), CourseCatalogue::lettersPerOctave);
+
+        for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects()) {
+            QVERIFY2(kAspects.contains(aspect.column), qPrintable(aspect.column));
+            QCOMPARE(aspect.key, Kavrelin::columnKey(aspect.aspect));
+        }
+        QVERIFY(kAspects.contains(CourseCatalogue::letterColumn));
     }
 };
 

@@ -1,0 +1,222 @@
+#include "coursecatalogue.h"
+
+using Kavrelin::PuzzleAspects;
+
+namespace CourseCatalogue {
+
+namespace {
+
+constexpr QRgb kQuizWhite = 0xFFFFFFFF;
+constexpr QRgb kQuizRed = 0xFFF44336;
+constexpr QRgb kQuizBlue = 0xFF2196F3;
+constexpr QRgb kLevel1 = 0x99CFD8DC;
+constexpr QRgb kLevel2 = 0x99FFDD33;
+constexpr QRgb kLevel3 = 0x99FFA304;
+constexpr QRgb kLevel4 = 0x99449E00;
+
+} // namespace
+
+const QList<Aspect> &aspects()
+{
+    static const QList<Aspect> table = {
+        {PuzzleAspects::lat_buchstabe, QStringLiteral("lat_buchstabe"), QStringLiteral("latbuchstabe"),
+            QStringLiteral("Lat. Buchstabe"), true},
+        {PuzzleAspects::zahl, QStringLiteral("zahl"), QStringLiteral("zahl"), QStringLiteral("Zahl"), true},
+        {PuzzleAspects::schreibweise, QStringLiteral("schreibweise"), QStringLiteral("schreibweise"),
+            QStringLiteral("Schreibweise"), true},
+        {PuzzleAspects::bedeutung, QStringLiteral("bedeutung"), QStringLiteral("bedeutung"),
+            QStringLiteral("Bedeutung"), false},
+        {PuzzleAspects::name, QStringLiteral("name"), QStringLiteral("name"), QStringLiteral("Name"), false},
+        {PuzzleAspects::symbolik_rot, QStringLiteral("symbolik_rot"), QStringLiteral("symbolikrot"),
+            QStringLiteral("Symbolik rot"), true},
+        {PuzzleAspects::symbolik_blau, QStringLiteral("symbolik_blau"), QStringLiteral("symbolikblau"),
+            QStringLiteral("Symbolik blau"), true},
+    };
+    return table;
+}
+
+int aspectIndex(PuzzleAspects aspect)
+{
+    const QList<Aspect> &all = aspects();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (all.at(i).aspect == aspect)
+            return int(i);
+    return -1;
+}
+
+const Aspect &aspect(PuzzleAspects aspect)
+{
+    const int index = aspectIndex(aspect);
+    return aspects().at(index < 0 ? 0 : index);
+}
+
+std::optional<PuzzleAspects> aspectOfKey(const QString &key)
+{
+    for (const Aspect &entry : aspects())
+        if (entry.key == key)
+            return entry.aspect;
+    return std::nullopt;
+}
+
+QStringList columnKeys()
+{
+    QStringList keys{letterKey};
+    for (const Aspect &entry : aspects())
+        keys << entry.key;
+    return keys;
+}
+
+QString columnOfKey(const QString &key)
+{
+    if (key == letterKey)
+        return letterColumn;
+    for (const Aspect &entry : aspects())
+        if (entry.key == key)
+            return entry.column;
+    return {};
+}
+
+const QList<Letter> &letters()
+{
+    static const QList<Letter> table = [] {
+        struct Row
+        {
+            char16_t hebrew;
+            const char *name;
+            int value;
+            char16_t base;
+        };
+        static constexpr Row rows[] = {
+            {u'א', "Aleph", 1, 0},
+            {u'ב', "Beth", 2, 0},
+            {u'ג', "Gimel", 3, 0},
+            {u'ד', "Dalet", 4, 0},
+            {u'ה', "He", 5, 0},
+            {u'ו', "Waw", 6, 0},
+            {u'ז', "Sajin", 7, 0},
+            {u'ח', "Chet", 8, 0},
+            {u'ט', "Thet", 9, 0},
+            {u'י', "Jod", 10, 0},
+            {u'כ', "Kaf", 20, 0},
+            {u'ל', "Lamed", 30, 0},
+            {u'מ', "Mem", 40, 0},
+            {u'נ', "Nun", 50, 0},
+            {u'ס', "Samech", 60, 0},
+            {u'ע', "Ajin", 70, 0},
+            {u'פ', "Peh", 80, 0},
+            {u'צ', "Zade", 90, 0},
+            {u'ק', "Koph", 100, 0},
+            {u'ר', "Resch", 200, 0},
+            {u'ש', "Schin", 300, 0},
+            {u'ת', "Taw", 400, 0},
+            {u'ך', nullptr, 500, u'כ'},
+            {u'ם', nullptr, 600, u'מ'},
+            {u'ן', nullptr, 700, u'נ'},
+            {u'ף', nullptr, 800, u'פ'},
+            {u'ץ', nullptr, 900, u'צ'},
+        };
+        QList<Letter> list;
+        for (const Row &row : rows) {
+            const QChar hebrew(row.hebrew);
+            const QChar base = row.base ? QChar(row.base) : hebrew;
+            // A final form is named after the letter it ends a word as.
+            QString name;
+            if (row.name) {
+                name = QString::fromLatin1(row.name);
+            } else {
+                for (const Letter &known : std::as_const(list))
+                    if (known.hebrew == base)
+                        name = QStringLiteral("End-") + known.germanName;
+            }
+            list.append({hebrew, name, row.value, base});
+        }
+        return list;
+    }();
+    return table;
+}
+
+QString alphabet()
+{
+    QString text;
+    for (const Letter &entry : letters())
+        text += entry.hebrew;
+    return text;
+}
+
+QString finalForms()
+{
+    QString text;
+    for (const Letter &entry : letters())
+        if (entry.isFinalForm())
+            text += entry.hebrew;
+    return text;
+}
+
+const Letter *letter(QChar hebrew)
+{
+    for (const Letter &entry : letters())
+        if (entry.hebrew == hebrew)
+            return &entry;
+    return nullptr;
+}
+
+const QList<Level> &levels()
+{
+    static const QList<Level> table = [] {
+        const auto quiz = [](const char *route, const char *title, QStringList questionKeys, const QString &answerKey,
+                              QRgb color) {
+            return Quiz{QString::fromLatin1(route), QString::fromUtf8(title), std::move(questionKeys), answerKey, color};
+        };
+        const QString hebr = letterKey;
+        const QString lat = aspect(PuzzleAspects::lat_buchstabe).key;
+        const QString zahl = aspect(PuzzleAspects::zahl).key;
+        const QString schreibweise = aspect(PuzzleAspects::schreibweise).key;
+        const QString bedeutung = aspect(PuzzleAspects::bedeutung).key;
+        const QString name = aspect(PuzzleAspects::name).key;
+        const QString rot = aspect(PuzzleAspects::symbolik_rot).key;
+        const QString blau = aspect(PuzzleAspects::symbolik_blau).key;
+        return QList<Level>{
+            {1, QStringLiteral("Level 1"), kLevel1, QStringLiteral("/level01_overview"),
+                QStringLiteral("Hebr. Buchstaben – lat. Buchstaben – Zahl"),
+                {
+                    quiz("/level01_01", "Hebr. Buchstabe - Lat. Buchstabe", {hebr}, lat, kQuizWhite),
+                    quiz("/level01_02", "Hebr. Buchstabe - Zahl", {hebr, lat}, zahl, kQuizWhite),
+                    quiz("/level01_03", "Lat. Buchstabe - Hebr. Buchstabe", {lat}, hebr, kQuizWhite),
+                    quiz("/level01_04", "Zahl - Hebr. Buchstabe", {zahl}, hebr, kQuizWhite),
+                }},
+            {2, QStringLiteral("Level 2"), kLevel2, QStringLiteral("/level02_overview"),
+                QStringLiteral("Hebr. Buchstaben – Schreibweise – Name – Bedeutung"),
+                {
+                    quiz("/level02_01", "Hebr. Buchstabe - Schreibweise", {hebr}, schreibweise, kQuizWhite),
+                    quiz("/level02_02", "Hebr. Buchstabe - Bedeutung", {hebr, schreibweise, lat, zahl}, bedeutung,
+                        kQuizWhite),
+                    quiz("/level02_03", "Hebr. Buchstabe - Name", {hebr, lat, zahl, bedeutung}, name, kQuizWhite),
+                    quiz("/level02_04", "Schreibweise - Hebr. Buchstabe", {schreibweise}, hebr, kQuizWhite),
+                    quiz("/level02_05", "Bedeutung - Hebr. Buchstabe", {bedeutung}, hebr, kQuizWhite),
+                    quiz("/level02_06", "Name - Hebr. Buchstabe", {name}, hebr, kQuizWhite),
+                }},
+            {3, QStringLiteral("Level 3"), kLevel3, QStringLiteral("/level03_overview"),
+                QStringLiteral("Hebr. Buchstaben – Symbolik in rot und blau"),
+                {
+                    quiz("/level03_01", "Hebr. Buchstabe - Symbolik Rot", {hebr}, rot, kQuizRed),
+                    quiz("/level03_02", "Hebr. Buchstabe - Symbolik Blau", {hebr}, blau, kQuizBlue),
+                    quiz("/level03_03", "Symbolik Rot - Hebr. Buchstabe", {rot}, hebr, kQuizRed),
+                    quiz("/level03_04", "Symbolik Blau - Hebr. Buchstabe", {blau}, hebr, kQuizBlue),
+                }},
+            {4, QStringLiteral("Level 4"), kLevel4, QStringLiteral("/level04"),
+                QStringLiteral("Hebr. Buchstaben - Puzzlespiel"), {}},
+        };
+    }();
+    return table;
+}
+
+const Quiz *quiz(const QString &route)
+{
+    for (const Level &level : levels())
+        for (const Quiz &entry : level.quizzes)
+            if (entry.route == route)
+                return &entry;
+    return nullptr;
+}
+
+} // namespace CourseCatalogue

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "enums.h"
+
+#include <QChar>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The course's vocabulary in one place: its levels and quizzes, the seven
+// aspects of a letter, the alphabet, the octaves and what a quiz result is
+// worth. Screens, routes, the puzzle and the tools read it from here, so a
+// level's colour or the number of octaves is changed in one line.
+namespace CourseCatalogue {
+
+// --- octaves and results ---------------------------------------------------
+inline constexpr int octaveCount = 3;
+// Each octave is asked twice, the questions shuffled anew per pass.
+inline constexpr int passCount = 2;
+inline constexpr int lettersPerOctave = 8;
+// Units of one quiz, each answered right.
+inline constexpr int perfectScore = octaveCount * passCount * lettersPerOctave;
+// The feedback pictures' bands: up to three mistakes, up to one pass of an
+// octave's worth of mistakes, and below that.
+inline constexpr int nearlyPerfectScore = perfectScore - 3;
+inline constexpr int fairScore = perfectScore - lettersPerOctave;
+
+// --- the aspects -----------------------------------------------------------
+struct Aspect
+{
+    Kavrelin::PuzzleAspects aspect;
+    QString key;     // the route's and the drag key's name, e.g. "lat_buchstabe"
+    QString column;  // the alephbet column, e.g. "latbuchstabe"
+    QString caption; // German, as the puzzle's slots show it
+    // A final form has no meaning and no name of its own.
+    bool askedForFinalForms;
+};
+
+// The seven aspects in the order the puzzle asks them.
+const QList<Aspect> &aspects();
+const Aspect &aspect(Kavrelin::PuzzleAspects aspect);
+// Position of the aspect in aspects(); -1 for a value outside the seven.
+int aspectIndex(Kavrelin::PuzzleAspects aspect);
+std::optional<Kavrelin::PuzzleAspects> aspectOfKey(const QString &key);
+
+// The letter itself as a column: not an aspect, but a quiz asks for it.
+inline const QString letterKey = QStringLiteral("hebr_buchstabe");
+inline const QString letterColumn = QStringLiteral("hebrbuchstabe");
+// The letter's key followed by the seven aspects' keys.
+QStringList columnKeys();
+// The alephbet column of a key; empty for an unknown key.
+QString columnOfKey(const QString &key);
+
+// --- the alphabet -----------------------------------------------------------
+struct Letter
+{
+    QChar hebrew;
+    QString germanName; // "Aleph" … "Taw", "End-Kaf" … "End-Zade"
+    int value;          // the number the letter stands for
+    QChar base;         // for a final form the letter it ends a word as; else itself
+    bool isFinalForm() const { return base != hebrew; }
+};
+
+// The 22 letters, then the 5 final forms.
+const QList<Letter> &letters();
+// All 27 in the same order as one string.
+QString alphabet();
+// The five final forms as one string: ךםןףץ.
+QString finalForms();
+// Null for a character that is not one of the 27.
+const Letter *letter(QChar hebrew);
+
+// --- levels and quizzes ---------------------------------------------------
+struct Quiz
+{
+    QString route;
+    QString title;
+    QStringList questionKeys; // the first is asked, the others shown beside it
+    QString answerKey;
+    QRgb color;               // the ground of the quiz page
+};
+
+struct Level
+{
+    int number;
+    QString label;       // "Level 1"
+    QRgb color;          // badge and buttons
+    QString route;       // its sublevel menu, or the puzzle for level 4
+    QString description; // the overview's line
+    QList<Quiz> quizzes; // empty for the puzzle
+};
+
+const QList<Level> &levels();
+// The quiz with this route; null for any other name.
+const Quiz *quiz(const QString &route);
+
+} // namespace CourseCatalogue
