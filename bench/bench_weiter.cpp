@@ -32,10 +32,10 @@ class WeiterBench : public QObject
 private slots:
     void initTestCase()
     {
-        muteInfoLines();
+        QLoggingCategory::setFilterRules(quietInfoLines);
         App::prepareStyle();
         App::loadFonts();
-        PlatformService::instance().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+        fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
         useBuiltDatabase();
     }
 

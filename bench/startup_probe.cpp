@@ -7,7 +7,7 @@
 // A program of its own, so the shipped one needs no switch for this.
 #include "app.h"
 #include "navigator.h"
-#include "platformservice.h"
+#include "hostplatform.h"
 #include "probe.h"
 #include "trainingunitchoicechipscreenstate.h"
 
@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
     const bool quiz = argc > 1 && qstrcmp(argv[1], "quiz") == 0;
     // The probe lives in bench/; database and lib/ are those of the program
     // in the build tree, as if it had been started.
-    PlatformService::instance().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+    static HostPlatform platform(QStringLiteral(KAVRELIN_BUILD_DIR));
+    PlatformService::use(&platform);
 
     App::registerPlatformServices();
 

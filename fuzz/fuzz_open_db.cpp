@@ -4,7 +4,7 @@
 // with an error that has a message.
 #include "columnkeys.h"
 #include "kavrelindb.h"
-#include "platformservice.h"
+#include "hostplatform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QCoreApplication app(*argc, *argv);
     programDir = new QTemporaryDir;
     QDir(programDir->path()).mkpath(QStringLiteral("data/kavrelin/assets"));
-    PlatformService::instance().setOs(PlatformService::Os::Linux);
-    PlatformService::instance().setExecutableDir(programDir->path());
+    static HostPlatform platform(programDir->path());
+    PlatformService::use(&platform);
     // Nothing to learn from the log lines of a million runs.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     return 0;

@@ -1,43 +1,28 @@
 #include "platformservice.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QQmlEngine>
-#include <QStandardPaths>
-#include <QUrl>
+#include "hostplatform.h"
 
+#include <QFile>
+#include <QQmlEngine>
+
+#include <atomic>
 #include <stdexcept>
 
 namespace {
-PlatformService::Os hostOs()
-{
-#if defined(Q_OS_WIN)
-    return PlatformService::Os::Windows;
-#elif defined(Q_OS_ANDROID)
-    return PlatformService::Os::Android;
-#elif defined(Q_OS_IOS)
-    return PlatformService::Os::IOS;
-#elif defined(Q_OS_MACOS)
-    return PlatformService::Os::MacOS;
-#else
-    return PlatformService::Os::Linux;
-#endif
-}
+std::atomic<PlatformService *> g_inUse = nullptr;
 } // namespace
 
-PlatformService::PlatformService()
-    : m_os(hostOs())
+PlatformService::PlatformService(QObject *parent)
+    : QObject(parent)
 {
 }
 
 PlatformService &PlatformService::instance()
 {
-    static auto *service = new PlatformService;
-    return *service;
+    if (PlatformService *service = g_inUse.load())
+        return *service;
+    static auto *host = new HostPlatform;
+    return *host;
 }
 
 PlatformService *PlatformService::create(QQmlEngine *, QJSEngine *)
@@ -47,17 +32,14 @@ PlatformService *PlatformService::create(QQmlEngine *, QJSEngine *)
     return service;
 }
 
-void PlatformService::setOs(Os os)
+void PlatformService::use(PlatformService *service)
 {
-    if (m_os == os)
-        return;
-    m_os = os;
-    emit platformChanged();
+    g_inUse = service;
 }
 
 QString PlatformService::platformName() const
 {
-    switch (m_os) {
+    switch (os()) {
     case Os::Windows: return QStringLiteral("windows");
     case Os::Linux: return QStringLiteral("linux");
     case Os::Android: return QStringLiteral("android");
@@ -80,36 +62,9 @@ QString PlatformService::joinPath(const QStringList &parts) const
     return joined;
 }
 
-QString PlatformService::executableDir() const
-{
-    if (!m_executableDir.isEmpty())
-        return m_executableDir;
-    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    return QFileInfo(exe).absolutePath();
-}
-
 QString PlatformService::desktopAssetFolder() const
 {
     return joinPath({executableDir(), QStringLiteral("data"), assetBundleName(), QStringLiteral("assets")});
-}
-
-QString PlatformService::documentsDir() const
-{
-    if (m_documentsDir)
-        return *m_documentsDir;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-QUrl PlatformService::assetUrl(const QString &key) const
-{
-    if (m_assetRoot.isEmpty())
-        return QUrl(QStringLiteral("qrc:/") + key);
-    return QUrl::fromLocalFile(m_assetRoot + QLatin1Char('/') + key);
-}
-
-QString PlatformService::assetPath(const QString &key) const
-{
-    return m_assetRoot.isEmpty() ? QStringLiteral(":/") + key : m_assetRoot + QLatin1Char('/') + key;
 }
 
 QByteArray PlatformService::loadAsset(const QString &key) const
@@ -117,39 +72,5 @@ QByteArray PlatformService::loadAsset(const QString &key) const
     QFile file(assetPath(key));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Asset fehlt: %1").arg(key).toStdString());
-    ++m_assetLoads;
     return file.readAll();
-}
-
-QString PlatformService::openFile(const QString &path, const QString &mimeType, const QString &uti)
-{
-    if (m_fileOpener)
-        return m_fileOpener({path, mimeType, uti});
-    if (!QFileInfo::exists(path))
-        return QStringLiteral("Datei nicht gefunden: %1").arg(path);
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return QStringLiteral("done");
-    return QStringLiteral("Kein Programm zum Anzeigen von PDF-Dateien gefunden.");
-}
-
-void PlatformService::startDetached(const ShellCommand &command)
-{
-    if (m_commandStarter) {
-        m_commandStarter(command);
-        return;
-    }
-    QProcess::startDetached(command.program, command.arguments, command.workingDirectory);
-}
-
-void PlatformService::reset()
-{
-    setOs(hostOs());
-    m_executableDir.clear();
-    m_documentsDir.reset();
-    m_externalStorageDir.clear();
-    m_assetRoot.clear();
-    m_androidSdkLevel.reset();
-    m_assetLoads = 0;
-    m_fileOpener = nullptr;
-    m_commandStarter = nullptr;
 }

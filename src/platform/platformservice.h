@@ -7,17 +7,15 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include <atomic>
-#include <functional>
 #include <optional>
 
 class QQmlEngine;
 class QJSEngine;
 
 // The one place where the app asks which operating system it runs on and
-// reaches platform facilities (directories, assets, opening files). Tests
-// set it to any of the five platforms and point its folders at temporary
-// directories, so every platform path runs on this Linux machine.
+// reaches platform facilities (directories, assets, opening files). The
+// program uses the host's implementation; tests put a fake in its place, so
+// every platform's path runs on this Linux machine.
 class PlatformService : public QObject
 {
     Q_OBJECT
@@ -45,72 +43,49 @@ public:
         QString workingDirectory;
     };
 
+    // The service in use: the host's, unless another one was put in place.
     static PlatformService &instance();
     static PlatformService *create(QQmlEngine *, QJSEngine *);
+    // Puts `service` in place of the host's (null: back to the host's). The
+    // caller keeps it alive; QML engines created later see it.
+    static void use(PlatformService *service);
 
-    Os os() const { return m_os; }
-    void setOs(Os os);
-    bool isDesktop() const { return m_os == Os::Windows || m_os == Os::Linux; }
+    virtual Os os() const = 0;
+    bool isDesktop() const { return os() == Os::Windows || os() == Os::Linux; }
     bool isMobile() const { return !isDesktop(); }
-    bool showsWindowTitle() const { return m_os != Os::Android && m_os != Os::IOS; }
+    bool showsWindowTitle() const { return os() != Os::Android && os() != Os::IOS; }
     QString platformName() const;
 
-    QString pathSeparator() const { return m_os == Os::Windows ? QStringLiteral("\\") : QStringLiteral("/"); }
+    QString pathSeparator() const { return os() == Os::Windows ? QStringLiteral("\\") : QStringLiteral("/"); }
     QString joinPath(const QStringList &parts) const;
 
     // Directory of the running executable, links resolved.
-    QString executableDir() const;
-    void setExecutableDir(const QString &dir) { m_executableDir = dir; }
-
+    virtual QString executableDir() const = 0;
     // "data/<bundle>/assets" below the executable's directory.
     QString desktopAssetFolder() const;
     static QString assetBundleName() { return QStringLiteral("kavrelin"); }
 
-    // Empty when the platform offers none; tests set "" to take it away.
-    QString documentsDir() const;
-    void setDocumentsDir(const QString &dir) { m_documentsDir = dir; }
-    QString externalStorageDir() const { return m_externalStorageDir; }
-    void setExternalStorageDir(const QString &dir) { m_externalStorageDir = dir; }
+    // Empty when the platform offers none.
+    virtual QString documentsDir() const = 0;
+    virtual QString externalStorageDir() const = 0;
+    virtual std::optional<int> androidSdkLevel() const = 0;
 
-    std::optional<int> androidSdkLevel() const { return m_androidSdkLevel; }
-    void setAndroidSdkLevel(std::optional<int> level) { m_androidSdkLevel = level; }
-
-    // Where an asset of the bundle ("assets/...") is read from: the resource
-    // system, or the asset root when one is set.
-    QString assetPath(const QString &key) const;
+    // Where an asset of the bundle ("assets/...") is read from.
+    virtual QString assetPath(const QString &key) const = 0;
     // Loads an asset of the bundle completely; throws when missing.
-    QByteArray loadAsset(const QString &key) const;
-    void setAssetRoot(const QString &root) { m_assetRoot = root; }
-    // Where QML finds an asset of the bundle, e.g. a picture: the resource
-    // system, or the asset root when one is set.
-    Q_INVOKABLE QUrl assetUrl(const QString &key) const;
-    int assetLoads() const { return m_assetLoads; }
+    virtual QByteArray loadAsset(const QString &key) const;
+    // Where QML finds an asset of the bundle, e.g. a picture.
+    Q_INVOKABLE virtual QUrl assetUrl(const QString &key) const = 0;
 
     // Hands a file to the platform's default viewer; "done" on success,
     // otherwise a message describing the failure.
-    QString openFile(const QString &path, const QString &mimeType, const QString &uti);
-    void setFileOpener(std::function<QString(const OpenRequest &)> opener) { m_fileOpener = std::move(opener); }
-
+    virtual QString openFile(const QString &path, const QString &mimeType, const QString &uti) = 0;
     // Starts a program without a shell; its outcome is not read.
-    void startDetached(const ShellCommand &command);
-    void setCommandStarter(std::function<void(const ShellCommand &)> starter) { m_commandStarter = std::move(starter); }
-
-    // Back to the machine's real platform and folders.
-    void reset();
+    virtual void startDetached(const ShellCommand &command) = 0;
 
 signals:
     void platformChanged();
 
-private:
-    PlatformService();
-
-    Os m_os;
-    QString m_executableDir;
-    std::optional<QString> m_documentsDir;
-    QString m_externalStorageDir;
-    QString m_assetRoot;
-    std::optional<int> m_androidSdkLevel;
-    mutable std::atomic<int> m_assetLoads = 0;
-    std::function<QString(const OpenRequest &)> m_fileOpener;
-    std::function<void(const ShellCommand &)> m_commandStarter;
+protected:
+    explicit PlatformService(QObject *parent = nullptr);
 };

@@ -127,11 +127,11 @@ private slots:
         QVERIFY(log.lines().contains("Copying file " + kTable + " to " + m_documents->path()));
 
         // The next opening copies nothing.
-        const int loads = PlatformService::instance().assetLoads();
+        const int loads = TestSupport::fakePlatform().assetLoads();
         TrainingLevelsOverviewState second;
         TestSupport::await(second.initPlatformState());
         QVERIFY(second.filesCopied());
-        QCOMPARE(PlatformService::instance().assetLoads(), loads);
+        QCOMPARE(TestSupport::fakePlatform().assetLoads(), loads);
         QCOMPARE(log.lines().mid(log.lines().size() - 2),
                  (QStringList{"File " + kManual + " already exists in folder " + m_documents->path() + ".",
                               "File " + kTable + " already exists in folder " + m_documents->path() + "."}));

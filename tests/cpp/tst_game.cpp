@@ -68,7 +68,7 @@ class GameTest : public QObject
 private slots:
     void initTestCase()
     {
-        muteInfoLines();
+        QLoggingCategory::setFilterRules(quietInfoLines);
         useBuiltDatabase();
     }
 

@@ -85,7 +85,7 @@ class QuizTest : public QObject
 private slots:
     void initTestCase()
     {
-        muteInfoLines();
+        QLoggingCategory::setFilterRules(quietInfoLines);
         useBuiltDatabase();
     }
 

@@ -140,7 +140,7 @@ private:
 
 void SoakTest::initTestCase()
 {
-    muteInfoLines();
+    QLoggingCategory::setFilterRules(quietInfoLines);
     useBuiltDatabase();
     App::prepareStyle();
     App::loadFonts();

@@ -1,5 +1,5 @@
 #include "app.h"
-#include "platformservice.h"
+#include "testsupport.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -13,7 +13,7 @@ public slots:
     {
         App::prepareStyle();
         App::loadFonts();
-        PlatformService::instance().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+        TestSupport::fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
     }
     void qmlEngineAvailable(QQmlEngine *engine) { App::prepareEngine(*engine); }
 };

@@ -8,7 +8,19 @@
 
 namespace TestSupport {
 
+FakePlatform &fakePlatform()
+{
+    static auto *platform = new FakePlatform;
+    return *platform;
+}
+
 namespace {
+// Before main, so no engine of a test ever holds the host's service.
+const bool g_fakeInPlace = [] {
+    PlatformService::use(&fakePlatform());
+    return true;
+}();
+
 QStringList &capturedLines()
 {
     static QStringList lines;
@@ -17,20 +29,16 @@ QStringList &capturedLines()
 } // namespace
 
 namespace {
-QtMessageHandler g_unmutedHandler = nullptr;
+QLoggingCategory::CategoryFilter g_filterBeforeCapture = nullptr;
 
-void withoutInfoLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void programInfoLinesOn(QLoggingCategory *category)
 {
-    if (type != QtInfoMsg)
-        g_unmutedHandler(type, context, message);
+    if (g_filterBeforeCapture)
+        g_filterBeforeCapture(category);
+    if (qstrncmp(category->categoryName(), "kavrelin.", 9) == 0)
+        category->setEnabled(QtInfoMsg, true);
 }
 } // namespace
-
-void muteInfoLines()
-{
-    if (!g_unmutedHandler)
-        g_unmutedHandler = qInstallMessageHandler(withoutInfoLines);
-}
 
 LogCapture::LogCapture()
 {
@@ -38,10 +46,15 @@ LogCapture::LogCapture()
     m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
         capturedLines() << message;
     });
+    m_previousFilter = QLoggingCategory::installFilter(programInfoLinesOn);
+    g_filterBeforeCapture = m_previousFilter;
 }
 
 LogCapture::~LogCapture()
 {
+    // Putting the previous filter back applies the rules again.
+    QLoggingCategory::installFilter(m_previousFilter);
+    g_filterBeforeCapture = nullptr;
     qInstallMessageHandler(m_previous);
 }
 

@@ -3,10 +3,11 @@
 #include "databaseerror.h"
 #include "gdb.h"
 #include "kavrelindb.h"
-#include "platformservice.h"
+#include "fakeplatform.h"
 
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,17 @@
 
 namespace TestSupport {
 
-// Puts the platform service back to the real machine when a test ends.
+// The platform every test program runs on: put in place of the host's
+// before main starts, so QML engines see it too.
+FakePlatform &fakePlatform();
+
+// Puts the fake platform back to the real machine when a test ends.
 struct PlatformScope
 {
-    PlatformScope() { PlatformService::instance().reset(); }
-    ~PlatformScope() { PlatformService::instance().reset(); }
-    PlatformService &operator*() const { return PlatformService::instance(); }
-    PlatformService *operator->() const { return &PlatformService::instance(); }
+    PlatformScope() { fakePlatform().reset(); }
+    ~PlatformScope() { fakePlatform().reset(); }
+    FakePlatform &operator*() const { return fakePlatform(); }
+    FakePlatform *operator->() const { return &fakePlatform(); }
 };
 
 // One row of a fixture `alephbet`: letter, zahl, schreibweise, bedeutung,
@@ -44,7 +49,6 @@ QString builtDatabasePath();
 // Makes gDB the real content database for the rest of the test run.
 void useBuiltDatabase();
 
-// Collects the console log lines written while it lives.
 // The whole content of a file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 
@@ -52,10 +56,13 @@ QByteArray readFile(const QString &path);
 QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches);
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 
-// Keeps the program's diagnostic (info) lines out of a test report for the
-// rest of the run; warnings and failures still show.
-void muteInfoLines();
+// The rules that keep the program's diagnostic (info) lines out of a test
+// or bench report; warnings and failures still show. For
+// QLoggingCategory::setFilterRules, or QT_LOGGING_RULES from outside.
+inline const QString quietInfoLines = QStringLiteral("kavrelin.*.info=false");
 
+// Collects the log lines written while it lives. The program's categories
+// write their info lines meanwhile, whatever the rules say.
 class LogCapture
 {
 public:
@@ -66,6 +73,7 @@ public:
 
 private:
     QtMessageHandler m_previous;
+    QLoggingCategory::CategoryFilter m_previousFilter;
 };
 
 // Runs a task to its end on a local event loop and returns its value or

@@ -3,7 +3,7 @@
 // and makes the README's small gallery from such a run:
 //   kavrelin-screenshots --gallery <screenshot dir> <gallery dir>
 #include "app.h"
-#include "platformservice.h"
+#include "testsupport.h"
 #include "scenario.h"
 
 #include <QDir>
@@ -132,14 +132,14 @@ int main(int argc, char **argv)
     const QString outDir = args.value(1, QStringLiteral("screenshots"));
     const QString filter = args.value(2);
     QDir().mkpath(outDir);
-    PlatformService::instance().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+    TestSupport::fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
 
     int failures = 0;
     for (const Scenario &scenario : allScenarios()) {
         if (!filter.isEmpty() && !scenario.name.contains(filter))
             continue;
         for (const Size &size : kSizes) {
-            PlatformService::instance().setOs(size.os);
+            TestSupport::fakePlatform().setOs(size.os);
             QQmlEngine engine;
             App::prepareEngine(engine);
             QQmlComponent component(&engine);

@@ -1,6 +1,6 @@
 // The welcome page, a card enlarged, the levels overview (top, end and the
 // failure dialog) and the training/exam choice.
-#include "platformservice.h"
+#include "testsupport.h"
 #include "scenario.h"
 
 #include <QQuickItem>
@@ -27,7 +27,7 @@ bool showsPage(QObject *app, const QString &name)
 void prepareDocumentFolder()
 {
     static QTemporaryDir folder;
-    PlatformService &platform = PlatformService::instance();
+    FakePlatform &platform = TestSupport::fakePlatform();
     platform.setDocumentsDir(folder.path());
     platform.setExternalStorageDir(folder.path());
     platform.setAndroidSdkLevel(33);
@@ -91,7 +91,7 @@ const bool registered = registerScenarios({
         }},
     {QStringLiteral("overview-open-failed"), QString(),
         [](QQuickWindow *window, QObject *app) {
-            PlatformService::instance().setFileOpener(
+            TestSupport::fakePlatform().setFileOpener(
                 [](const PlatformService::OpenRequest &) { return QStringLiteral("No APP found to open this file."); });
             if (!openOverview(window, app))
                 return false;
@@ -104,7 +104,7 @@ const bool registered = registerScenarios({
                 QMetaObject::invokeMethod(state, "openDocument", Q_ARG(QString, manual));
             const bool shown = waitFor([state] { return state->property("openResultDialogVisible").toBool(); });
             QTest::qWait(300);
-            PlatformService::instance().setFileOpener(nullptr);
+            TestSupport::fakePlatform().setFileOpener(nullptr);
             return shown;
         }},
     {QStringLiteral("levelmenu"), QStringLiteral("/levelmenu"), nullptr},
