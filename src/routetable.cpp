@@ -1,21 +1,23 @@
 #include "routetable.h"
 
 #include "gamemodel.h"
+#include "palette.h"
 #include "sublevelscreenmodel.h"
 
 #include <QColor>
+#include <QHash>
 #include <QVariant>
 
 #include <functional>
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kRed = 0xFFF44336;
-constexpr QRgb kBlue = 0xFF2196F3;
-constexpr QRgb kLevel1 = 0x99CFD8DC;
-constexpr QRgb kLevel2 = 0x99FFDD33;
-constexpr QRgb kLevel3 = 0x99FFA304;
+constexpr QRgb kWhite = palette::chalk;
+constexpr QRgb kRed = palette::symbolRed;
+constexpr QRgb kBlue = palette::symbolBlue;
+constexpr QRgb kLevel1 = palette::level1;
+constexpr QRgb kLevel2 = palette::level2;
+constexpr QRgb kLevel3 = palette::level3;
 
 struct Quiz
 {
@@ -138,15 +140,28 @@ std::optional<RouteTable::Route> RouteTable::find(const QString &name)
     return std::nullopt;
 }
 
-QVariantMap RouteTable::resolve(const QString &name) const
+ResolvedRoute RouteTable::resolve(const QString &name) const
 {
     const auto route = find(name);
     if (!route)
-        return {{QStringLiteral("found"), false}, {QStringLiteral("url"), pageUrl(QStringLiteral("ErrorPage"))}};
-    return {{QStringLiteral("found"), true}, {QStringLiteral("url"), pageUrl(route->page)}, {QStringLiteral("properties"), route->properties}};
+        return {false, pageUrl(QStringLiteral("ErrorPage")), {}};
+    return {true, pageUrl(route->page), route->properties};
 }
 
 QString RouteTable::pageUrl(const QString &page)
 {
-    return QStringLiteral("qrc:/qt/qml/Kavrelin/qml/screens/%1.qml").arg(page);
+    static const QHash<QString, QString> folders = {
+        {QStringLiteral("ErrorPage"), QStringLiteral("common")},
+        {QStringLiteral("Puzzle"), QStringLiteral("puzzle")},
+        {QStringLiteral("PuzzleOverview"), QStringLiteral("puzzle")},
+        {QStringLiteral("TrainingLevelsOverview"), QStringLiteral("overview")},
+        {QStringLiteral("TrainingOrTestSelectionScreen"), QStringLiteral("quiz")},
+        {QStringLiteral("TrainingSublevelsScreen"), QStringLiteral("quiz")},
+        {QStringLiteral("TrainingUnitChoicechipScreen"), QStringLiteral("quiz")},
+        {QStringLiteral("WelcomeScreen"), QStringLiteral("welcome")},
+        {QStringLiteral("WelcomeScreenCardDetail"), QStringLiteral("welcome")},
+    };
+    // A page without folder gets a url that does not load: the root then
+    // shows the error page.
+    return QStringLiteral("qrc:/qt/qml/Kavrelin/qml/%1/%2.qml").arg(folders.value(page, QStringLiteral("none")), page);
 }

@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "overviewlevelmodel.h"
+#include "palette.h"
 #include "platformservice.h"
 
 #include <QCoroTimer>
@@ -41,13 +42,13 @@ bool TrainingLevelsOverviewState::showsLoadingView() const
 QVariantList TrainingLevelsOverviewState::levels()
 {
     const QList<OverviewLevelModel> table = {
-        {1, QStringLiteral("Level 1"), QColor::fromRgba(0x99CFD8DC), QStringLiteral("/level01_overview"),
+        {1, QStringLiteral("Level 1"), QColor::fromRgba(palette::level1), QStringLiteral("/level01_overview"),
             QStringLiteral("Hebr. Buchstaben – lat. Buchstaben – Zahl")},
-        {2, QStringLiteral("Level 2"), QColor::fromRgba(0x99FFDD33), QStringLiteral("/level02_overview"),
+        {2, QStringLiteral("Level 2"), QColor::fromRgba(palette::level2), QStringLiteral("/level02_overview"),
             QStringLiteral("Hebr. Buchstaben – Schreibweise – Name – Bedeutung")},
-        {3, QStringLiteral("Level 3"), QColor::fromRgba(0x99FFA304), QStringLiteral("/level03_overview"),
+        {3, QStringLiteral("Level 3"), QColor::fromRgba(palette::level3), QStringLiteral("/level03_overview"),
             QStringLiteral("Hebr. Buchstaben – Symbolik in rot und blau")},
-        {4, QStringLiteral("Level 4"), QColor::fromRgba(0x99449E00), QStringLiteral("/level04"),
+        {4, QStringLiteral("Level 4"), QColor::fromRgba(palette::level4), QStringLiteral("/level04"),
             QStringLiteral("Hebr. Buchstaben - Puzzlespiel")},
     };
     QVariantList list;
