@@ -13,14 +13,14 @@ ListView {
     required property Item dragLayer
 
     // Scrolls one step (animated) and logs where it goes.
-    function scrollRight() {
+    function scrollRight(): void {
         const offset = contentX - originX
         go(puzzle.scrollRightTarget(offset, sizes.scrollStep, Math.max(0, contentWidth - width)))
     }
-    function scrollLeft() {
+    function scrollLeft(): void {
         go(puzzle.scrollLeftTarget(contentX - originX, sizes.scrollStep, 0))
     }
-    function go(offset) {
+    function go(offset: real): void {
         scroller.stop()
         scroller.to = offset + originX
         scroller.start()

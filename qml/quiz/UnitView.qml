@@ -83,13 +83,16 @@ Flickable {
                 model: QuizLayout.chipRows(view.quiz.choiceTitles, view.sizes, chips.width)
 
                 Row {
+                    id: chipRow
+
+                    // Indices into the quiz's choices.
                     required property var modelData
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: view.sizes.chipGap
 
                     Repeater {
-                        model: parent.modelData
+                        model: chipRow.modelData
 
                         QuizChoiceChip {
                             required property int modelData

@@ -15,7 +15,7 @@ Image {
     readonly property bool running: animation.running
 
     // Scene rectangles `from` and `to`.
-    function fly(tag, source, from, to) {
+    function fly(tag: string, source: url, from: rect, to: rect): void {
         flight.tag = tag
         flight.source = source
         flight.parent = flight.Overlay.overlay ?? flight.home

@@ -16,7 +16,7 @@ ListView {
     signal cardTapped(string cardImage)
 
     // The built card picture with this transition tag, or null.
-    function card(tag) {
+    function card(tag: string): Image {
         for (let i = 0; i < count; ++i) {
             const delegate = itemAtIndex(i)
             if (delegate && delegate.tag === tag)

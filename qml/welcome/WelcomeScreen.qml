@@ -18,7 +18,7 @@ Page {
 
     // Where the card with this transition tag sits in the strip, in this
     // page's coordinates; null while the strip has not built it.
-    function cardRect(tag) {
+    function cardRect(tag: string): var {
         const card = strip.card(tag)
         return card ? card.mapToItem(page, 0, 0, card.width, card.height) : null
     }

@@ -18,7 +18,7 @@ Page {
 
     // Flies the card between the strip and this page, if the page beneath
     // holds the card under the same tag.
-    function flyCard(intoDetail) {
+    function flyCard(intoDetail: bool): void {
         const view = page.StackView.view
         if (!view || page.StackView.index < 1)
             return
