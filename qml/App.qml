@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kavrelin
@@ -10,18 +11,18 @@ FocusScope {
     property string initialRoute: "/"
     readonly property alias stack: stack
 
-    function routes(name) {
+    function routes(name: string): Item {
         const route = RouteTable.resolve(name)
         if (!route.found)
             console.log("Unknown route: \"" + name + "\"")
         return route.found ? pushUrl(route.url, route.properties) : errorRoute()
     }
 
-    function errorRoute() {
+    function errorRoute(): Item {
         return pushUrl(RouteTable.pageUrl("ErrorPage"), {})
     }
 
-    function pushUrl(url, properties) {
+    function pushUrl(url: string, properties: var): Item {
         const component = Qt.createComponent(url)
         if (component.status !== Component.Ready) {
             console.log("Page " + url + " cannot be shown: " + component.errorString())
@@ -46,10 +47,10 @@ FocusScope {
     Connections {
         target: Navigator
 
-        function onNamedPushRequested(name) {
+        function onNamedPushRequested(name: string) {
             app.routes(name)
         }
-        function onPagePushRequested(page, properties) {
+        function onPagePushRequested(page: string, properties: var) {
             app.pushUrl(RouteTable.pageUrl(page), properties)
         }
         function onPopRequested() {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kavrelin
@@ -5,8 +6,8 @@ import Kavrelin
 ApplicationWindow {
     id: window
 
-    width: ScreenLayout.initialWindowSize.width
-    height: ScreenLayout.initialWindowSize.height
+    width: ScreenLayout.initialWindowWidth
+    height: ScreenLayout.initialWindowHeight
     visible: true
     title: Platform.showsWindowTitle ? "Kavrelin Trainer" : ""
 

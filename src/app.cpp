@@ -130,7 +130,7 @@ void loadMainWindow(QQmlApplicationEngine &engine)
     // imports meanwhile this thread loads the fonts; the load below then
     // finds them ready.
     const QQmlComponent window(&engine, mainUrl(), QQmlComponent::Asynchronous);
-    const QUrl firstPageUrl(RouteTable().resolve(QStringLiteral("/")).value(QStringLiteral("url")).toString());
+    const QUrl firstPageUrl(RouteTable().resolve(QStringLiteral("/")).url);
     const QQmlComponent firstPage(&engine, firstPageUrl, QQmlComponent::Asynchronous);
     loadFonts();
     engine.load(mainUrl());

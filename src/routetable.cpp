@@ -5,6 +5,7 @@
 #include "sublevelscreenmodel.h"
 
 #include <QColor>
+#include <QHash>
 #include <QVariant>
 
 #include <functional>
@@ -78,15 +79,28 @@ std::optional<RouteTable::Route> RouteTable::find(const QString &name)
     return std::nullopt;
 }
 
-QVariantMap RouteTable::resolve(const QString &name) const
+ResolvedRoute RouteTable::resolve(const QString &name) const
 {
     const auto route = find(name);
     if (!route)
-        return {{QStringLiteral("found"), false}, {QStringLiteral("url"), pageUrl(QStringLiteral("ErrorPage"))}};
-    return {{QStringLiteral("found"), true}, {QStringLiteral("url"), pageUrl(route->page)}, {QStringLiteral("properties"), route->properties}};
+        return {false, pageUrl(QStringLiteral("ErrorPage")), {}};
+    return {true, pageUrl(route->page), route->properties};
 }
 
 QString RouteTable::pageUrl(const QString &page)
 {
-    return QStringLiteral("qrc:/qt/qml/Kavrelin/qml/screens/%1.qml").arg(page);
+    static const QHash<QString, QString> folders = {
+        {QStringLiteral("ErrorPage"), QStringLiteral("common")},
+        {QStringLiteral("Puzzle"), QStringLiteral("puzzle")},
+        {QStringLiteral("PuzzleOverview"), QStringLiteral("puzzle")},
+        {QStringLiteral("TrainingLevelsOverview"), QStringLiteral("overview")},
+        {QStringLiteral("TrainingOrTestSelectionScreen"), QStringLiteral("quiz")},
+        {QStringLiteral("TrainingSublevelsScreen"), QStringLiteral("quiz")},
+        {QStringLiteral("TrainingUnitChoicechipScreen"), QStringLiteral("quiz")},
+        {QStringLiteral("WelcomeScreen"), QStringLiteral("welcome")},
+        {QStringLiteral("WelcomeScreenCardDetail"), QStringLiteral("welcome")},
+    };
+    // A page without folder gets a url that does not load: the root then
+    // shows the error page.
+    return QStringLiteral("qrc:/qt/qml/Kavrelin/qml/%1/%2.qml").arg(folders.value(page, QStringLiteral("none")), page);
 }

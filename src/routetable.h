@@ -8,6 +8,22 @@
 class QQmlEngine;
 class QJSEngine;
 
+// What a route name opens: the page's url and its arguments, or, for a name
+// without entry, the error page.
+class ResolvedRoute
+{
+    Q_GADGET
+    QML_VALUE_TYPE(resolvedRoute)
+    Q_PROPERTY(bool found MEMBER found CONSTANT)
+    Q_PROPERTY(QString url MEMBER url CONSTANT)
+    Q_PROPERTY(QVariantMap properties MEMBER properties CONSTANT)
+
+public:
+    bool found = false;
+    QString url;
+    QVariantMap properties;
+};
+
 // Every page opened by name, with the arguments it is built with. Each
 // resolve builds fresh argument values, so two pushes share nothing.
 class RouteTable : public QObject
@@ -19,7 +35,7 @@ class RouteTable : public QObject
 public:
     struct Route
     {
-        QString page;            // QML file below qml/screens, without ".qml"
+        QString page;            // page file name without ".qml"
         QVariantMap properties;  // the screen's arguments
     };
 
@@ -30,8 +46,8 @@ public:
     // Exact, case-sensitive lookup; std::nullopt for a name without entry.
     static std::optional<Route> find(const QString &name);
 
-    // For QML: {"found": bool, "url": page url, "properties": map}.
-    Q_INVOKABLE QVariantMap resolve(const QString &name) const;
+    Q_INVOKABLE ResolvedRoute resolve(const QString &name) const;
+    // The page file's url, in the folder of its feature.
     Q_INVOKABLE static QString pageUrl(const QString &page);
 
     static const QString puzzleLetters;

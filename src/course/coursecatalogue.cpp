@@ -1,18 +1,20 @@
 #include "coursecatalogue.h"
 
+#include "palette.h"
+
 using Kavrelin::PuzzleAspects;
 
 namespace CourseCatalogue {
 
 namespace {
 
-constexpr QRgb kQuizWhite = 0xFFFFFFFF;
-constexpr QRgb kQuizRed = 0xFFF44336;
-constexpr QRgb kQuizBlue = 0xFF2196F3;
-constexpr QRgb kLevel1 = 0x99CFD8DC;
-constexpr QRgb kLevel2 = 0x99FFDD33;
-constexpr QRgb kLevel3 = 0x99FFA304;
-constexpr QRgb kLevel4 = 0x99449E00;
+constexpr QRgb kQuizWhite = palette::chalk;
+constexpr QRgb kQuizRed = palette::symbolRed;
+constexpr QRgb kQuizBlue = palette::symbolBlue;
+constexpr QRgb kLevel1 = palette::level1;
+constexpr QRgb kLevel2 = palette::level2;
+constexpr QRgb kLevel3 = palette::level3;
+constexpr QRgb kLevel4 = palette::level4;
 
 } // namespace
 

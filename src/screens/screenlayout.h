@@ -14,13 +14,16 @@ class ScreenLayout : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QSize initialWindowSize READ initialWindowSize CONSTANT)
+    Q_PROPERTY(int initialWindowWidth READ initialWindowWidth CONSTANT)
+    Q_PROPERTY(int initialWindowHeight READ initialWindowHeight CONSTANT)
 
 public:
     static ScreenLayout *create(QQmlEngine *, QJSEngine *) { return new ScreenLayout; }
 
     // The desktop window's size when it opens.
     static QSize initialWindowSize() { return {1280, 800}; }
+    static int initialWindowWidth() { return initialWindowSize().width(); }
+    static int initialWindowHeight() { return initialWindowSize().height(); }
     Q_INVOKABLE static bool isDesktop();
     // min(available, cap); a cap of 0 means none.
     Q_INVOKABLE static qreal layoutHeight(qreal available, qreal cap = 0);

@@ -4,6 +4,7 @@
 #include "examunitmodel.h"
 #include "game.h"
 #include "gamemodel.h"
+#include "palette.h"
 #include "quizchoice.h"
 
 #include <QColor>
@@ -74,8 +75,8 @@ public:
     };
     Q_ENUM(View)
 
-    static constexpr QRgb rightColor = 0xFF43A047;
-    static constexpr QRgb wrongColor = 0xFFE53935;
+    static constexpr QRgb rightColor = palette::right;
+    static constexpr QRgb wrongColor = palette::wrong;
     static constexpr int pulseMs = 1000;
 
     explicit TrainingUnitChoicechipScreenState(QObject *parent = nullptr);

@@ -25,6 +25,38 @@ private slots:
         }
     }
 
+    // Pages the screens open by page name rather than by route.
+    void pagesOpenedByNameHaveAFile_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("error page") << "ErrorPage";
+        QTest::newRow("puzzle") << "Puzzle";
+        QTest::newRow("card detail") << "WelcomeScreenCardDetail";
+        QTest::newRow("levels overview") << "TrainingLevelsOverview";
+    }
+    void pagesOpenedByNameHaveAFile()
+    {
+        QFETCH(QString, page);
+        QVERIFY(QFile::exists(RouteTable::pageUrl(page).mid(3)));
+    }
+
+    void unknownPageNameGivesAUrlThatDoesNotLoad()
+    {
+        QVERIFY(!QFile::exists(RouteTable::pageUrl("Nowhere").mid(3)));
+        QVERIFY(!QFile::exists(RouteTable::pageUrl("").mid(3)));
+    }
+
+    void resolveGivesUrlAndFreshArguments()
+    {
+        const RouteTable table;
+        ResolvedRoute first = table.resolve("/level04");
+        QVERIFY(first.found);
+        QCOMPARE(first.url, RouteTable::pageUrl("PuzzleOverview"));
+        QCOMPARE(first.properties.value("letters").toString(), RouteTable::puzzleLetters);
+        first.properties["gridLabels"] = QStringList{"א"};
+        QVERIFY(table.resolve("/level04").properties.value("gridLabels").toStringList().isEmpty());
+    }
+
     void pagesWithoutContent_data()
     {
         QTest::addColumn<QString>("name");
@@ -171,9 +203,10 @@ private slots:
     {
         QFETCH(QString, name);
         QVERIFY(!RouteTable::find(name));
-        const QVariantMap resolved = RouteTable().resolve(name);
-        QCOMPARE(resolved.value("found").toBool(), false);
-        QCOMPARE(resolved.value("url").toString(), RouteTable::pageUrl("ErrorPage"));
+        const ResolvedRoute resolved = RouteTable().resolve(name);
+        QCOMPARE(resolved.found, false);
+        QCOMPARE(resolved.url, RouteTable::pageUrl("ErrorPage"));
+        QVERIFY(resolved.properties.isEmpty());
     }
 };
 

@@ -1,0 +1,25 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// Round, transparent back button in the bottom-left corner; closes the page.
+RoundButton {
+    id: button
+
+    // Full height of the window, for the desktop icon size.
+    required property real screenHeight
+
+    anchors.left: parent.left
+    anchors.bottom: parent.bottom
+    anchors.margins: Platform.isDesktop ? 0 : 16
+    flat: true
+    padding: Platform.isDesktop ? 12 : 6
+    icon.source: "arrow_back.svg"
+    icon.color: Palette.chalk
+    icon.width: ScreenLayout.backButtonIconSize(screenHeight)
+    // Not bound to icon.width: writing one part of the icon group re-runs the other's binding.
+    icon.height: ScreenLayout.backButtonIconSize(screenHeight)
+    Accessible.name: "Zurück"
+    onClicked: Navigator.pop()
+}

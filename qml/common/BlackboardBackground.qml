@@ -1,0 +1,20 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// The blackboard every page lies on, covering and cropped; a plain dark
+// green when the picture is missing.
+Rectangle {
+    color: Palette.blackboard
+
+    Image {
+        anchors.fill: parent
+        // Asked for once the page has its size, at the step that covers it.
+        sourceSize: Blackboard.sourceSize(width, height, Screen.devicePixelRatio)
+        source: width > 0 && height > 0 ? Blackboard.source : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: false
+        cache: true
+        smooth: Blackboard.upscaled(width, height, Screen.devicePixelRatio)
+    }
+}

@@ -1,0 +1,20 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// Shown for a route name without an entry.
+Page {
+    header: ToolBar {
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 16
+            text: "Error"
+            font.pixelSize: 20
+        }
+    }
+
+    Label {
+        anchors.centerIn: parent
+        text: "ERROR"
+    }
+}

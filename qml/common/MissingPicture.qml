@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// Stands in for a picture that could not be loaded: a chalk frame with a
+// caption, so the page still reads, and one log line naming the file.
+Rectangle {
+    id: missing
+
+    required property Image picture
+    property string caption: "Bild fehlt"
+
+    readonly property bool failed: picture.status === Image.Error
+
+    function report(): void {
+        if (failed)
+            console.warn("Bild fehlt: " + picture.source)
+    }
+
+    onFailedChanged: report()
+    Component.onCompleted: report()
+
+    anchors.fill: parent
+    visible: failed
+    color: Palette.transparent
+    border.color: Palette.chalkFrame
+    border.width: 2
+    radius: 6
+
+    // Built only for a missing picture: fitting the caption is costly, and
+    // every card of the welcome strip carries one of these.
+    Loader {
+        anchors.fill: parent
+        anchors.margins: 4
+        active: missing.failed
+        sourceComponent: ChalkText {
+            text: missing.caption
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
+            font.pixelSize: 20
+        }
+    }
+}

@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// Desktop: the four level buttons one above the other.
+Column {
+    id: column
+
+    required property trainingLevelsOverviewSizes sizes
+    required property var levels
+
+    Item {
+        width: 1
+        height: column.sizes.columnTopGap + column.sizes.columnFirstGap
+    }
+
+    Repeater {
+        model: column.levels
+
+        Column {
+            id: entry
+
+            required property overviewLevelModel modelData
+
+            width: column.width
+
+            LevelButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                sizes: column.sizes
+                level: entry.modelData
+            }
+
+            Item {
+                width: 1
+                height: column.sizes.columnButtonGap
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// The box of the document message: title, message and "Schließen".
+Rectangle {
+    id: box
+
+    required property string message
+
+    signal closeClicked()
+
+    implicitWidth: 300
+    implicitHeight: 300
+    color: Palette.dialogGround
+    border.color: Palette.chalk
+    border.width: 5
+
+    ChalkText {
+        id: title
+
+        y: 20
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "PDF Öffnen:"
+        font.pixelSize: 20
+    }
+
+    ChalkText {
+        objectName: "openResultMessage"
+        anchors.top: title.bottom
+        anchors.topMargin: 60
+        anchors.bottom: closeButton.top
+        anchors.bottomMargin: 60
+        x: 12
+        width: parent.width - 24
+        horizontalAlignment: Text.AlignHCenter
+        text: box.message
+        font.pixelSize: 20
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    AbstractButton {
+        id: closeButton
+
+        objectName: "closeOpenResult"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        implicitWidth: Math.max(100, implicitContentWidth + 32)
+        implicitHeight: 40
+        text: "Schließen"
+        onClicked: box.closeClicked()
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        background: Rectangle {
+            radius: 30
+            color: closeButton.down ? Palette.dialogButtonDown : Palette.dialogButton
+            border.color: Palette.chalk
+            border.width: 2
+        }
+
+        contentItem: ChalkText {
+            text: closeButton.text
+            wrapMode: Text.NoWrap
+            font.pixelSize: 16
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// A round, outlined button with an arrow picture, below the choice strip.
+AbstractButton {
+    id: button
+
+    required property url picture
+    required property real side
+    required property real ring
+
+    padding: 0.12 * side
+    width: side + 2 * padding
+    height: width
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        radius: width / 2
+        color: button.down ? Palette.pressedVeil : (button.hovered ? Palette.hoveredVeil : Palette.transparent)
+        border.color: Palette.chalk
+        border.width: button.ring
+    }
+
+    contentItem: Image {
+        source: button.picture
+        fillMode: Image.Stretch
+    }
+}

@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// "Bravo": shown once every asked aspect is placed. "Schließen" closes only
+// the dialog; the page stays.
+Dialog {
+    id: dialog
+
+    required property puzzleDialogSizes sizes
+
+    objectName: "feedbackDialog"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    margins: sizes.margin
+    padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    width: Math.min(sizes.panelWidth, parent ? parent.width - 2 * sizes.margin : sizes.panelWidth)
+    height: Math.min(implicitContentHeight, parent ? parent.height - 2 * sizes.margin : implicitContentHeight)
+    background: Item {}
+
+    contentItem: FeedbackPanel {
+        sizes: dialog.sizes
+        onCloseClicked: dialog.close()
+    }
+}

@@ -1,0 +1,143 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// The white "Bravo" panel, scrollable where the window is low.
+Flickable {
+    id: content
+
+    required property puzzleDialogSizes sizes
+    readonly property color green: Palette.bravo
+
+    signal closeClicked()
+
+    implicitHeight: panel.height
+    clip: true
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Bravo"
+    contentWidth: width
+    contentHeight: panel.height
+    boundsBehavior: Flickable.StopAtBounds
+
+    Rectangle {
+        id: panel
+
+        width: content.width
+        height: column.height + 2 * border.width
+        color: Palette.chalk
+        border.color: content.green
+        border.width: content.sizes.border
+
+        Column {
+            id: column
+
+            x: panel.border.width
+            y: panel.border.width
+            width: panel.width - 2 * panel.border.width
+
+            Item {
+                width: 1
+                height: content.sizes.topGap
+            }
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: content.sizes.checkSide
+                height: width
+                source: Platform.assetUrl("assets/pics/check_green.png")
+                fillMode: Image.PreserveAspectFit
+            }
+
+            Item {
+                width: 1
+                height: content.sizes.checkGap
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                Item {
+                    width: content.sizes.bravoLead
+                    height: 1
+                }
+
+                ChalkText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Bravo"
+                    color: content.green
+                    font.pixelSize: content.sizes.bravoFont
+                    wrapMode: Text.NoWrap
+                }
+
+                Item {
+                    width: content.sizes.bravoGap
+                    height: 1
+                }
+
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: content.sizes.smileySide
+                    height: width
+                    source: Platform.assetUrl("assets/pics/smiley-green.png")
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            Item {
+                width: 1
+                height: content.sizes.textGap
+            }
+
+            ChalkText {
+                x: 0.05 * parent.width
+                width: 0.9 * parent.width
+                horizontalAlignment: Text.AlignHCenter
+                color: content.green
+                font.pixelSize: content.sizes.textFont
+                text: "Du hast alle Aspekte zu diesem Buchstaben richtig zugeordnet! Jetzt kannst Du das nächste hebräische Zeichen auswählen ..."
+            }
+
+            Item {
+                width: 1
+                height: content.sizes.buttonGap
+            }
+
+            AbstractButton {
+                id: closeButton
+
+                objectName: "closeFeedback"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Schließen"
+                width: Math.max(content.sizes.buttonMinWidth, implicitContentWidth + content.sizes.buttonFont)
+                height: Math.max(content.sizes.buttonMinHeight, implicitContentHeight)
+                Accessible.name: text
+                onClicked: content.closeClicked()
+
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+
+                background: Rectangle {
+                    color: closeButton.down ? Palette.bravoButtonDown : Palette.bravoButton
+                    radius: Math.min(content.sizes.buttonRadius, height / 2)
+                    border.color: content.green
+                    border.width: content.sizes.buttonBorder
+                }
+
+                contentItem: ChalkText {
+                    text: closeButton.text
+                    font.pixelSize: content.sizes.buttonFont
+                    wrapMode: Text.NoWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            Item {
+                width: 1
+                height: content.sizes.bottomGap
+            }
+        }
+    }
+}

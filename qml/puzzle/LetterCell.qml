@@ -1,0 +1,37 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// One cell of the letter grid: a framed letter. The filler cell is inert.
+AbstractButton {
+    id: cell
+
+    required property string label
+    required property puzzleOverviewSizes sizes
+
+    width: sizes.cellSide
+    height: sizes.cellSide
+    enabled: !PuzzleOverviewLayout.checkDisableButton(label)
+    Accessible.name: enabled ? "Puzzle zum Buchstaben " + label : "Leeres Feld"
+
+    HoverHandler {
+        cursorShape: cell.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    background: Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(cell.sizes.boxSide, cell.width - 2 * cell.sizes.cellMargin)
+        height: width
+        color: cell.down ? Palette.pressedVeil : Palette.transparent
+        border.color: Palette.chalk
+        border.width: cell.sizes.boxBorder
+        radius: cell.sizes.boxRadius
+    }
+
+    contentItem: HebrewText {
+        text: cell.label
+        font.pixelSize: cell.sizes.letterFont
+        verticalAlignment: Text.AlignVCenter
+    }
+}

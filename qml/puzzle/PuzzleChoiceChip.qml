@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// One chip of the choice strip. It stays in the strip; while it is dragged
+// a grey copy follows the pointer and carries the chip's value and aspect.
+// On mobile the drag starts only after a 500 ms press, so a swipe scrolls.
+Item {
+    id: entry
+
+    required property puzzleDraggable modelData
+    required property puzzleChipSizes chipSizes
+    required property real gap
+    // Where the dragged copy is drawn, above everything else.
+    required property Item dragLayer
+    property bool longPressToDrag: Platform.isMobile
+
+    readonly property puzzleDraggable draggable: modelData
+    readonly property string value: modelData.value
+    readonly property bool dragging: dragHandler.active
+    property bool armed: !longPressToDrag
+
+    objectName: "choiceChip"
+    width: chip.width + 2 * gap
+    height: chip.height
+    Accessible.role: Accessible.Button
+    Accessible.name: value
+
+    PuzzleChip {
+        id: chip
+
+        x: entry.gap
+        text: entry.value
+        chipSizes: entry.chipSizes
+    }
+
+    PuzzleChip {
+        id: ghost
+
+        readonly property point grab: Qt.point(dragHandler.centroid.pressPosition.x - chip.x,
+                                               dragHandler.centroid.pressPosition.y - chip.y)
+        readonly property point pointer: entry.dragLayer.mapFromItem(null, dragHandler.centroid.scenePosition.x,
+                                                                     dragHandler.centroid.scenePosition.y)
+
+        parent: entry.dragLayer
+        visible: dragHandler.active
+        x: pointer.x - grab.x
+        y: pointer.y - grab.y
+        text: entry.value
+        chipSizes: entry.chipSizes
+        fill: Palette.dragged
+        Drag.keys: [entry.modelData.columnKey]
+        Drag.source: entry
+        Drag.hotSpot: grab
+    }
+
+    TapHandler {
+        enabled: entry.longPressToDrag
+        longPressThreshold: 0.5
+        onLongPressed: entry.armed = true
+        onPressedChanged: if (!pressed && !dragHandler.active) entry.armed = !entry.longPressToDrag
+    }
+
+    DragHandler {
+        id: dragHandler
+
+        target: null
+        // Unarmed, the threshold is out of reach and the strip scrolls instead.
+        dragThreshold: entry.armed ? 0 : 30000
+        grabPermissions: PointerHandler.CanTakeOverFromAnything
+        onActiveChanged: {
+            if (active) {
+                ghost.Drag.start()
+            } else {
+                ghost.Drag.drop()
+                entry.armed = !entry.longPressToDrag
+            }
+        }
+    }
+}

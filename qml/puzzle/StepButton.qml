@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// "Nächster Aspekt" once the current aspect is solved, "Zurück zur
+// Auswahl" once the puzzle is; grey and disabled otherwise.
+AbstractButton {
+    id: button
+
+    required property PuzzleState puzzle
+    required property puzzlePageSizes sizes
+
+    readonly property color tint: enabled ? Palette.chalk : Palette.disabled
+
+    objectName: "btn2"
+    enabled: puzzle.puzzleSolved || puzzle.currentAspectSolved
+    text: puzzle.stepButtonText
+    height: sizes.stepHeight
+    leftPadding: 0.6 * sizes.stepFont
+    rightPadding: leftPadding
+    Accessible.name: text
+    onClicked: puzzle.puzzleSolved ? Navigator.pop() : puzzle.nextAspect()
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        color: button.down ? Palette.pressedVeil : Palette.transparent
+        radius: Math.min(button.sizes.stepRadius, height / 2)
+        border.color: button.tint
+        border.width: button.sizes.stepOutline
+    }
+
+    contentItem: ChalkText {
+        text: button.text
+        color: button.tint
+        font.pixelSize: button.sizes.stepFont
+        wrapMode: Text.NoWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

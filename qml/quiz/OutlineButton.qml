@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// A fully rounded, outlined button on a transparent ground: "Weiter" and
+// "Zurück zur Übersicht". Grey while disabled.
+AbstractButton {
+    id: button
+
+    required property real fontSize
+    required property real radius
+    required property real outline
+    property real padH: 0.8 * fontSize
+    property real padV: 0.3 * fontSize
+
+    readonly property color tint: enabled ? Palette.chalk : Palette.disabled
+
+    focusPolicy: Qt.NoFocus
+    leftPadding: padH
+    rightPadding: padH
+    topPadding: padV
+    bottomPadding: padV
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    HoverHandler {
+        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    background: Rectangle {
+        radius: Math.min(button.radius, height / 2)
+        color: button.down ? Palette.pressedVeil : (button.hovered && button.enabled ? Palette.hoveredVeil : Palette.transparent)
+        border.color: button.tint
+        border.width: button.outline
+    }
+
+    contentItem: ChalkText {
+        text: button.text
+        color: button.tint
+        font.pixelSize: button.fontSize
+        wrapMode: Text.NoWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// The end of a quiz: the count of right answers, the feedback picture and
+// the way back to the menu.
+Flickable {
+    id: view
+
+    required property TrainingUnitChoicechipScreenState quiz
+    required property quizResultSizes sizes
+
+    objectName: "resultView"
+    contentWidth: width
+    contentHeight: column.height
+    boundsBehavior: Flickable.StopAtBounds
+
+    Column {
+        id: column
+
+        width: view.width
+        topPadding: view.sizes.topGap
+        spacing: view.sizes.gap
+
+        ChalkText {
+            objectName: "resultText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.quiz.resultText
+            font.pixelSize: view.sizes.textFont
+            font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text.replace("\n", " ")
+        }
+
+        Image {
+            id: feedbackPicture
+
+            objectName: "feedbackPicture"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: view.sizes.pictureWidth
+            height: view.sizes.pictureHeight
+            source: view.quiz.feedbackPicture
+            // Mobile: drawn at its own size, only scaled down to fit the box.
+            fillMode: view.sizes.stretchPicture ? Image.Stretch
+                      : (implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad)
+            horizontalAlignment: Image.AlignLeft
+            verticalAlignment: Image.AlignBottom
+            clip: true
+            smooth: true
+            mipmap: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Rückmeldung"
+
+            MissingPicture {
+                picture: feedbackPicture
+            }
+        }
+
+        OutlineButton {
+            objectName: "backToOverview"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Zurück zur Übersicht"
+            fontSize: view.sizes.buttonFont
+            radius: view.sizes.buttonRadius
+            outline: view.sizes.outline
+            onClicked: Navigator.pop()
+        }
+    }
+}

@@ -1,0 +1,130 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kavrelin
+
+// Choice between a training (by octaves or card box, over chosen aspects)
+// and an exam. The choices live only as long as the page.
+Page {
+    id: page
+
+    objectName: "trainingOrTestSelection"
+
+    Material.theme: Material.Light
+    Material.accent: Palette.selectionAccent
+    Material.primary: Palette.selectionAccent
+
+    TrainingOrTestSelectionScreenState {
+        id: selection
+
+        objectName: "selectionState"
+    }
+
+    header: ToolBar {
+        height: 40
+        Material.background: Palette.selectionAccent
+        Material.foreground: Palette.chalk
+
+        Label {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Training/Prüfung"
+            font.pixelSize: 20
+        }
+
+        ToolButton {
+            objectName: "optionsButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            icon.source: "selection_settings.svg"
+            icon.color: Palette.chalk
+            Accessible.name: "Optionen"
+            ToolTip.text: "Optionen"
+            ToolTip.visible: hovered || pressed
+            ToolTip.delay: 500
+        }
+    }
+
+    background: Rectangle {
+        color: Palette.selectionGround
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: choices.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: choices
+
+            width: parent.width
+            topPadding: 8
+
+            SelectionRadio {
+                objectName: "trainingRadio"
+                text: "Training"
+                checked: selection.trainingChosen
+                onClicked: selection.chooseTraining()
+            }
+
+            Column {
+                visible: selection.trainingChosen
+                width: parent.width
+
+                SelectionRadio {
+                    objectName: "octavesRadio"
+                    leftPadding: 30 + 8
+                    text: "3er Oktaven"
+                    checked: selection.octavesChosen
+                    onClicked: selection.chooseOctaves()
+                }
+
+                SelectionRadio {
+                    objectName: "slipboxRadio"
+                    leftPadding: 30 + 8
+                    text: "Zettelkasten"
+                    checked: selection.slipboxChosen
+                    onClicked: selection.chooseSlipbox()
+                }
+
+                SelectionSwitchRow {
+                    objectName: "bedeutungSwitch"
+                    text: selection.bedeutungLabel
+                    checked: selection.bedeutungSelected
+                    onToggled: selection.bedeutungSelected = checked
+                }
+
+                SelectionSwitchRow {
+                    objectName: "wertSwitch"
+                    text: selection.wertLabel
+                    checked: selection.wertSelected
+                    onToggled: selection.wertSelected = checked
+                }
+            }
+
+            SelectionRadio {
+                objectName: "examRadio"
+                text: "Prüfung"
+                checked: selection.examChosen
+                onClicked: selection.chooseExam()
+            }
+
+            Button {
+                id: startButton
+
+                objectName: "startButton"
+                x: 16
+                text: "Start"
+                font.pixelSize: 16
+                font.capitalization: Font.MixedCase
+                enabled: selection.startEnabled
+                Material.background: Palette.selectionAccent
+                Material.foreground: Palette.selectionButtonText
+            }
+        }
+    }
+}

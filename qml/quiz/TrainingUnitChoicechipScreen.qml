@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// One quiz of levels 1 to 3: generates its units, shows them one by one
+// with choice chips and ends with the result. Keys 1–9 choose a chip,
+// Enter or Space press "Weiter".
+FocusScope {
+    id: page
+
+    required property gameModel gameModel
+    required property string title
+    required property color color
+
+    readonly property alias quiz: quiz
+    readonly property real windowHeight: Window.height > 0 ? Window.height : height
+    readonly property quizPageSizes sizes: QuizLayout.pageSizes(quiz.isDesktop, height)
+    readonly property quizResultSizes resultSizes: QuizLayout.resultSizes(quiz.isDesktop, windowHeight, width > height)
+    readonly property int view: quiz.view
+
+    focus: true
+    StackView.onActivated: forceActiveFocus()
+
+    Keys.onPressed: event => {
+        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
+            quiz.chooseAnswerAt(event.key - Qt.Key_1)
+            event.accepted = true
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            quiz.pressWeiter()
+            event.accepted = true
+        }
+    }
+
+    TrainingUnitChoicechipScreenState {
+        id: quiz
+
+        gameModel: page.gameModel
+    }
+
+    BlackboardBackground {
+        anchors.fill: parent
+    }
+
+    LoadingView {
+        anchors.fill: parent
+        visible: page.view === TrainingUnitChoicechipScreenState.Loading
+                 || page.view === TrainingUnitChoicechipScreenState.Waiting
+    }
+
+    ChalkText {
+        objectName: "failureText"
+        visible: page.view === TrainingUnitChoicechipScreenState.Failed
+        anchors.centerIn: parent
+        width: 0.85 * parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: quiz.failureText
+        font.pixelSize: page.sizes.titleFont
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.view === TrainingUnitChoicechipScreenState.Unit
+
+        sourceComponent: UnitView {
+            quiz: page.quiz
+            title: page.title
+            taskColor: page.color
+            sizes: page.sizes
+            bottomReserve: Math.max(back.height, progress.height + page.sizes.progressMargin)
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.view === TrainingUnitChoicechipScreenState.Result
+
+        sourceComponent: ResultView {
+            quiz: page.quiz
+            sizes: page.resultSizes
+        }
+    }
+
+    ChalkText {
+        id: progress
+
+        objectName: "progressText"
+        visible: page.view === TrainingUnitChoicechipScreenState.Unit
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: page.sizes.progressMargin
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.NoWrap
+        text: quiz.progressText
+        font.pixelSize: page.sizes.progressFont
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text.split("\n").join(", ")
+    }
+
+    BackButton {
+        id: back
+
+        objectName: "backButton"
+        visible: page.view === TrainingUnitChoicechipScreenState.Failed
+                 || page.view === TrainingUnitChoicechipScreenState.Waiting
+                 || page.view === TrainingUnitChoicechipScreenState.Unit
+        screenHeight: page.windowHeight
+    }
+}

@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// The page of one unit: title, task, additional tasks, the choice chips and
+// "Weiter", scrollable as a whole.
+Flickable {
+    id: view
+
+    required property TrainingUnitChoicechipScreenState quiz
+    required property string title
+    required property color taskColor
+    required property quizPageSizes sizes
+    // Kept free at the bottom for the back button and the progress text.
+    required property real bottomReserve
+
+    objectName: "unitView"
+    contentWidth: width
+    contentHeight: column.height + bottomReserve
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    Column {
+        id: column
+
+        x: view.sizes.sideMargin
+        width: view.width - 2 * view.sizes.sideMargin
+        topPadding: view.sizes.sideMargin
+
+        ChalkText {
+            objectName: "quizTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.title
+            font.pixelSize: view.sizes.titleFont
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Item {
+            width: 1
+            height: view.quiz.taskIsHebrew ? 0 : view.sizes.taskGap
+        }
+
+        Text {
+            objectName: "task"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: view.quiz.task
+            color: view.taskColor
+            font.family: view.quiz.taskIsHebrew ? "Ezra" : "CoolCrayon"
+            font.hintingPreference: Font.PreferNoHinting
+            font.pixelSize: view.quiz.taskIsHebrew ? view.sizes.taskHebrewFont : view.sizes.taskFont
+            font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Aufgabe: " + view.quiz.taskSpokenName
+        }
+
+        ChalkText {
+            objectName: "additionalTasks"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.quiz.additionalTasks
+            font.pixelSize: view.sizes.additionalFont
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Item {
+            width: 1
+            height: view.sizes.sectionGap
+        }
+
+        Column {
+            id: chips
+
+            objectName: "chips"
+            width: parent.width
+            spacing: view.sizes.rowGap
+
+            Repeater {
+                model: QuizLayout.chipRows(view.quiz.choiceTitles, view.sizes, chips.width)
+
+                Row {
+                    id: chipRow
+
+                    // Indices into the quiz's choices.
+                    required property var modelData
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: view.sizes.chipGap
+
+                    Repeater {
+                        model: chipRow.modelData
+
+                        QuizChoiceChip {
+                            required property int modelData
+
+                            choice: view.quiz.choices[modelData]
+                            sizes: view.sizes
+                            pulseColor: view.quiz.pulseColor
+                            onClicked: view.quiz.chooseAnswer(choice.title)
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: 1
+            height: view.sizes.sectionGap
+        }
+
+        OutlineButton {
+            objectName: "weiterButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Weiter"
+            enabled: view.quiz.weiterBtnEnable
+            fontSize: view.sizes.weiterFont
+            radius: view.sizes.radius
+            outline: view.sizes.outline
+            padH: view.sizes.chipPadH
+            padV: view.sizes.chipPadV
+            Accessible.description: "Eingabetaste oder Leertaste"
+            onClicked: view.quiz.pressWeiter()
+        }
+    }
+}

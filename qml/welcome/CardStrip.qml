@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// The letter cards side by side; scrolls by touch and by mouse drag, builds
+// cards as they come into view. A tap reports the card's file name.
+ListView {
+    id: strip
+
+    required property var cardImages
+    required property real cardSide
+    required property real cardMargin
+    // The card that is flying elsewhere right now shows an empty place.
+    property string hiddenTag: ""
+
+    signal cardTapped(string cardImage)
+
+    // The built card picture with this transition tag, or null.
+    function card(tag: string): Image {
+        for (let i = 0; i < count; ++i) {
+            const delegate = itemAtIndex(i)
+            if (delegate && delegate.tag === tag)
+                return delegate.picture
+        }
+        return null
+    }
+
+    orientation: ListView.Horizontal
+    // Only the cards in view are built at start; the small copies load fast
+    // enough while the strip scrolls.
+    cacheBuffer: 0
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: cardImages
+    Accessible.name: "Buchstabenkarten"
+
+    delegate: Item {
+        id: delegate
+
+        required property string modelData
+        required property int index
+        readonly property string tag: WelcomeScreenModel.transitionTag(modelData)
+        readonly property alias picture: picture
+
+        width: strip.cardSide + 2 * strip.cardMargin
+        height: strip.cardSide
+
+        Image {
+            id: picture
+
+            objectName: delegate.tag
+            x: strip.cardMargin
+            width: strip.cardSide
+            height: strip.cardSide
+            // Decoded at the pixels the screen shows, sharp on high-density
+            // screens without holding 1000 px cards in memory.
+            readonly property real pixels: Math.ceil(strip.cardSide * Screen.devicePixelRatio)
+
+            source: WelcomeScreenModel.stripPictureUrl(delegate.modelData, pixels)
+            sourceSize.width: pixels
+            sourceSize.height: pixels
+            fillMode: Image.Stretch
+            asynchronous: true
+            opacity: strip.hiddenTag === delegate.tag ? 0 : 1
+
+            MissingPicture {
+                picture: picture
+                caption: WelcomeScreenModel.cardCaption(delegate.modelData)
+            }
+        }
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        TapHandler {
+            onTapped: strip.cardTapped(delegate.modelData)
+        }
+    }
+}

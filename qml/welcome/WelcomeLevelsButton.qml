@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// The wide, outlined button floating at the bottom of the welcome page.
+AbstractButton {
+    id: button
+
+    required property welcomeSizes sizes
+
+    height: sizes.buttonHeight
+    leftPadding: 20
+    rightPadding: 20
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    Accessible.name: text
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        color: button.down ? Palette.pressedVeil : (button.hovered ? Palette.hoveredVeil : Palette.transparent)
+        radius: 30
+        border.color: Palette.chalk
+        border.width: button.sizes.buttonBorder
+    }
+
+    contentItem: ChalkText {
+        text: button.text
+        font.pixelSize: button.sizes.buttonFont
+        wrapMode: Text.NoWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

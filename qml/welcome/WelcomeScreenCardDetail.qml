@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// One letter card, large. The picture flies in from its place in the strip
+// of the page beneath and back when this page closes; a tap anywhere closes.
+Page {
+    id: page
+
+    objectName: "welcomeCardDetail"
+
+    required property string cardImage
+    readonly property string tag: WelcomeScreenModel.transitionTag(cardImage)
+    readonly property size pictureSize: WelcomeLayout.detailPictureSize(width, height)
+    // The flight of the page beneath, once this page has used it.
+    property CardFlight cardFlight: null
+
+    // Flies the card between the strip and this page, if the page beneath
+    // holds the card under the same tag.
+    function flyCard(intoDetail: bool): void {
+        const view = page.StackView.view
+        if (!view || page.StackView.index < 1)
+            return
+        const below = view.get(page.StackView.index - 1, StackView.DontLoad)
+        if (!below || !below.cardFlight || !below.cardRect)
+            return
+        const inStrip = below.cardRect(page.tag)
+        if (!inStrip)
+            return
+        // Both pages fill the view when at rest; fly between those places.
+        const stripPlace = view.mapToItem(null, inStrip.x, inStrip.y, inStrip.width, inStrip.height)
+        const detailPlace = view.mapToItem(null, (page.width - picture.width) / 2, (page.height - picture.height) / 2,
+                                           picture.width, picture.height)
+        page.cardFlight = below.cardFlight
+        below.cardFlight.fly(page.tag, picture.source, intoDetail ? stripPlace : detailPlace,
+                             intoDetail ? detailPlace : stripPlace)
+    }
+
+    StackView.onActivating: flyCard(true)
+    StackView.onDeactivating: flyCard(false)
+
+    background: BlackboardBackground {}
+
+    Image {
+        id: picture
+
+        objectName: page.tag
+        anchors.centerIn: parent
+        width: page.pictureSize.width
+        height: page.pictureSize.height
+        source: WelcomeScreenModel.pictureUrl(page.cardImage)
+        fillMode: Image.Stretch
+        opacity: page.cardFlight && page.cardFlight.running && page.cardFlight.tag === page.tag ? 0 : 1
+
+        MissingPicture {
+            picture: picture
+            caption: WelcomeScreenModel.cardCaption(page.cardImage)
+        }
+    }
+
+    TapHandler {
+        onTapped: Navigator.pop()
+    }
+}
