@@ -18,36 +18,7 @@
 #include <QQuickStyle>
 #include <QScreen>
 
-#include <functional>
-
 namespace App {
-
-namespace {
-
-struct ServiceRegistration
-{
-    QString name;
-    std::function<void()> registerService;
-};
-
-QList<ServiceRegistration> servicesFor(PlatformService::Os os)
-{
-    const ServiceRegistration directories{QStringLiteral("application directories"), [] { PlatformService::instance(); }};
-    const ServiceRegistration deviceInfo{QStringLiteral("device information"), [] { PlatformService::instance(); }};
-    switch (os) {
-    case PlatformService::Os::Android:
-    case PlatformService::Os::MacOS:
-        return {directories};
-    case PlatformService::Os::IOS:
-        return {};
-    case PlatformService::Os::Linux:
-    case PlatformService::Os::Windows:
-        return {deviceInfo, directories};
-    }
-    return {};
-}
-
-} // namespace
 
 bool loadFont(const QString &assetKey, const QString &familyName)
 {
@@ -67,14 +38,15 @@ bool loadFont(const QString &assetKey, const QString &familyName)
 
 void registerPlatformServices()
 {
-    for (const ServiceRegistration &service : servicesFor(PlatformService::instance().os())) {
-        try {
-            service.registerService();
-        } catch (const std::exception &e) {
-            logLine(lcApp(), QStringLiteral("Registering the platform service \"%1\" failed: %2. The program may not work as expected.")
-                        .arg(service.name, QString::fromUtf8(e.what())));
-            throw;
-        }
+    // One object serves the directories and the device information of every
+    // platform; it exists before the application object does. Its creation
+    // touches the file system, so a failure is named before it propagates.
+    try {
+        PlatformService::instance();
+    } catch (const std::exception &e) {
+        logLine(lcApp(), QStringLiteral("Registering the platform service \"%1\" failed: %2. The program may not work as expected.")
+                    .arg(QStringLiteral("platform service"), QString::fromUtf8(e.what())));
+        throw;
     }
 }
 
@@ -139,11 +111,6 @@ void loadMainWindow(QQmlApplicationEngine &engine)
 QUrl mainUrl()
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Kavrelin/qml/Main.qml"));
-}
-
-QUrl appUrl()
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Kavrelin/qml/App.qml"));
 }
 
 } // namespace App

@@ -9,8 +9,7 @@ class QQmlEngine;
 // Start-up pieces shared by the program, the tests and the screenshot tool.
 namespace App {
 
-// Registers our platform services as the running platform needs them; a
-// failing registration is logged and raised again.
+// Creates the platform service, first of all start-up steps.
 void registerPlatformServices();
 
 // Loads the bundled fonts and maps the names QML uses ("Ezra", "CoolCrayon").
@@ -32,6 +31,5 @@ void prepareApplication();
 void loadMainWindow(QQmlApplicationEngine &engine);
 
 QUrl mainUrl();
-QUrl appUrl();
 
 } // namespace App

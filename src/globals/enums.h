@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The shared enumerations. Their text form is "Enum.value".
+// The shared enumerations.
 namespace Kavrelin {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Kavrelin)
@@ -21,13 +21,6 @@ Q_ENUM_NS(SearchedAspect)
 
 enum class PuzzleAspects { lat_buchstabe, zahl, schreibweise, bedeutung, name, symbolik_rot, symbolik_blau };
 Q_ENUM_NS(PuzzleAspects)
-
-template <typename E>
-QString enumText(E value)
-{
-    const QMetaEnum meta = QMetaEnum::fromType<E>();
-    return QString::fromLatin1(meta.name()) + QLatin1Char('.') + QString::fromLatin1(meta.valueToKey(int(value)));
-}
 
 // The column key that a puzzle aspect stands for ("lat_buchstabe", …).
 inline QString columnKey(PuzzleAspects aspect)

@@ -5,15 +5,22 @@
 
 #include <QFileInfo>
 
+#ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #include <sqlite3.h>
+#endif
 
 QString loadedSqliteLibrary()
 {
+#ifdef Q_OS_LINUX
     Dl_info info{};
     if (dladdr(reinterpret_cast<void *>(&sqlite3_libversion), &info) == 0 || !info.dli_fname)
         return {};
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
+#else
+    // Elsewhere SQLite is found by the platform's usual name; nothing to check.
+    return {};
+#endif
 }
 
 QString openOnLinux()
