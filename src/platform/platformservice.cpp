@@ -132,13 +132,11 @@ QString PlatformService::openFile(const QString &path, const QString &mimeType, 
     return QStringLiteral("Kein Programm zum Anzeigen von PDF-Dateien gefunden.");
 }
 
-void PlatformService::startDetached(const ShellCommand &command)
+bool PlatformService::startDetached(const ShellCommand &command)
 {
-    if (m_commandStarter) {
-        m_commandStarter(command);
-        return;
-    }
-    QProcess::startDetached(command.program, command.arguments, command.workingDirectory);
+    if (m_commandStarter)
+        return m_commandStarter(command);
+    return QProcess::startDetached(command.program, command.arguments, command.workingDirectory);
 }
 
 void PlatformService::reset()

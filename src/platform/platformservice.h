@@ -91,9 +91,10 @@ public:
     QString openFile(const QString &path, const QString &mimeType, const QString &uti);
     void setFileOpener(std::function<QString(const OpenRequest &)> opener) { m_fileOpener = std::move(opener); }
 
-    // Starts a program without a shell; its outcome is not read.
-    void startDetached(const ShellCommand &command);
-    void setCommandStarter(std::function<void(const ShellCommand &)> starter) { m_commandStarter = std::move(starter); }
+    // Starts a program without a shell; false when it could not start (e.g.
+    // not installed). What the program does afterwards is not read.
+    bool startDetached(const ShellCommand &command);
+    void setCommandStarter(std::function<bool(const ShellCommand &)> starter) { m_commandStarter = std::move(starter); }
 
     // Back to the machine's real platform and folders.
     void reset();
@@ -112,5 +113,5 @@ private:
     std::optional<int> m_androidSdkLevel;
     mutable std::atomic<int> m_assetLoads = 0;
     std::function<QString(const OpenRequest &)> m_fileOpener;
-    std::function<void(const ShellCommand &)> m_commandStarter;
+    std::function<bool(const ShellCommand &)> m_commandStarter;
 };
