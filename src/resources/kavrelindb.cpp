@@ -168,7 +168,7 @@ void KavrelinDB::migrate(SQLite::Database &db)
 QCoro::Task<AlephbetCol> KavrelinDB::fetchAlephbetRowAll(QString letter)
 {
     const QString sql = QStringLiteral("SELECT * FROM alephbet WHERE %1 = ?").arg(alephbet().hebrbuchstabe().qualifiedName());
-    const QList<ResultRow> rows = co_await m_connection->run<QList<ResultRow>>([sql, letter](SqliteSession &session) {
+    std::function<QList<ResultRow>(SqliteSession &)> job = [sql, letter](SqliteSession &session) {
         StatementUse statement(session.statement(sql));
         bindText(*statement, 1, letter);
         QList<ResultRow> rows;
@@ -197,7 +197,9 @@ QCoro::Task<AlephbetCol> KavrelinDB::fetchAlephbetRowAll(QString letter)
                     QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(letter));
         }
         return rows;
-    });
+    };
+    QCoro::Task<QList<ResultRow>> task = m_connection->run<QList<ResultRow>>(std::move(job));
+    const QList<ResultRow> rows = co_await std::move(task);
     if (rows.isEmpty())
         throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: keine Zeile für »%1« (no element)").arg(letter));
     co_return alephbet().map(rows.first());
@@ -207,10 +209,12 @@ QCoro::Task<QStringList> KavrelinDB::fetchDbColumn(const TableDescription *table
 {
     const QString sql = selectDistinct(column, table->sqlName());
     const QString name = column.qualifiedName();
-    co_return co_await m_connection->run<QStringList>([sql, name](SqliteSession &session) {
+    std::function<QStringList(SqliteSession &)> job = [sql, name](SqliteSession &session) {
         StatementUse statement(session.statement(sql));
         return readTexts(session, *statement, QStringLiteral("fetchDbColumn"), name);
-    });
+    };
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(std::move(job));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<QString> KavrelinDB::fetchAdditionalTask(QString value, ColumnDescriptor searchColumn, ColumnDescriptor resultColumn)
@@ -218,11 +222,13 @@ QCoro::Task<QString> KavrelinDB::fetchAdditionalTask(QString value, ColumnDescri
     const QString sql = selectDistinct(resultColumn, QStringLiteral("alephbet"))
         + QStringLiteral(" WHERE %1 = ?").arg(searchColumn.qualifiedName());
     const QString name = resultColumn.qualifiedName();
-    const QStringList values = co_await m_connection->run<QStringList>([sql, name, value](SqliteSession &session) {
+    std::function<QStringList(SqliteSession &)> job = [sql, name, value](SqliteSession &session) {
         StatementUse statement(session.statement(sql));
         bindText(*statement, 1, value);
         return readTexts(session, *statement, QStringLiteral("fetchAdditionalTask"), name);
-    });
+    };
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(std::move(job));
+    const QStringList values = co_await std::move(task);
     if (values.isEmpty())
         throw DatabaseError(QStringLiteral("fetchAdditionalTask: kein Wert für »%1« (no element)").arg(value));
     if (values.size() > 1)
@@ -236,12 +242,14 @@ QCoro::Task<QStringList> KavrelinDB::fetchCorrectAnswer(QString value, ColumnDes
     const QString sql = selectDistinct(answerColumn, joinedWithOctaves())
         + QStringLiteral(" WHERE (%1 = ?) AND (%2 = ?)").arg(oktavenmap().oktave().qualifiedName(), questionColumn.qualifiedName());
     const QString name = answerColumn.qualifiedName();
-    co_return co_await m_connection->run<QStringList>([sql, name, value, oktave](SqliteSession &session) {
+    std::function<QStringList(SqliteSession &)> job = [sql, name, value, oktave](SqliteSession &session) {
         StatementUse statement(session.statement(sql));
         statement->bind(1, oktave);
         bindText(*statement, 2, value);
         return readTexts(session, *statement, QStringLiteral("fetchCorrectAnswer"), name);
-    });
+    };
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(std::move(job));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<QStringList> KavrelinDB::fetchOctaveFromAlephbet(ColumnDescriptor column, int oktave)
@@ -249,9 +257,11 @@ QCoro::Task<QStringList> KavrelinDB::fetchOctaveFromAlephbet(ColumnDescriptor co
     const QString sql = selectDistinct(column, joinedWithOctaves())
         + QStringLiteral(" WHERE %1 = ?").arg(oktavenmap().oktave().qualifiedName());
     const QString name = column.qualifiedName();
-    co_return co_await m_connection->run<QStringList>([sql, name, oktave](SqliteSession &session) {
+    std::function<QStringList(SqliteSession &)> job = [sql, name, oktave](SqliteSession &session) {
         StatementUse statement(session.statement(sql));
         statement->bind(1, oktave);
         return readTexts(session, *statement, QStringLiteral("fetchOctaveFromAlephbet"), name);
-    });
+    };
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(std::move(job));
+    co_return co_await std::move(task);
 }

@@ -101,7 +101,7 @@ QCoro::Task<void> LazyConnection::open()
         if (!m_worker)
             m_worker = std::make_unique<DatabaseWorker>(QStringLiteral("content database"));
         const SetUp setUp = m_setUp;
-        co_await m_worker->run<bool>([path = file.path, name, flags, setUp](SqliteSession &session) {
+        std::function<bool(SqliteSession &)> opening = [path = file.path, name, flags, setUp](SqliteSession &session) {
             try {
                 session.open(path, name, flags);
                 if (setUp)
@@ -114,7 +114,9 @@ QCoro::Task<void> LazyConnection::open()
                 throw;
             }
             return true;
-        });
+        };
+        QFuture<bool> done = m_worker->run<bool>(std::move(opening));
+        co_await done;
         m_state = State::Open;
     } catch (...) {
         m_error = std::current_exception();

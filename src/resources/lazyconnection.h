@@ -51,13 +51,17 @@ public:
     QCoro::Task<R> run(std::function<R(SqliteSession &)> job)
     {
         co_await opened();
-        co_return co_await m_worker->run<R>([job = std::move(job)](SqliteSession &session) -> R {
+        // Named, not temporaries of the co_await expression: g++ 12 destroys
+        // such temporaries twice.
+        std::function<R(SqliteSession &)> guarded = [job = std::move(job)](SqliteSession &session) -> R {
             try {
                 return job(session);
             } catch (const SQLite::Exception &e) {
                 throw DatabaseError(QString::fromUtf8(e.what()), DatabaseError::causeOfSqliteCode(e.getErrorCode()));
             }
-        });
+        };
+        QFuture<R> result = m_worker->run<R>(std::move(guarded));
+        co_return co_await result;
     }
 
     // Resolves once the connection is open; throws the opening's error.
