@@ -108,6 +108,77 @@ const T &lazily(std::unique_ptr<T> &slot)
     return *slot;
 }
 
+// The statements of the queries, as jobs for the worker thread.
+std::function<QList<ResultRow>(SqliteSession &)> rowJob(const QString &sql, const QString &letter)
+{
+    return [sql, letter](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        bindText(*statement, 1, letter);
+        QList<ResultRow> rows;
+        while (statement->executeStep()) {
+            ResultRow row;
+            for (int i = 0; i < statement->getColumnCount(); ++i) {
+                const SQLite::Column column = statement->getColumn(i);
+                const QString name = QString::fromUtf8(column.getName());
+                QVariant value;
+                if (column.isInteger() && name == QLatin1String("id")) {
+                    value = qint64(column.getInt64());
+                } else {
+                    // An absent aspect stays absent: the card says which one it needs.
+                    const QString fault = faultOf(column, true);
+                    if (!fault.isEmpty())
+                        throw DatabaseError(
+                            QStringLiteral("fetchAlephbetRowAll: »%1« hat %2 in %3").arg(letter, fault, name));
+                    if (!column.isNull())
+                        value = columnText(column);
+                }
+                row.insert(name, value);
+            }
+            rows << row;
+            if (rows.size() > 1)
+                throw DatabaseError(
+                    QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(letter));
+        }
+        return rows;
+    };
+}
+
+std::function<QStringList(SqliteSession &)> columnJob(const QString &sql, const QString &name)
+{
+    return [sql, name](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        return readTexts(session, *statement, QStringLiteral("fetchDbColumn"), name);
+    };
+}
+
+std::function<QStringList(SqliteSession &)> additionalTaskJob(const QString &sql, const QString &name, const QString &value)
+{
+    return [sql, name, value](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        bindText(*statement, 1, value);
+        return readTexts(session, *statement, QStringLiteral("fetchAdditionalTask"), name);
+    };
+}
+
+std::function<QStringList(SqliteSession &)> correctAnswerJob(const QString &sql, const QString &name, const QString &value, int oktave)
+{
+    return [sql, name, value, oktave](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        statement->bind(1, oktave);
+        bindText(*statement, 2, value);
+        return readTexts(session, *statement, QStringLiteral("fetchCorrectAnswer"), name);
+    };
+}
+
+std::function<QStringList(SqliteSession &)> octaveJob(const QString &sql, const QString &name, int oktave)
+{
+    return [sql, name, oktave](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        statement->bind(1, oktave);
+        return readTexts(session, *statement, QStringLiteral("fetchOctaveFromAlephbet"), name);
+    };
+}
+
 } // namespace
 
 KavrelinDB::KavrelinDB(std::unique_ptr<LazyConnection> connection)
@@ -168,37 +239,7 @@ void KavrelinDB::migrate(SQLite::Database &db)
 QCoro::Task<AlephbetCol> KavrelinDB::fetchAlephbetRowAll(QString letter)
 {
     const QString sql = QStringLiteral("SELECT * FROM alephbet WHERE %1 = ?").arg(alephbet().hebrbuchstabe().qualifiedName());
-    std::function<QList<ResultRow>(SqliteSession &)> job = [sql, letter](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        bindText(*statement, 1, letter);
-        QList<ResultRow> rows;
-        while (statement->executeStep()) {
-            ResultRow row;
-            for (int i = 0; i < statement->getColumnCount(); ++i) {
-                const SQLite::Column column = statement->getColumn(i);
-                const QString name = QString::fromUtf8(column.getName());
-                QVariant value;
-                if (column.isInteger() && name == QLatin1String("id")) {
-                    value = qint64(column.getInt64());
-                } else {
-                    // An absent aspect stays absent: the card says which one it needs.
-                    const QString fault = faultOf(column, true);
-                    if (!fault.isEmpty())
-                        throw DatabaseError(
-                            QStringLiteral("fetchAlephbetRowAll: »%1« hat %2 in %3").arg(letter, fault, name));
-                    if (!column.isNull())
-                        value = columnText(column);
-                }
-                row.insert(name, value);
-            }
-            rows << row;
-            if (rows.size() > 1)
-                throw DatabaseError(
-                    QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(letter));
-        }
-        return rows;
-    };
-    QCoro::Task<QList<ResultRow>> task = m_connection->run<QList<ResultRow>>(std::move(job));
+    QCoro::Task<QList<ResultRow>> task = m_connection->run<QList<ResultRow>>(rowJob(sql, letter));
     const QList<ResultRow> rows = co_await std::move(task);
     if (rows.isEmpty())
         throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: keine Zeile für »%1« (no element)").arg(letter));
@@ -209,11 +250,7 @@ QCoro::Task<QStringList> KavrelinDB::fetchDbColumn(const TableDescription *table
 {
     const QString sql = selectDistinct(column, table->sqlName());
     const QString name = column.qualifiedName();
-    std::function<QStringList(SqliteSession &)> job = [sql, name](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        return readTexts(session, *statement, QStringLiteral("fetchDbColumn"), name);
-    };
-    QCoro::Task<QStringList> task = m_connection->run<QStringList>(std::move(job));
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(columnJob(sql, name));
     co_return co_await std::move(task);
 }
 
@@ -222,12 +259,7 @@ QCoro::Task<QString> KavrelinDB::fetchAdditionalTask(QString value, ColumnDescri
     const QString sql = selectDistinct(resultColumn, QStringLiteral("alephbet"))
         + QStringLiteral(" WHERE %1 = ?").arg(searchColumn.qualifiedName());
     const QString name = resultColumn.qualifiedName();
-    std::function<QStringList(SqliteSession &)> job = [sql, name, value](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        bindText(*statement, 1, value);
-        return readTexts(session, *statement, QStringLiteral("fetchAdditionalTask"), name);
-    };
-    QCoro::Task<QStringList> task = m_connection->run<QStringList>(std::move(job));
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(additionalTaskJob(sql, name, value));
     const QStringList values = co_await std::move(task);
     if (values.isEmpty())
         throw DatabaseError(QStringLiteral("fetchAdditionalTask: kein Wert für »%1« (no element)").arg(value));
@@ -242,13 +274,7 @@ QCoro::Task<QStringList> KavrelinDB::fetchCorrectAnswer(QString value, ColumnDes
     const QString sql = selectDistinct(answerColumn, joinedWithOctaves())
         + QStringLiteral(" WHERE (%1 = ?) AND (%2 = ?)").arg(oktavenmap().oktave().qualifiedName(), questionColumn.qualifiedName());
     const QString name = answerColumn.qualifiedName();
-    std::function<QStringList(SqliteSession &)> job = [sql, name, value, oktave](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        statement->bind(1, oktave);
-        bindText(*statement, 2, value);
-        return readTexts(session, *statement, QStringLiteral("fetchCorrectAnswer"), name);
-    };
-    QCoro::Task<QStringList> task = m_connection->run<QStringList>(std::move(job));
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(correctAnswerJob(sql, name, value, oktave));
     co_return co_await std::move(task);
 }
 
@@ -257,11 +283,6 @@ QCoro::Task<QStringList> KavrelinDB::fetchOctaveFromAlephbet(ColumnDescriptor co
     const QString sql = selectDistinct(column, joinedWithOctaves())
         + QStringLiteral(" WHERE %1 = ?").arg(oktavenmap().oktave().qualifiedName());
     const QString name = column.qualifiedName();
-    std::function<QStringList(SqliteSession &)> job = [sql, name, oktave](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        statement->bind(1, oktave);
-        return readTexts(session, *statement, QStringLiteral("fetchOctaveFromAlephbet"), name);
-    };
-    QCoro::Task<QStringList> task = m_connection->run<QStringList>(std::move(job));
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(octaveJob(sql, name, oktave));
     co_return co_await std::move(task);
 }

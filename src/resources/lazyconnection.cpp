@@ -90,32 +90,9 @@ QCoro::Task<void> LazyConnection::open()
     ++m_openingsStarted;
     try {
         const DatabaseFile file = co_await m_locator();
-        int flags = SQLite::OPEN_READONLY;
-        QString name = file.path;
-        if (file.immutable) {
-            flags |= SQLite::OPEN_URI;
-            name = QString::fromUtf8(QUrl::fromLocalFile(file.path).toEncoded()) + QStringLiteral("?immutable=1");
-        } else if (!file.readOnly) {
-            flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
-        }
         if (!m_worker)
             m_worker = std::make_unique<DatabaseWorker>(QStringLiteral("content database"));
-        const SetUp setUp = m_setUp;
-        std::function<bool(SqliteSession &)> opening = [path = file.path, name, flags, setUp](SqliteSession &session) {
-            try {
-                session.open(path, name, flags);
-                if (setUp)
-                    setUp(session.database());
-            } catch (const SQLite::Exception &e) {
-                session.close();
-                throw DatabaseError(QString::fromUtf8(e.what()), DatabaseError::causeOfSqliteCode(e.getErrorCode()));
-            } catch (...) {
-                session.close();
-                throw;
-            }
-            return true;
-        };
-        QFuture<bool> done = m_worker->run<bool>(std::move(opening));
+        QFuture<bool> done = submitOpening(file);
         co_await done;
         m_state = State::Open;
     } catch (...) {
@@ -123,6 +100,32 @@ QCoro::Task<void> LazyConnection::open()
         m_state = DatabaseError::causeOf(m_error) == DatabaseError::Cause::Transient ? State::NotOpened : State::Failed;
     }
     emit openingFinished();
+}
+
+QFuture<bool> LazyConnection::submitOpening(const DatabaseFile &file)
+{
+    int flags = SQLite::OPEN_READONLY;
+    QString name = file.path;
+    if (file.immutable) {
+        flags |= SQLite::OPEN_URI;
+        name = QString::fromUtf8(QUrl::fromLocalFile(file.path).toEncoded()) + QStringLiteral("?immutable=1");
+    } else if (!file.readOnly) {
+        flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    }
+    return m_worker->run<bool>([path = file.path, name, flags, setUp = m_setUp](SqliteSession &session) {
+        try {
+            session.open(path, name, flags);
+            if (setUp)
+                setUp(session.database());
+        } catch (const SQLite::Exception &e) {
+            session.close();
+            throw DatabaseError(QString::fromUtf8(e.what()), DatabaseError::causeOfSqliteCode(e.getErrorCode()));
+        } catch (...) {
+            session.close();
+            throw;
+        }
+        return true;
+    });
 }
 
 std::unique_ptr<LazyConnection> openConnection()

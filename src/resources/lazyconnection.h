@@ -51,16 +51,7 @@ public:
     QCoro::Task<R> run(std::function<R(SqliteSession &)> job)
     {
         co_await opened();
-        // Named, not temporaries of the co_await expression: g++ 12 destroys
-        // such temporaries twice.
-        std::function<R(SqliteSession &)> guarded = [job = std::move(job)](SqliteSession &session) -> R {
-            try {
-                return job(session);
-            } catch (const SQLite::Exception &e) {
-                throw DatabaseError(QString::fromUtf8(e.what()), DatabaseError::causeOfSqliteCode(e.getErrorCode()));
-            }
-        };
-        QFuture<R> result = m_worker->run<R>(std::move(guarded));
+        QFuture<R> result = submit<R>(std::move(job));
         co_return co_await result;
     }
 
@@ -75,6 +66,20 @@ signals:
 
 private:
     enum class State { NotOpened, Opening, Open, Failed };
+
+    // No lambdas inside the coroutines: g++ 12 mishandles their captures there.
+    template <typename R>
+    QFuture<R> submit(std::function<R(SqliteSession &)> job)
+    {
+        return m_worker->run<R>([job = std::move(job)](SqliteSession &session) -> R {
+            try {
+                return job(session);
+            } catch (const SQLite::Exception &e) {
+                throw DatabaseError(QString::fromUtf8(e.what()), DatabaseError::causeOfSqliteCode(e.getErrorCode()));
+            }
+        });
+    }
+    QFuture<bool> submitOpening(const DatabaseFile &file);
 
     QCoro::Task<void> open();
 
