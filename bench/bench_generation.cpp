@@ -93,7 +93,8 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(quiet);
 
         // One warm-up run opens the database and records its statements.
-        SQLite::Database *appDb = await(gDB().connection().database());
+        SQLite::Database *appDb = await(gDB().connection().run<SQLite::Database *>(
+            [](SqliteSession &session) { return &session.database(); }));
         Trace trace;
         sqlite3_trace_v2(appDb->getHandle(), SQLITE_TRACE_STMT, traceStatement, &trace);
         const int units = int(await(Game::create(model))->examList().size());
@@ -164,7 +165,8 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(quiet);
 
         // One warm-up round over all letters records the statements.
-        SQLite::Database *appDb = await(gDB().connection().database());
+        SQLite::Database *appDb = await(gDB().connection().run<SQLite::Database *>(
+            [](SqliteSession &session) { return &session.database(); }));
         Trace trace;
         sqlite3_trace_v2(appDb->getHandle(), SQLITE_TRACE_STMT, traceStatement, &trace);
         for (const QString &letter : letters)

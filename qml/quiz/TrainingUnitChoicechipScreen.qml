@@ -104,6 +104,7 @@ FocusScope {
 
         objectName: "backButton"
         visible: page.view === TrainingUnitChoicechipScreenState.Failed
+                 || page.view === TrainingUnitChoicechipScreenState.Loading
                  || page.view === TrainingUnitChoicechipScreenState.Waiting
                  || page.view === TrainingUnitChoicechipScreenState.Unit
         screenHeight: page.windowHeight

@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "columnkeys.h"
+#include "databaseerror.h"
 #include "gdb.h"
 #include "log.h"
 
@@ -40,6 +41,13 @@ QCoro::Task<> Game::generateOctaveExamList()
             QStringList questions
                 = co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(questionColumns.value(0)), octave);
             logLine(lcGame(), QStringLiteral("A1"));
+            // An empty or missing octave would leave the quiz without units
+            // or its counter jumping; one letter alone is no choice.
+            if (questions.size() < 2)
+                throw DatabaseError(QStringLiteral("Oktave %1 hat %2 Buchstaben in %3; nötig sind mindestens zwei.")
+                                        .arg(octave)
+                                        .arg(questions.size())
+                                        .arg(questionColumns.value(0)));
             QStringList answers = co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(answerColumn), octave);
             logLine(lcGame(), QStringLiteral("A2"));
             // Shuffled once per octave, so both passes show the same order.
@@ -64,6 +72,12 @@ QCoro::Task<> Game::addNewExam(QString task, QStringList answers, QStringList qu
     const QStringList correct
         = co_await gDB().fetchCorrectAnswer(task, questionColumn, getAlephbetDBColObj(answerColumn), octave);
     logLine(lcGame(), QStringLiteral("A3"));
+    // The chips offer the octave's answers; a unit whose right answer is not
+    // among them could only be answered wrong.
+    if (correct.isEmpty() || !answers.contains(correct.first()))
+        throw DatabaseError(QStringLiteral("keine richtige Antwort für »%1« in %2 (Oktave %3)")
+                                .arg(task, answerColumn)
+                                .arg(octave));
     QList<AnswerModel> cAs = ExamUnitModel::answersFrom(correct);
     QList<AnswerModel> pAs = ExamUnitModel::answersFrom(answers);
 

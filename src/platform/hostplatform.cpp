@@ -59,7 +59,7 @@ QString HostPlatform::openFile(const QString &path, const QString &, const QStri
     return QStringLiteral("Kein Programm zum Anzeigen von PDF-Dateien gefunden.");
 }
 
-void HostPlatform::startDetached(const ShellCommand &command)
+bool HostPlatform::startDetached(const ShellCommand &command)
 {
-    QProcess::startDetached(command.program, command.arguments, command.workingDirectory);
+    return QProcess::startDetached(command.program, command.arguments, command.workingDirectory);
 }

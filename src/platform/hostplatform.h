@@ -21,7 +21,7 @@ public:
     QString assetPath(const QString &key) const override;
     QUrl assetUrl(const QString &key) const override;
     QString openFile(const QString &path, const QString &mimeType, const QString &uti) override;
-    void startDetached(const ShellCommand &command) override;
+    bool startDetached(const ShellCommand &command) override;
 
 private:
     const QString m_executableDir;

@@ -80,8 +80,9 @@ public:
     // Hands a file to the platform's default viewer; "done" on success,
     // otherwise a message describing the failure.
     virtual QString openFile(const QString &path, const QString &mimeType, const QString &uti) = 0;
-    // Starts a program without a shell; its outcome is not read.
-    virtual void startDetached(const ShellCommand &command) = 0;
+    // Starts a program without a shell; false when it could not start (e.g.
+    // not installed). What the program does afterwards is not read.
+    virtual bool startDetached(const ShellCommand &command) = 0;
 
 signals:
     void platformChanged();

@@ -5,6 +5,8 @@
 #include <SQLiteCpp/Column.h>
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 // Resets a reused statement however the query ends.
@@ -36,18 +38,55 @@ void bindText(SQLite::Statement &statement, int index, const QString &value)
         statement.bind(index, value.toStdString());
 }
 
+// What is wrong with a content value, if anything: every aspect is a text,
+// and a text with a NUL inside would be cut short on screen.
+QString faultOf(const SQLite::Column &column, bool nullAllowed = false)
+{
+    if (column.isNull())
+        return nullAllowed ? QString() : QStringLiteral("keinen Wert");
+    if (!column.isText())
+        return QStringLiteral("keinen Text, sondern %1").arg(column.isBlob() ? QStringLiteral("BLOB-Daten")
+                                                                             : QStringLiteral("eine Zahl"));
+    if (qsizetype(std::strlen(column.getText())) != column.getBytes())
+        return QStringLiteral("ein NUL-Zeichen im Text");
+    return {};
+}
+
 QString columnText(const SQLite::Column &column)
 {
     if (column.isNull())
         return {};
-    return QString::fromUtf8(column.getText());
+    return QString::fromUtf8(column.getText(), column.getBytes());
 }
 
-QStringList readTexts(SQLite::Statement &statement)
+// Names the first letter whose value in `column` is unfit, for the message
+// of a list query that met one.
+DatabaseError faultyValue(SqliteSession &session, const QString &query, const QString &column, const QString &fault)
+{
+    SQLite::Statement scan(session.database(),
+        QStringLiteral("SELECT alephbet.id, alephbet.hebrbuchstabe, %1 FROM alephbet").arg(column).toStdString());
+    while (scan.executeStep()) {
+        const QString rowFault = faultOf(scan.getColumn(2));
+        if (rowFault.isEmpty())
+            continue;
+        const SQLite::Column letter = scan.getColumn(1);
+        const QString who = faultOf(letter).isEmpty() ? columnText(letter)
+                                                      : QStringLiteral("Zeile %1").arg(scan.getColumn(0).getInt64());
+        return DatabaseError(QStringLiteral("%1: »%2« hat %3 in %4").arg(query, who, rowFault, column));
+    }
+    return DatabaseError(QStringLiteral("%1: ein Wert in %2 hat %3").arg(query, column, fault));
+}
+
+QStringList readTexts(SqliteSession &session, SQLite::Statement &statement, const QString &query, const QString &column)
 {
     QStringList values;
-    while (statement.executeStep())
-        values << columnText(statement.getColumn(0));
+    while (statement.executeStep()) {
+        const SQLite::Column value = statement.getColumn(0);
+        const QString fault = faultOf(value);
+        if (!fault.isEmpty())
+            throw faultyValue(session, query, column, fault);
+        values << columnText(value);
+    }
     return values;
 }
 
@@ -69,15 +108,94 @@ const T &lazily(std::unique_ptr<T> &slot)
     return *slot;
 }
 
+// The statements of the queries, as jobs for the worker thread.
+std::function<QList<ResultRow>(SqliteSession &)> rowJob(const QString &sql, const QString &letter)
+{
+    return [sql, letter](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        bindText(*statement, 1, letter);
+        QList<ResultRow> rows;
+        while (statement->executeStep()) {
+            ResultRow row;
+            for (int i = 0; i < statement->getColumnCount(); ++i) {
+                const SQLite::Column column = statement->getColumn(i);
+                const QString name = QString::fromUtf8(column.getName());
+                QVariant value;
+                if (column.isInteger() && name == QLatin1String("id")) {
+                    value = qint64(column.getInt64());
+                } else {
+                    // An absent aspect stays absent: the card says which one it needs.
+                    const QString fault = faultOf(column, true);
+                    if (!fault.isEmpty())
+                        throw DatabaseError(
+                            QStringLiteral("fetchAlephbetRowAll: »%1« hat %2 in %3").arg(letter, fault, name));
+                    if (!column.isNull())
+                        value = columnText(column);
+                }
+                row.insert(name, value);
+            }
+            rows << row;
+            if (rows.size() > 1)
+                throw DatabaseError(
+                    QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(letter));
+        }
+        return rows;
+    };
+}
+
+std::function<QStringList(SqliteSession &)> columnJob(const QString &sql, const QString &name)
+{
+    return [sql, name](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        return readTexts(session, *statement, QStringLiteral("fetchDbColumn"), name);
+    };
+}
+
+std::function<QStringList(SqliteSession &)> additionalTaskJob(const QString &sql, const QString &name, const QString &value)
+{
+    return [sql, name, value](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        bindText(*statement, 1, value);
+        return readTexts(session, *statement, QStringLiteral("fetchAdditionalTask"), name);
+    };
+}
+
+std::function<QStringList(SqliteSession &)> correctAnswerJob(const QString &sql, const QString &name, const QString &value, int oktave)
+{
+    return [sql, name, value, oktave](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        statement->bind(1, oktave);
+        bindText(*statement, 2, value);
+        return readTexts(session, *statement, QStringLiteral("fetchCorrectAnswer"), name);
+    };
+}
+
+std::function<QStringList(SqliteSession &)> octaveJob(const QString &sql, const QString &name, int oktave)
+{
+    return [sql, name, oktave](SqliteSession &session) {
+        StatementUse statement(session.statement(sql));
+        statement->bind(1, oktave);
+        return readTexts(session, *statement, QStringLiteral("fetchOctaveFromAlephbet"), name);
+    };
+}
+
 } // namespace
 
 KavrelinDB::KavrelinDB(std::unique_ptr<LazyConnection> connection)
     : m_connection(std::move(connection))
+    , m_alephbet(std::make_unique<AlephbetTable>())
+    , m_alphabet(std::make_unique<AlphabetTable>())
+    , m_oktavenmap(std::make_unique<OktavenmapTable>())
 {
+    // The schema check runs on the worker: it finds the tables made already.
     m_connection->setSetUp([this](SQLite::Database &db) { migrate(db); });
 }
 
-KavrelinDB::~KavrelinDB() = default;
+KavrelinDB::~KavrelinDB()
+{
+    // The worker may be running the schema check over the tables: it ends first.
+    m_connection.reset();
+}
 
 const AlephbetTable &KavrelinDB::alephbet()
 {
@@ -100,12 +218,14 @@ void KavrelinDB::migrate(SQLite::Database &db)
     if (version != 0 && version != schemaVersion)
         throw DatabaseError(QStringLiteral("Die Schema-Version der Datenbank hat sich geändert (%1); es gibt keine "
                                            "Upgrade-Strategie.")
-                                .arg(version));
+                                .arg(version),
+            DatabaseError::Cause::WrongVersion);
     // An installation opened read-only cannot be a new database: the file is
     // empty or not ours, and creating the tables would only fail on the write.
     if (version == 0 && sqlite3_db_readonly(db.getHandle(), "main") == 1)
         throw DatabaseError(QStringLiteral("Die Datenbankdatei ist leer oder enthält keine Kavrelin-Inhalte "
-                                           "(Schema-Version 0)."));
+                                           "(Schema-Version 0)."),
+            DatabaseError::Cause::Damaged);
     if (version == 0) {
         const TableDescription *tables[] = {&alephbet(), &alphabet(), &oktavenmap()};
         for (const TableDescription *table : tables)
@@ -118,46 +238,29 @@ void KavrelinDB::migrate(SQLite::Database &db)
 
 QCoro::Task<AlephbetCol> KavrelinDB::fetchAlephbetRowAll(QString letter)
 {
-    co_await m_connection->database();
-    const AlephbetTable &table = alephbet();
-    StatementUse statement(m_connection->statement(
-        QStringLiteral("SELECT * FROM alephbet WHERE %1 = ?").arg(table.hebrbuchstabe().qualifiedName())));
-    bindText(*statement, 1, letter);
-    QList<AlephbetCol> rows;
-    while (statement->executeStep()) {
-        ResultRow row;
-        for (int i = 0; i < statement->getColumnCount(); ++i) {
-            const SQLite::Column column = statement->getColumn(i);
-            QVariant value;
-            if (column.isInteger())
-                value = qint64(column.getInt64());
-            else if (!column.isNull())
-                value = QString::fromUtf8(column.getText());
-            row.insert(QString::fromUtf8(column.getName()), value);
-        }
-        rows << table.map(row);
-        if (rows.size() > 1)
-            throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(letter));
-    }
+    const QString sql = QStringLiteral("SELECT * FROM alephbet WHERE %1 = ?").arg(alephbet().hebrbuchstabe().qualifiedName());
+    QCoro::Task<QList<ResultRow>> task = m_connection->run<QList<ResultRow>>(rowJob(sql, letter));
+    const QList<ResultRow> rows = co_await std::move(task);
     if (rows.isEmpty())
         throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: keine Zeile für »%1« (no element)").arg(letter));
-    co_return rows.first();
+    co_return alephbet().map(rows.first());
 }
 
 QCoro::Task<QStringList> KavrelinDB::fetchDbColumn(const TableDescription *table, ColumnDescriptor column)
 {
-    co_await m_connection->database();
-    StatementUse statement(m_connection->statement(selectDistinct(column, table->sqlName())));
-    co_return readTexts(*statement);
+    const QString sql = selectDistinct(column, table->sqlName());
+    const QString name = column.qualifiedName();
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(columnJob(sql, name));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<QString> KavrelinDB::fetchAdditionalTask(QString value, ColumnDescriptor searchColumn, ColumnDescriptor resultColumn)
 {
-    co_await m_connection->database();
-    StatementUse statement(m_connection->statement(
-        selectDistinct(resultColumn, QStringLiteral("alephbet")) + QStringLiteral(" WHERE %1 = ?").arg(searchColumn.qualifiedName())));
-    bindText(*statement, 1, value);
-    const QStringList values = readTexts(*statement);
+    const QString sql = selectDistinct(resultColumn, QStringLiteral("alephbet"))
+        + QStringLiteral(" WHERE %1 = ?").arg(searchColumn.qualifiedName());
+    const QString name = resultColumn.qualifiedName();
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(additionalTaskJob(sql, name, value));
+    const QStringList values = co_await std::move(task);
     if (values.isEmpty())
         throw DatabaseError(QStringLiteral("fetchAdditionalTask: kein Wert für »%1« (no element)").arg(value));
     if (values.size() > 1)
@@ -168,20 +271,18 @@ QCoro::Task<QString> KavrelinDB::fetchAdditionalTask(QString value, ColumnDescri
 QCoro::Task<QStringList> KavrelinDB::fetchCorrectAnswer(QString value, ColumnDescriptor questionColumn,
                                                         ColumnDescriptor answerColumn, int oktave)
 {
-    co_await m_connection->database();
-    StatementUse statement(m_connection->statement(
-        selectDistinct(answerColumn, joinedWithOctaves())
-        + QStringLiteral(" WHERE (%1 = ?) AND (%2 = ?)").arg(oktavenmap().oktave().qualifiedName(), questionColumn.qualifiedName())));
-    statement->bind(1, oktave);
-    bindText(*statement, 2, value);
-    co_return readTexts(*statement);
+    const QString sql = selectDistinct(answerColumn, joinedWithOctaves())
+        + QStringLiteral(" WHERE (%1 = ?) AND (%2 = ?)").arg(oktavenmap().oktave().qualifiedName(), questionColumn.qualifiedName());
+    const QString name = answerColumn.qualifiedName();
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(correctAnswerJob(sql, name, value, oktave));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<QStringList> KavrelinDB::fetchOctaveFromAlephbet(ColumnDescriptor column, int oktave)
 {
-    co_await m_connection->database();
-    StatementUse statement(m_connection->statement(
-        selectDistinct(column, joinedWithOctaves()) + QStringLiteral(" WHERE %1 = ?").arg(oktavenmap().oktave().qualifiedName())));
-    statement->bind(1, oktave);
-    co_return readTexts(*statement);
+    const QString sql = selectDistinct(column, joinedWithOctaves())
+        + QStringLiteral(" WHERE %1 = ?").arg(oktavenmap().oktave().qualifiedName());
+    const QString name = column.qualifiedName();
+    QCoro::Task<QStringList> task = m_connection->run<QStringList>(octaveJob(sql, name, oktave));
+    co_return co_await std::move(task);
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <chrono>
 
@@ -30,13 +31,13 @@ QCoro::Task<DatabaseFile> locatePlatformDatabase()
         // The installed file is used in place and never written: a missing one
         // must not be replaced by an empty database.
         if (!QFileInfo::exists(path))
-            throw DatabaseError(QStringLiteral("Die Datenbankdatei fehlt: %1").arg(path));
-        co_return DatabaseFile{path, true};
+            throw DatabaseError(QStringLiteral("Die Datenbankdatei fehlt: %1").arg(path), DatabaseError::Cause::Missing);
+        co_return DatabaseFile{path, true, true};
     }
 
     const QString documents = platform.documentsDir();
     if (documents.isEmpty())
-        throw DatabaseError(QStringLiteral("Kein Dokumentenordner verfügbar."));
+        throw DatabaseError(QStringLiteral("Kein Dokumentenordner verfügbar."), DatabaseError::Cause::Missing);
     const QString path = platform.joinPath({documents, kDatabaseFileName});
     if (QFileInfo::exists(path)) {
         logLine(lcDb(), QStringLiteral("Opening existing database at %1").arg(path));
@@ -46,12 +47,14 @@ QCoro::Task<DatabaseFile> locatePlatformDatabase()
     logLine(lcDb(), QStringLiteral("Creating new copy of database from asset at %1").arg(path));
     const QByteArray bytes = platform.loadAsset(kDatabaseAsset);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw DatabaseError(QStringLiteral("Ordner kann nicht angelegt werden: %1").arg(documents));
+        throw DatabaseError(
+            QStringLiteral("Ordner kann nicht angelegt werden: %1").arg(documents), DatabaseError::Cause::Transient);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.remove();
-        throw DatabaseError(QStringLiteral("Die Datenbank kann nicht kopiert werden nach %1: %2").arg(path, reason));
+        throw DatabaseError(QStringLiteral("Die Datenbank kann nicht kopiert werden nach %1: %2").arg(path, reason),
+            DatabaseError::Cause::Transient);
     }
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -67,15 +70,18 @@ LazyConnection::LazyConnection(Locator locator, QObject *parent)
 
 LazyConnection::~LazyConnection() = default;
 
-QCoro::Task<SQLite::Database *> LazyConnection::database()
+QCoro::Task<void> LazyConnection::opened()
 {
     while (m_state == State::Opening)
         co_await qCoro(this, &LazyConnection::openingFinished);
-    if (m_state == State::NotOpened)
+    if (m_state == State::NotOpened) {
         co_await open();
+        // A transient failure was handed to the callers of this opening only.
+        if (m_state == State::NotOpened)
+            std::rethrow_exception(m_error);
+    }
     if (m_state == State::Failed)
         std::rethrow_exception(m_error);
-    co_return m_db.get();
 }
 
 QCoro::Task<void> LazyConnection::open()
@@ -84,33 +90,42 @@ QCoro::Task<void> LazyConnection::open()
     ++m_openingsStarted;
     try {
         const DatabaseFile file = co_await m_locator();
-        const int flags = file.readOnly ? SQLite::OPEN_READONLY : (SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        try {
-            m_db = std::make_unique<SQLite::Database>(file.path.toStdString(), flags);
-        } catch (const SQLite::Exception &e) {
-            throw DatabaseError(QStringLiteral("SQLite kann %1 nicht öffnen: %2").arg(file.path, QString::fromUtf8(e.what())));
-        }
-        if (m_setUp)
-            m_setUp(*m_db);
+        if (!m_worker)
+            m_worker = std::make_unique<DatabaseWorker>(QStringLiteral("content database"));
+        QFuture<bool> done = submitOpening(file);
+        co_await done;
         m_state = State::Open;
-    } catch (const SQLite::Exception &e) {
-        m_db.reset();
-        m_error = std::make_exception_ptr(DatabaseError(QString::fromUtf8(e.what())));
-        m_state = State::Failed;
     } catch (...) {
-        m_db.reset();
         m_error = std::current_exception();
-        m_state = State::Failed;
+        m_state = DatabaseError::causeOf(m_error) == DatabaseError::Cause::Transient ? State::NotOpened : State::Failed;
     }
     emit openingFinished();
 }
 
-SQLite::Statement &LazyConnection::statement(const QString &sql)
+QFuture<bool> LazyConnection::submitOpening(const DatabaseFile &file)
 {
-    auto &slot = m_statements[sql];
-    if (!slot)
-        slot = std::make_shared<SQLite::Statement>(*m_db, sql.toStdString());
-    return *slot;
+    int flags = SQLite::OPEN_READONLY;
+    QString name = file.path;
+    if (file.immutable) {
+        flags |= SQLite::OPEN_URI;
+        name = QString::fromUtf8(QUrl::fromLocalFile(file.path).toEncoded()) + QStringLiteral("?immutable=1");
+    } else if (!file.readOnly) {
+        flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    }
+    return m_worker->run<bool>([path = file.path, name, flags, setUp = m_setUp](SqliteSession &session) {
+        try {
+            session.open(path, name, flags);
+            if (setUp)
+                setUp(session.database());
+        } catch (const SQLite::Exception &e) {
+            session.close();
+            throw DatabaseError(QString::fromUtf8(e.what()), DatabaseError::causeOfSqliteCode(e.getErrorCode()));
+        } catch (...) {
+            session.close();
+            throw;
+        }
+        return true;
+    });
 }
 
 std::unique_ptr<LazyConnection> openConnection()

@@ -29,10 +29,10 @@ void PuzzleState::setLetter(const QString &letter)
     emit letterChanged();
 }
 
-QString PuzzleState::failureText()
+QString PuzzleState::failureText(DatabaseError::Cause cause)
 {
-    return QStringLiteral("Das Puzzle zu diesem Buchstaben konnte nicht geladen werden. "
-                          "Gehe zurück und versuche es noch einmal.");
+    return QStringLiteral("Das Puzzle zu diesem Buchstaben konnte nicht geladen werden. ")
+        + DatabaseError::learnerReason(cause) + QLatin1Char(' ') + DatabaseError::learnerAdvice(cause);
 }
 
 QString PuzzleState::headText()
@@ -56,15 +56,18 @@ QCoro::Task<> PuzzleState::fetchPuzzleMaster()
     const QString letter = m_letter;
     std::unique_ptr<PuzzleMaster> master;
     QString failure;
+    DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
         master = co_await PuzzleMaster::create(letter);
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
+        cause = DatabaseError::causeOf(e);
     }
     if (!self)
         co_return; // the page was closed meanwhile
     if (!master) {
         logLine(lcPuzzle(), QStringLiteral("Puzzle for %1 could not be built: %2").arg(letter, failure));
+        m_failureCause = cause;
         m_loadFailed = true;
         emit loadedChanged();
         co_return;

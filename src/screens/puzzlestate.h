@@ -1,5 +1,7 @@
 #pragma once
 
+#include "databaseerror.h"
+
 #include "enums.h"
 #include "puzzledragtargetsstate.h"
 #include "puzzlemaster.h"
@@ -25,7 +27,7 @@ class PuzzleState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loadedChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadedChanged)
-    Q_PROPERTY(QString failureText READ failureText CONSTANT)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY loadedChanged)
     Q_PROPERTY(PuzzleDragTargetsState *dragTargets READ dragTargets NOTIFY loadedChanged)
     Q_PROPERTY(int aspectCount READ aspectCount NOTIFY loadedChanged)
     Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged)
@@ -55,7 +57,9 @@ public:
     bool isDesktop() const { return m_isDesktop; }
     bool isLoaded() const { return m_isLoaded; }
     bool loadFailed() const { return m_loadFailed; }
-    static QString failureText();
+    // Why the puzzle could not be built and what helps.
+    QString failureText() const { return failureText(m_failureCause); }
+    static QString failureText(DatabaseError::Cause cause);
     PuzzleDragTargetsState *dragTargets() const { return m_dragTargets; }
     PuzzleMaster *puzzleMaster() const { return m_puzzleMaster.get(); }
 
@@ -100,6 +104,7 @@ private:
     bool m_started = false;
     bool m_isLoaded = false;
     bool m_loadFailed = false;
+    DatabaseError::Cause m_failureCause = DatabaseError::Cause::Unknown;
     std::unique_ptr<PuzzleMaster> m_puzzleMaster;
     PuzzleDragTargetsState *m_dragTargets = nullptr;
     int m_aspectIndex = 0;

@@ -20,10 +20,13 @@ class ScreenLayout : public QObject
 public:
     static ScreenLayout *create(QQmlEngine *, QJSEngine *) { return new ScreenLayout; }
 
-    // The desktop window's size when it opens.
-    static QSize initialWindowSize() { return {1280, 800}; }
-    static int initialWindowWidth() { return initialWindowSize().width(); }
-    static int initialWindowHeight() { return initialWindowSize().height(); }
+    // The desktop window's size when it opens: the design size, made smaller
+    // (same shape) when the primary screen's free area cannot hold it.
+    static QSize initialWindowSize();
+    static QSize designWindowSize() { return {1280, 800}; }
+    // The design size fitted into an available area; room is left for the
+    // window frame, which is not known before the window shows.
+    static QSize fittedWindowSize(QSize available);
     Q_INVOKABLE static bool isDesktop();
     // min(available, cap); a cap of 0 means none.
     Q_INVOKABLE static qreal layoutHeight(qreal available, qreal cap = 0);

@@ -167,12 +167,20 @@ void TrainingLevelsOverviewState::openPDFdocExternalWindows(const QString &fileN
     PlatformService &platform = PlatformService::instance();
     const QString folder = platform.desktopAssetFolder();
     const QString path = platform.joinPath({folder, fileName});
-    if (platform.os() == Os::Windows) {
+    QString message;
+    if (!QFileInfo::exists(path)) {
+        message = QStringLiteral("Datei nicht gefunden: %1").arg(path);
+    } else if (platform.os() == Os::Windows) {
         // The file's own association opens it; no command shell is involved.
-        platform.openFile(path, QStringLiteral("application/pdf"), QStringLiteral("com.adobe.pdf"));
-        return;
+        message = platform.openFile(path, QStringLiteral("application/pdf"), QStringLiteral("com.adobe.pdf"));
+    } else {
+        message = platform.startDetached({QStringLiteral("xdg-open"), {path}, folder})
+            ? QStringLiteral("done")
+            : QStringLiteral("Kein Programm zum Anzeigen von PDF-Dateien gefunden (xdg-open fehlt).");
     }
-    platform.startDetached({QStringLiteral("xdg-open"), {path}, folder});
+    if (message != QStringLiteral("done"))
+        showOpenResultDialog(message);
+    logLine(lcDocuments(), QStringLiteral("OpenResult: ") + message);
 }
 
 void TrainingLevelsOverviewState::showOpenResultDialog(const QString &message)

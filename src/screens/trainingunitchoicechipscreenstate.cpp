@@ -55,10 +55,12 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
 {
     std::unique_ptr<Game> game;
     QString failure;
+    DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
         game = co_await Game::create(std::move(gameModel));
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
+        cause = DatabaseError::causeOf(e);
     }
     if (!self) {
         logLine(lcGame(), QStringLiteral("Quiz closed before its game was ready; the game is dropped."));
@@ -67,7 +69,7 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
     if (game)
         self->gameReady(std::move(game));
     else
-        self->gameFailed(failure);
+        self->gameFailed(failure, cause);
 }
 
 void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
@@ -85,9 +87,10 @@ void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
     viewUpdated();
 }
 
-void TrainingUnitChoicechipScreenState::gameFailed(const QString &reason)
+void TrainingUnitChoicechipScreenState::gameFailed(const QString &reason, DatabaseError::Cause cause)
 {
     logLine(lcGame(), QStringLiteral("The quiz could not be generated: ") + reason);
+    m_failureCause = cause;
     m_loadFailed = true;
     viewUpdated();
 }
@@ -154,10 +157,10 @@ void TrainingUnitChoicechipScreenState::viewUpdated()
     emit viewChanged();
 }
 
-QString TrainingUnitChoicechipScreenState::failureText()
+QString TrainingUnitChoicechipScreenState::failureText(DatabaseError::Cause cause)
 {
-    return QStringLiteral("Das Quiz konnte nicht geladen werden: Die Lerninhalte sind nicht lesbar.\n"
-                          "Gehe zurück und versuche es noch einmal.");
+    return QStringLiteral("Das Quiz konnte nicht geladen werden: ") + DatabaseError::learnerReason(cause)
+        + QLatin1Char('\n') + DatabaseError::learnerAdvice(cause);
 }
 
 int TrainingUnitChoicechipScreenState::unitCount() const

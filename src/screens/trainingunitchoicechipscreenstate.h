@@ -1,5 +1,6 @@
 #pragma once
 
+#include "databaseerror.h"
 #include "examunitbloc.h"
 #include "examunitmodel.h"
 #include "game.h"
@@ -35,7 +36,7 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(bool firstUnitPending READ firstUnitPending NOTIFY viewChanged)
     Q_PROPERTY(bool quizStarted READ quizStarted NOTIFY viewChanged)
     Q_PROPERTY(bool quizFinished READ quizFinished NOTIFY viewChanged)
-    Q_PROPERTY(QString failureText READ failureText CONSTANT)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY viewChanged)
     Q_PROPERTY(int unitCount READ unitCount NOTIFY viewChanged)
     // The unit on display.
     Q_PROPERTY(QString task READ task NOTIFY unitChanged)
@@ -67,7 +68,7 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
 public:
     // What the whole screen shows.
     enum class View {
-        Loading, // the game is being generated: spinner, no back button
+        Loading, // the game is being generated: spinner and back button
         Failed, // the game could not be generated: message and back button
         Waiting, // the page with its back button, waiting for a unit
         Unit, // a unit with its chips
@@ -96,7 +97,9 @@ public:
     bool firstUnitPending() const { return m_firstUnitPending; }
     bool quizStarted() const { return m_quizStarted; }
     bool quizFinished() const { return m_quizFinished; }
-    static QString failureText();
+    // Why the game could not be generated and what helps.
+    QString failureText() const { return failureText(m_failureCause); }
+    static QString failureText(DatabaseError::Cause cause);
     int unitCount() const;
     Game *game() const { return m_game.get(); }
     const ExamUnitPtr &examUnit() const { return m_examUnit; }
@@ -156,7 +159,7 @@ private:
     static QCoro::Task<> fetchGame(QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel);
 
     void gameReady(std::unique_ptr<Game> game);
-    void gameFailed(const QString &reason);
+    void gameFailed(const QString &reason, DatabaseError::Cause cause);
     void requestUnit();
     void receive(const ExamUnitElement &element);
     void showUnit(const ExamUnitPtr &unit, quint64 serial);
@@ -171,6 +174,7 @@ private:
     ExamUnitPtr m_examUnit;
     bool m_gameLoaded = false;
     bool m_loadFailed = false;
+    DatabaseError::Cause m_failureCause = DatabaseError::Cause::Unknown;
     bool m_initialized = false;
     bool m_firstUnitPending = true;
     bool m_quizStarted = false;

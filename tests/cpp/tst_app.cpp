@@ -1,11 +1,13 @@
 // Start-up: window title per platform, "/" first, no database work yet.
 #include "app.h"
+#include "screenlayout.h"
 #include "testsupport.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +77,54 @@ private slots:
                  current->metaObject()->className());
         QCOMPARE(gDB().connection().openingsStarted(), 0);
         QVERIFY(!QFile::exists(dir.filePath("never-opened.db")));
+        replaceGDBForTesting(nullptr);
+    }
+
+    // The first desktop window fits the screen's free area, frame included,
+    // and keeps its shape; with room to spare it has the design size.
+    void firstWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::newRow("full HD") << QSize(1920, 1050);
+        QTest::newRow("1280 x 800 with a panel") << QSize(1280, 770);
+        QTest::newRow("1280 x 800 at scale factor 2") << QSize(640, 370);
+        QTest::newRow("1366 x 768 laptop") << QSize(1366, 738);
+        QTest::newRow("portrait tablet") << QSize(800, 1250);
+    }
+    void firstWindowFitsTheScreen()
+    {
+        QFETCH(QSize, available);
+        const QSize design = ScreenLayout::designWindowSize();
+        const QSize size = ScreenLayout::fittedWindowSize(available);
+        if (available.width() >= 1.1 * design.width() && available.height() >= 1.1 * design.height()) {
+            QCOMPARE(size, design);
+            return;
+        }
+        // Room for a title bar and borders.
+        QVERIFY2(size.width() <= 0.95 * available.width() && size.height() <= 0.95 * available.height(),
+            qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QVERIFY(qAbs(size.width() * design.height() - size.height() * design.width()) <= design.width());
+        QVERIFY(size.width() >= 0.85 * std::min(available.width(), design.width())
+            || size.height() >= 0.85 * std::min(available.height(), design.height()));
+    }
+    void desktopWindowOpensInsideTheScreen()
+    {
+        PlatformScope platform;
+        platform->setOs(Os::Linux);
+        QTemporaryDir dir;
+        replaceGDBForTesting(dbOnFile(dir.filePath("never-opened.db")));
+        QQmlApplicationEngine engine;
+        App::prepareEngine(engine);
+        engine.load(App::mainUrl());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY2(window->width() <= available.width() && window->height() <= available.height(),
+            qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                           .arg(window->width())
+                           .arg(window->height())
+                           .arg(available.width())
+                           .arg(available.height())));
         replaceGDBForTesting(nullptr);
     }
 

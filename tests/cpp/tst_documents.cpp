@@ -40,6 +40,7 @@ class TstDocuments : public QObject
     QList<PlatformService::OpenRequest> m_opened;
     QList<PlatformService::ShellCommand> m_started;
     QString m_openAnswer;
+    bool m_commandStarts = true;
 
     // A platform whose folders are empty temporary directories.
     void usePlatform(Os os, std::optional<int> sdk = std::nullopt)
@@ -54,7 +55,10 @@ class TstDocuments : public QObject
             m_opened << request;
             return m_openAnswer;
         });
-        (*m_platform)->setCommandStarter([this](const PlatformService::ShellCommand &command) { m_started << command; });
+        (*m_platform)->setCommandStarter([this](const PlatformService::ShellCommand &command) {
+            m_started << command;
+            return m_commandStarts;
+        });
     }
 
 private slots:
@@ -67,9 +71,14 @@ private slots:
         m_opened.clear();
         m_started.clear();
         m_openAnswer = QStringLiteral("done");
+        m_commandStarts = true;
     }
     void cleanup()
     {
+        // A Windows-style asset folder is one oddly named folder beside the program's.
+        const QString folder = PlatformService::instance().desktopAssetFolder();
+        if (folder.contains(QLatin1Char('\\')))
+            QDir(folder).removeRecursively();
         m_platform.reset();
     }
 
@@ -161,13 +170,15 @@ private slots:
     {
         QFETCH(Os, os);
         usePlatform(os);
+        const QString folder = PlatformService::instance().desktopAssetFolder();
+        const QString path = PlatformService::instance().joinPath({folder, kManual});
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
         TrainingLevelsOverviewState state;
         state.componentComplete();
         QVERIFY(!state.showsLoadingView());
         state.openDocument(kManual);
 
-        const QString folder = PlatformService::instance().desktopAssetFolder();
-        const QString path = PlatformService::instance().joinPath({folder, kManual});
         QVERIFY(path.endsWith((os == Os::Windows ? "\\" : "/") + kManual));
         if (os == Os::Linux) {
             QCOMPARE(m_started.size(), 1);
@@ -181,9 +192,44 @@ private slots:
             QCOMPARE(m_opened.first().path, path);
             QCOMPARE(m_opened.first().mimeType, "application/pdf");
         }
-        // Nothing is ever copied on the desktop, and a failure stays silent.
+        // Nothing is ever copied on the desktop.
         QVERIFY(QDir(m_documents->path()).isEmpty() && QDir(m_external->path()).isEmpty());
         QVERIFY(!state.openResultDialogVisible());
+    }
+
+    // A document link that cannot work says why, on screen and in the log.
+    void desktopFailureShowsTheDialog_data()
+    {
+        QTest::addColumn<Os>("os");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Linux, PDF missing") << Os::Linux << false << "Datei nicht gefunden: ";
+        QTest::newRow("Linux, xdg-open missing") << Os::Linux << true << "Kein Programm zum Anzeigen von PDF-Dateien gefunden";
+        QTest::newRow("Windows, PDF missing") << Os::Windows << false << "Datei nicht gefunden: ";
+        QTest::newRow("Windows, no viewer") << Os::Windows << true << "Keine App";
+    }
+    void desktopFailureShowsTheDialog()
+    {
+        QFETCH(Os, os);
+        QFETCH(bool, fileThere);
+        QFETCH(QString, message);
+        usePlatform(os);
+        m_commandStarts = false;
+        m_openAnswer = QStringLiteral("Keine App gefunden.");
+        const QString folder = PlatformService::instance().desktopAssetFolder();
+        if (fileThere) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile(PlatformService::instance().joinPath({folder, kManual})).open(QIODevice::WriteOnly));
+        }
+        TrainingLevelsOverviewState state;
+        state.componentComplete();
+        TestSupport::LogCapture log;
+        state.openDocument(kManual);
+        QVERIFY(state.openResultDialogVisible());
+        QVERIFY2(state.openResultMessage().startsWith(message), qPrintable(state.openResultMessage()));
+        QVERIFY(log.contains(QStringLiteral("OpenResult: ") + state.openResultMessage()));
+        // A missing file is never handed to a viewer.
+        QCOMPARE(m_started.size() + m_opened.size(), fileThere ? 1 : 0);
     }
 
     void androidOpensTheProvidedFile_data()

@@ -82,9 +82,9 @@ private slots:
         QStringList zahl = TestSupport::await(gDB().fetchDbColumn(&gDB().alephbet(), col("zahl")));
         zahl.sort();
         QCOMPARE(zahl, (QStringList{"1", "2", "4", "5", "6", "7"}));
-        const QStringList names = TestSupport::await(gDB().fetchDbColumn(&gDB().alephbet(), col("name")));
-        QCOMPARE(names.size(), 6);
-        QCOMPARE(std::count_if(names.begin(), names.end(), [](const QString &n) { return n.isNull(); }), 1);
+        // An absent value is refused, naming the letter and the column.
+        const QString error = errorOf(gDB().fetchDbColumn(&gDB().alephbet(), col("name")));
+        QVERIFY2(error.contains(QStringLiteral("»ד« hat keinen Wert in alephbet.name")), qPrintable(error));
     }
 
     void octaveValues_data()
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(TestSupport::await(gDB().fetchAdditionalTask("ב", col("hebr_buchstabe"), col("lat_buchstabe"))), QStringLiteral("B"));
         // Two rows match but share the result value.
         QCOMPARE(TestSupport::await(gDB().fetchAdditionalTask("A", col("lat_buchstabe"), col("symbolik_rot"))), QStringLiteral("Luft"));
-        QVERIFY(TestSupport::await(gDB().fetchAdditionalTask("ד", col("hebr_buchstabe"), col("name"))).isNull());
+        QVERIFY(errorOf(gDB().fetchAdditionalTask("ד", col("hebr_buchstabe"), col("name"))).contains(QStringLiteral("»ד« hat keinen Wert")));
         QVERIFY(errorOf(gDB().fetchAdditionalTask("A", col("lat_buchstabe"), col("name"))).contains(QStringLiteral("too many")));
         QVERIFY(errorOf(gDB().fetchAdditionalTask("ש", col("hebr_buchstabe"), col("name"))).contains(QStringLiteral("no element")));
     }

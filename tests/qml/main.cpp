@@ -1,8 +1,23 @@
 #include "app.h"
 #include "testsupport.h"
+#include "databaseworker.h"
+#include "platformservice.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#include <chrono>
+
+// Lets a test make every database read slow and see whether one still runs.
+class DatabaseHook : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void delayJobs(int ms) { DatabaseWorker::setJobDelayForTesting(std::chrono::milliseconds(ms)); }
+    Q_INVOKABLE int unfinishedJobs() const { return DatabaseWorker::unfinishedJobs(); }
+};
 
 class Setup : public QObject
 {
@@ -15,7 +30,14 @@ public slots:
         App::loadFonts();
         TestSupport::fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
     }
-    void qmlEngineAvailable(QQmlEngine *engine) { App::prepareEngine(*engine); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        App::prepareEngine(*engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("databaseHook"), &m_hook);
+    }
+
+private:
+    DatabaseHook m_hook;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(kavrelin, Setup)

@@ -65,6 +65,37 @@ TestCase {
                   && !page.quiz.awaitingUnit && chipFor(page, page.quiz.correctAnswer) !== null)
     }
 
+    // Every database read held back: the page keeps drawing and its back
+    // button closes it while the quiz is still being generated.
+    function test_slowQueryLeavesThePageResponsive() {
+        databaseHook.delayJobs(400)
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton1") !== null)
+        const menu = app.stack.currentItem
+        waitForRendering(menu)
+        mouseClick(findChild(menu, "sublevelButton1"))
+        tryVerify(() => app.stack.currentItem !== menu && !app.stack.busy)
+        const page = app.stack.currentItem
+        compare(page.quiz.view, TrainingUnitChoicechipScreenState.Loading)
+
+        let frames = 0
+        const count = () => ++frames
+        page.Window.window.frameSwapped.connect(count)
+        tryVerify(() => frames >= 5)
+        page.Window.window.frameSwapped.disconnect(count)
+        compare(page.quiz.view, TrainingUnitChoicechipScreenState.Loading)
+        verify(databaseHook.unfinishedJobs() > 0)
+
+        const back = findChild(page, "backButton")
+        verify(back.visible)
+        mouseClick(back)
+        tryVerify(() => app.stack.currentItem === menu && !app.stack.busy)
+        // Closed while the reads still run; their result is dropped.
+        verify(databaseHook.unfinishedJobs() > 0)
+        databaseHook.delayJobs(0)
+        tryVerify(() => databaseHook.unfinishedJobs() === 0, 20000)
+    }
+
     function test_allRightEndsWith48Of48() {
         const app = createTemporaryObject(appComponent, testCase)
         const page = openQuiz(app)

@@ -37,12 +37,11 @@ QString FakePlatform::openFile(const QString &path, const QString &mimeType, con
     return HostPlatform::openFile(path, mimeType, uti);
 }
 
-void FakePlatform::startDetached(const ShellCommand &command)
+bool FakePlatform::startDetached(const ShellCommand &command)
 {
     if (m_commandStarter)
-        m_commandStarter(command);
-    else
-        HostPlatform::startDetached(command);
+        return m_commandStarter(command);
+    return HostPlatform::startDetached(command);
 }
 
 void FakePlatform::reset()

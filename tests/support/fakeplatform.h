@@ -38,8 +38,8 @@ public:
 
     QString openFile(const QString &path, const QString &mimeType, const QString &uti) override;
     void setFileOpener(std::function<QString(const OpenRequest &)> opener) { m_fileOpener = std::move(opener); }
-    void startDetached(const ShellCommand &command) override;
-    void setCommandStarter(std::function<void(const ShellCommand &)> starter) { m_commandStarter = std::move(starter); }
+    bool startDetached(const ShellCommand &command) override;
+    void setCommandStarter(std::function<bool(const ShellCommand &)> starter) { m_commandStarter = std::move(starter); }
 
     // Back to the machine's real platform and folders.
     void reset();
@@ -53,5 +53,5 @@ private:
     std::optional<int> m_androidSdkLevel;
     mutable std::atomic<int> m_assetLoads = 0;
     std::function<QString(const OpenRequest &)> m_fileOpener;
-    std::function<void(const ShellCommand &)> m_commandStarter;
+    std::function<bool(const ShellCommand &)> m_commandStarter;
 };
