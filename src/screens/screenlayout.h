@@ -23,6 +23,8 @@ public:
     // The desktop window's size when it opens: the design size, made smaller
     // (same shape) when the primary screen's free area cannot hold it.
     static QSize initialWindowSize();
+    static int initialWindowWidth() { return initialWindowSize().width(); }
+    static int initialWindowHeight() { return initialWindowSize().height(); }
     static QSize designWindowSize() { return {1280, 800}; }
     // The design size fitted into an available area; room is left for the
     // window frame, which is not known before the window shows.
