@@ -209,7 +209,7 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
             QStringLiteral("*Weiter zu den Training-Level* öffnet die Übersicht der Level."),
         });
 
-    flow.chapter(QStringLiteral("Die Training-Level"));
+    flow.chapter(QStringLiteral("Die Training-Level"), 200);
     flow.paragraph(QStringLiteral(
         "Die Seite *Training-Level* erklärt die vier Level und hat für jedes einen farbigen Knopf, unter Windows und Linux "
         "rechts, auf dem Mac, Tablet und Telefon unten. Zweimal steht im Text das Wort *hier*: Das erste öffnet diese Anleitung, das "
