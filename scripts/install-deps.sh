@@ -13,7 +13,7 @@ PACKAGES=(
   qml6-module-qtquick-dialogs qml6-module-qttest qml6-module-qtquick-shapes
   fonts-sil-ezra fonts-cabinsketch
   libqt6svg6
-  xvfb xauth poppler-utils
+  xvfb xauth x11-utils poppler-utils
   appstream clang libclang-rt-14-dev
 )
 

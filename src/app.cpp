@@ -86,7 +86,8 @@ void prefetchBlackboard()
 void prepareApplication()
 {
     QGuiApplication::setApplicationName(QStringLiteral("kavrelin-trainer"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kavrelin Lernkurs"));
+    // The task list's title comes from the desktop entry's Name. A display
+    // name would do it too, but Qt appends that to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelin-trainer"));
     // Decodes on a worker while the rest starts.
     prefetchBlackboard();

@@ -6,6 +6,7 @@
 #include "platformservice.h"
 
 #include <QCoroTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -117,6 +118,10 @@ QCoro::Task<> TrainingLevelsOverviewState::copyAssetFileToAppDocsFolder(QString 
     }
     logLine(lcDocuments(), QStringLiteral("Copying file ") + fileName + QStringLiteral(" to ") + folder);
     const QByteArray bytes = PlatformService::instance().loadAsset(QStringLiteral("assets/") + fileName);
+    // NewOnly does not create missing folders, and a fresh install may not
+    // have its documents folder yet.
+    if (!QDir().mkpath(folder))
+        throw failure(QStringLiteral("Ordner %1 konnte nicht angelegt werden").arg(folder));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw failure(QStringLiteral("%1 konnte nicht angelegt werden (%2)").arg(path, file.errorString()));

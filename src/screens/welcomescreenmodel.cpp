@@ -29,7 +29,7 @@ QString WelcomeScreenModel::introduction()
     return QStringLiteral(
         " Du brauchst keine weltliche Schulbank zu drücken, um auf spielerische Weise diese 27 hebräischen Zeichen zu "
         "lernen. Mit diesem Lernwerkzeug kannst Du Dir das hebräische Alphabet samt seiner Symbolik ganz allein "
-        "aneignen. Die 27 Zeichen erstrecken sich über drei Oktaven. Jeder Buchstabe hat einen Laut, einen "
+        "aneignen. Die 22 Buchstaben spannen sich über drei Oktaven. Jeder Buchstabe hat einen Laut, einen "
         "Zahlenwert, einen Namen, eine Bedeutung und eine rot-blaue Symbolik. Nun stellen sich Dir die 27 Zeichen "
         "der Reihe nach vor. Lass sie in aller Ruhe auf Dich wirken und in Dir nachhallen...");
 }

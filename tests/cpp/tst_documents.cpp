@@ -283,13 +283,20 @@ private slots:
     void applePlatformsProvideOnTheFirstTap_data()
     {
         QTest::addColumn<Os>("os");
-        QTest::newRow("macOS") << Os::MacOS;
-        QTest::newRow("iOS") << Os::IOS;
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("macOS") << Os::MacOS << "";
+        QTest::newRow("iOS") << Os::IOS << "";
+        // A fresh install whose documents folder does not exist yet.
+        QTest::newRow("macOS, no folder yet") << Os::MacOS << "Library/Documents";
+        QTest::newRow("iOS, no folder yet") << Os::IOS << "Documents";
     }
     void applePlatformsProvideOnTheFirstTap()
     {
         QFETCH(Os, os);
+        QFETCH(QString, folder);
         usePlatform(os);
+        const QString documents = folder.isEmpty() ? m_documents->path() : m_documents->filePath(folder);
+        (*m_platform)->setDocumentsDir(documents);
         TrainingLevelsOverviewState state;
         state.componentComplete();
         QVERIFY(!state.showsLoadingView());
@@ -298,8 +305,8 @@ private slots:
         TestSupport::LogCapture log;
         state.openDocument(kManual);
         QTRY_COMPARE(m_opened.size(), 1);
-        QCOMPARE(m_opened.first().path, m_documents->filePath(kManual));
-        QVERIFY(QFile::exists(m_documents->filePath(kManual)));
+        QCOMPARE(m_opened.first().path, documents + "/" + kManual);
+        QCOMPARE(readFile(documents + "/" + kManual), PlatformService::instance().loadAsset("assets/" + kManual));
         QVERIFY(m_started.isEmpty());
     }
 };

@@ -40,6 +40,8 @@ private slots:
         QVERIFY(text.startsWith(" Du brauchst keine weltliche Schulbank zu drücken, um auf spielerische Weise diese 27 "
                                 "hebräischen Zeichen zu lernen. "));
         QVERIFY(text.endsWith("..."));
+        // Only the 22 letters make up the octaves; the final forms belong to none.
+        QVERIFY(text.contains(" Die 22 Buchstaben spannen sich über drei Oktaven. "));
         QVERIFY(WelcomeScreenModel::motto().contains("ein \"komplexes Symbol\"! Alles was ist, ist durch das Wort "
                                                      "\"geWORTen\"!"));
     }

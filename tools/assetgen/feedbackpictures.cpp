@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FeedbackPictures {
@@ -54,8 +55,8 @@ QImage paint(const Verdict &verdict, std::uint32_t seed)
     const double w = kWidth;
 
     // Stars: the middle one larger and higher, like a podium.
-    const QPointF centres[3] = {{w / 2 - 150, 118}, {w / 2, 92}, {w / 2 + 150, 118}};
-    const double sizes[3] = {62, 80, 62};
+    const QPointF centres[3] = {{w / 2 - 140, 96}, {w / 2, 74}, {w / 2 + 140, 96}};
+    const double sizes[3] = {54, 70, 54};
     for (int i = 0; i < 3; ++i) {
         const bool earned = i < verdict.stars;
         const std::uint32_t starSeed = seed + 10u + std::uint32_t(i);
@@ -73,7 +74,7 @@ QImage paint(const Verdict &verdict, std::uint32_t seed)
     if (verdict.stars == 3) {
         Chalk::draw(image, kYellow, style(seed + 20u, 0.5f), [&](QPainter &p) {
             p.setPen(Chalk::pen(5.0));
-            const QPointF spots[4] = {{w / 2 - 250, 70}, {w / 2 + 250, 70}, {w / 2 - 235, 175}, {w / 2 + 235, 175}};
+            const QPointF spots[4] = {{w / 2 - 235, 52}, {w / 2 + 235, 52}, {w / 2 - 220, 146}, {w / 2 + 220, 146}};
             for (const QPointF &spot : spots) {
                 for (int ray = 0; ray < 4; ++ray) {
                     const double a = ray * 3.14159265 / 4;
@@ -85,13 +86,13 @@ QImage paint(const Verdict &verdict, std::uint32_t seed)
     }
 
     // Headline with a smiley after it.
-    const QFont headlineFont = Fonts::chalk(92);
-    const QPainterPath headline = TextPaths::centredOnBaseline(verdict.headline, headlineFont, w / 2 - 45, 282);
+    const QFont headlineFont = Fonts::chalk(86);
+    const QPainterPath headline = TextPaths::centredOnBaseline(verdict.headline, headlineFont, w / 2 - 45, 240);
     Chalk::draw(image, kWhite, style(seed + 30u, 0.45f), [&](QPainter &p) {
         p.setPen(Chalk::pen(2.5));
         p.drawPath(headline);
     });
-    const QPointF face(headline.boundingRect().right() + 62, 250);
+    const QPointF face(headline.boundingRect().right() + 62, 210);
     Chalk::draw(image, kYellow, style(seed + 40u, 0.5f), [&](QPainter &p) {
         QPainterPath ring;
         ring.addEllipse(face, 40, 40);
@@ -110,12 +111,15 @@ QImage paint(const Verdict &verdict, std::uint32_t seed)
         p.drawPath(mouth);
     });
 
-    // Two short lines of explanation.
-    const QFont lineFont = Fonts::chalk(37);
-    Chalk::draw(image, kBlue, style(seed + 50u, 0.6f), [&](QPainter &p) {
-        p.setPen(Chalk::pen(1.2));
-        p.drawPath(TextPaths::centredOnBaseline(verdict.line1, lineFont, w / 2, 345));
-        p.drawPath(TextPaths::centredOnBaseline(verdict.line2, lineFont, w / 2, 392));
+    // Two short lines of explanation, as large as the width allows: phones
+    // show the picture at about a third of its size.
+    const QSizeF room(w - 36, 80);
+    const QFont lineFont = Fonts::chalk(std::min(TextPaths::fitted(verdict.line1, Fonts::chalk(56), room).pixelSize(),
+        TextPaths::fitted(verdict.line2, Fonts::chalk(56), room).pixelSize()));
+    Chalk::draw(image, kBlue, style(seed + 50u, 0.7f), [&](QPainter &p) {
+        p.setPen(Chalk::pen(2.0));
+        p.drawPath(TextPaths::centredOnBaseline(verdict.line1, lineFont, w / 2, 320));
+        p.drawPath(TextPaths::centredOnBaseline(verdict.line2, lineFont, w / 2, 388));
     });
     return image;
 }
@@ -128,9 +132,9 @@ QList<Picture> paintAll()
         {QStringLiteral("Feedback48.png"), 3, QStringLiteral("Perfekt!"), QStringLiteral("Alle 48 Antworten richtig."),
             QStringLiteral("Du beherrschst diese Zuordnung!"), 2.0},
         {QStringLiteral("Feedback45-47.png"), 2, QStringLiteral("Sehr gut!"),
-            QStringLiteral("Nur ein bis drei Fehler –"), QStringLiteral("fast alles sitzt schon."), 1.5},
+            QStringLiteral("Nur ein bis drei Fehler —"), QStringLiteral("fast alles sitzt schon."), 1.5},
         {QStringLiteral("Feedback40-44.png"), 1, QStringLiteral("Gut gemacht!"),
-            QStringLiteral("Die meisten Antworten stimmen."), QStringLiteral("Übe die Fehler noch einmal."), 1.0},
+            QStringLiteral("Die meisten Antworten stimmen."), QStringLiteral("Übe die falschen noch einmal."), 1.0},
         {QStringLiteral("Feedback0-40.png"), 0, QStringLiteral("Weiter üben!"),
             QStringLiteral("Übung macht den Meister:"), QStringLiteral("Wiederhole die Oktaven in Ruhe."), 0.35},
     };

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <thread>
 
@@ -31,6 +33,29 @@ ChalkStyle style(std::uint32_t seed, float angle, float solidity)
 }
 
 } // namespace
+
+LetterPlacement placement(const Content &content)
+{
+    // The room between the underlined value and the name.
+    const QRectF room(0.19, 0.278, 0.62, 0.517);
+    const QFont reference = Fonts::hebrew(820);
+    qreal top = 0;
+    qreal bottom = 0;
+    qreal width = 0;
+    for (const ContentLetter &letter : content.letters) {
+        const QRectF ink = TextPaths::outline(letter.hebrbuchstabe, reference).boundingRect();
+        top = std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
+        width = std::max(width, ink.width());
+    }
+    const qreal scale = std::min({1.0, room.width() * kSide / width, room.height() * kSide / (bottom - top)});
+    LetterPlacement result;
+    result.font = Fonts::hebrew(std::floor(820 * scale));
+    const qreal used = (bottom - top) * result.font.pixelSize() / 820.0;
+    // Centred as a block: the tallest mast and the longest tail both fit.
+    result.baseline = room.top() + (room.height() - used / kSide) / 2 - top * result.font.pixelSize() / 820.0 / kSide;
+    return result;
+}
 
 QImage paint(const Content &content, const ContentLetter &letter, int index)
 {
@@ -60,12 +85,15 @@ QImage paint(const Content &content, const ContentLetter &letter, int index)
             Chalk::handLine(QPointF(ink.left() - 20, s * 0.26), QPointF(ink.right() + 20, s * 0.258), seed + 4, 2.0));
     });
 
-    // The letter: as large as the middle of the card allows, thickened a
-    // little because Ezra's hairlines would otherwise crumble into dust.
-    const QFont letterFont = TextPaths::fitted(letter.hebrbuchstabe, Fonts::hebrew(820), QSizeF(s * 0.62, s * 0.47));
+    // The letter: every card sets its letter at one size on one baseline,
+    // so that the tails of ך ן ף ץ ק and the mast of ל show as they do in
+    // print, thickened a little because Ezra's hairlines would otherwise
+    // crumble into dust.
+    const LetterPlacement place = placement(content);
     Chalk::draw(card, kChalkWhite, style(seed + 5, angle, 0.3f), [&](QPainter &p) {
         p.setPen(Chalk::pen(5.0));
-        p.drawPath(TextPaths::centredOnInk(letter.hebrbuchstabe, letterFont, QPointF(s / 2, s * 0.55)));
+        const QPainterPath glyph = TextPaths::outline(letter.hebrbuchstabe, place.font);
+        p.drawPath(glyph.translated(s / 2 - glyph.boundingRect().center().x(), s * place.baseline));
     });
 
     // German name at the bottom; final forms in blue so they stand apart.

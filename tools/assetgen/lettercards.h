@@ -2,6 +2,7 @@
 
 #include "contentsource.h"
 
+#include <QFont>
 #include <QImage>
 
 // The square picture card of one letter for the welcome page: the letter
@@ -9,6 +10,15 @@
 namespace LetterCards {
 
 constexpr int kSide = 1000;
+
+// One size and one baseline for the letters of all cards, so that no letter
+// loses its tail or mast to a box of its own.
+struct LetterPlacement
+{
+    QFont font;
+    double baseline = 0; // a fraction of the side, from the top
+};
+LetterPlacement placement(const Content &content);
 
 QImage paint(const Content &content, const ContentLetter &letter, int index);
 

@@ -140,19 +140,19 @@ int main(int argc, char *argv[])
                     for (int i = 0; i < 8 && i < content.letters.size(); ++i)
                         pictures.cards << cards()[i].scaled(160, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                     pictures.octaves = octaves().scaled(1000, 625, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    // Straight alpha, so that the PDF writer converts nothing.
+                    const auto print = [](const QImage &image, int side) {
+                        return ImageFiles::unpremultiplied(
+                            image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                    };
                     for (const auto &picture : feedback())
-                        pictures.feedback
-                            << picture.image.scaled(378, 213, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                    pictures.check
-                        = Icons::checkGreen().scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                    pictures.smileyGreen
-                        = Icons::smileyGreen().scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                    pictures.trashcan
-                        = Icons::trashcan().scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                    pictures.arrowLeft
-                        = Icons::arrowLeft().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                    pictures.arrowRight
-                        = Icons::arrowRight().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                        pictures.feedback << ImageFiles::unpremultiplied(
+                            picture.image.scaled(378, 213, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                    pictures.check = print(Icons::checkGreen(), 200);
+                    pictures.smileyGreen = print(Icons::smileyGreen(), 80);
+                    pictures.trashcan = print(Icons::trashcan(), 160);
+                    pictures.arrowLeft = print(Icons::arrowLeft(), 64);
+                    pictures.arrowRight = print(Icons::arrowRight(), 64);
                     Manual::write(content, pictures, path(QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf")));
                 }},
         };

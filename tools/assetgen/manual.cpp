@@ -45,10 +45,10 @@ QList<Level> quizLevels()
         {QStringLiteral("Level 2"), kLevel2,
             {{QStringLiteral("Hebr. Buchstabe - Schreibweise"), letter, QStringLiteral("die Schreibweise")},
                 {QStringLiteral("Hebr. Buchstabe - Bedeutung"),
-                    QStringLiteral("den Buchstaben, dazu\nSchreibweise, lat. Buchstabe und Zahl"),
+                    QStringLiteral("den Buchstaben, dazu\nSchreibweise, lat. Buchstaben und Zahl"),
                     QStringLiteral("die Bedeutung")},
                 {QStringLiteral("Hebr. Buchstabe - Name"),
-                    QStringLiteral("den Buchstaben, dazu\nlat. Buchstabe, Zahl und Bedeutung"),
+                    QStringLiteral("den Buchstaben, dazu\nlat. Buchstaben, Zahl und Bedeutung"),
                     QStringLiteral("den Namen")},
                 {QStringLiteral("Schreibweise - Hebr. Buchstabe"), QStringLiteral("die Schreibweise"), letter},
                 {QStringLiteral("Bedeutung - Hebr. Buchstabe"), QStringLiteral("die Bedeutung"), letter},
@@ -165,7 +165,7 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
         QStringLiteral("Der Kavrelin Lernkurs ist eine App zum Selbststudium der %1 hebräischen Zeichen: der %2 "
                        "Buchstaben von Aleph bis Taw und der %3 Endbuchstaben. Du lernst jedes Zeichen mit all seinen "
                        "Aspekten kennen, in Deinem eigenen Tempo und so oft Du willst. Die App merkt sich nichts: "
-                       "jede Übung beginnt frisch, und Du kannst jederzeit aufhören.")
+                       "Jede Übung beginnt frisch, und Du kannst jederzeit aufhören.")
             .arg(content.letters.size())
             .arg(content.letters.size() - finals.size())
             .arg(finals.size()));
@@ -195,22 +195,24 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
         "zuordnest."));
     flow.figure(
         210, [](QPainter &p, const QRectF &r) { Draw::appMap(p, r); },
-        QStringLiteral("Der Weg durch die App. Jede Seite verlässt Du mit dem Pfeil unten links; die Seite darunter "
-                       "erscheint so, wie Du sie verlassen hast."));
+        QStringLiteral("Der Weg durch die App. Die Seiten ab der Übersicht verlässt Du mit dem Pfeil unten links; "
+                       "die Seite darunter erscheint so, wie Du sie verlassen hast. Die Startseite hat keinen Pfeil; "
+                       "eine große Karte schließt Du mit einem Tipp, das Ergebnis mit *Zurück zur Übersicht* und die "
+                       "Meldung *Bravo!* mit *Schließen*."));
 
     flow.section(QStringLiteral("Die Startseite"), 200);
     flow.figure(170, [&](QPainter &p, const QRectF &r) { Draw::welcomeScreen(p, r, pictures); }, {},
         {
-            QStringLiteral("Die %1 Buchstabenkarten: ziehe den Streifen zur Seite, um alle zu sehen. Ein Tipp auf eine "
+            QStringLiteral("Die %1 Buchstabenkarten: Ziehe den Streifen zur Seite, um alle zu sehen. Ein Tipp auf eine "
                            "Karte zeigt sie groß, ein weiterer Tipp bringt Dich zurück.")
                 .arg(content.letters.size()),
             QStringLiteral("*Weiter zu den Training-Level* öffnet die Übersicht der Level."),
         });
 
-    flow.chapter(QStringLiteral("Die Training-Level"));
+    flow.chapter(QStringLiteral("Die Training-Level"), 200);
     flow.paragraph(QStringLiteral(
-        "Die Seite *Training-Level* erklärt die vier Level und hat für jedes einen farbigen Knopf, am Computer rechts, "
-        "auf Tablet und Telefon unten. Zweimal steht im Text das Wort *hier*: das erste öffnet diese Anleitung, das "
+        "Die Seite *Training-Level* erklärt die vier Level und hat für jedes einen farbigen Knopf, unter Windows und Linux "
+        "rechts, auf dem Mac, Tablet und Telefon unten. Zweimal steht im Text das Wort *hier*: Das erste öffnet diese Anleitung, das "
         "zweite die Übersichtstabelle aller Buchstaben (siehe „Die Begleitdokumente“)."));
     flow.definitions({
         {QStringLiteral("Level 1"), QStringLiteral("Hebr. Buchstaben – lat. Buchstaben – Zahl")},
@@ -222,8 +224,8 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
     flow.chapter(QStringLiteral("Level 1 bis 3: die Quiz"));
     flow.paragraph(QStringLiteral(
         "Jedes dieser Level öffnet ein Untermenü mit seinen Abfragen. Der Titel einer Abfrage nennt zuerst, was Du "
-        "siehst, und dann, was Du wählst: bei *Hebr. Buchstabe - Zahl* siehst Du einen hebräischen Buchstaben und "
-        "wählst seinen Zahlenwert. Fast jede Abfrage gibt es in beide Richtungen."));
+        "siehst, und dann, was Du wählst: Bei *Hebr. Buchstabe - Zahl* siehst Du einen hebräischen Buchstaben und "
+        "wählst seinen Zahlenwert. Jede Abfrage gibt es in beiden Richtungen."));
     flow.figure(
         quizTableHeight(), [](QPainter &p, const QRectF &r) { drawQuizTable(p, r); },
         QStringLiteral("Die Abfragen der drei Quiz-Level. In Level 3 erscheint die Aufgabe in der Farbe ihrer "
@@ -288,7 +290,7 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
         tile * 213.0 / 378.0 + 18, [&](QPainter &p, const QRectF &r) { Draw::feedbackRow(p, r, pictures); },
         QStringLiteral("Die vier Ergebnisbilder und wie viele richtige Antworten sie zeigen."));
     flow.paragraph(QStringLiteral(
-        "Nichts wird gespeichert: verlässt Du ein Quiz oder öffnest es neu, beginnt es von vorn, mit neu gemischten "
+        "Nichts wird gespeichert: Verlässt Du ein Quiz oder öffnest es neu, beginnt es von vorn, mit neu gemischten "
         "Fragen."));
 
     flow.chapter(QStringLiteral("Level 4: das Puzzle"));
@@ -312,7 +314,7 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
                 "ihn zur Seite ziehen."),
             QStringLiteral("Die Pfeile blättern den Streifen ein Stück weiter."),
             QStringLiteral(
-                "Das umrahmte Feld: ziehe den passenden Chip hinein. Wo Du ihn loslässt, ist gleich; er landet "
+                "Das umrahmte Feld: Ziehe den passenden Chip hinein. Wo Du ihn loslässt, ist gleich; er landet "
                 "auf seinem eigenen Platz."),
             QStringLiteral("Ein falscher Chip bleibt rot im Feld und sperrt seinen Platz …"),
             QStringLiteral("… bis Du ihn in den Papierkorb ziehst. Dann ist der Platz wieder frei."),
@@ -320,21 +322,30 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
                            "nächsten."),
         });
     flow.steps({
-        QStringLiteral("Ziehe den richtigen Chip aus dem Streifen in das Feld. Am Computer ziehst Du ihn gleich mit "
-                       "der Maus; auf Tablet und Telefon hältst Du ihn kurz gedrückt, bis er sich löst."),
-        QStringLiteral("Richtig: der Wert steht ruhig auf seinem Platz. Tippe auf *Nächster Aspekt*."),
-        QStringLiteral("Falsch: der Chip ist rot. Ziehe ihn in den Papierkorb und versuche es noch einmal."),
+        QStringLiteral("Ziehe den richtigen Chip aus dem Streifen in das Feld. Unter Windows und Linux ziehst Du "
+                       "ihn gleich mit der Maus; auf dem Mac, Tablet und Telefon hältst Du ihn kurz gedrückt, bis er "
+                       "sich löst."),
+        QStringLiteral("Richtig: Der Wert steht ruhig auf seinem Platz. Tippe auf *Nächster Aspekt*."),
+        QStringLiteral("Falsch: Der Chip ist rot. Ziehe ihn in den Papierkorb und versuche es noch einmal."),
         QStringLiteral("Sind alle Aspekte zugeordnet, wird der Rahmen grün und die App gratuliert Dir."),
     });
-    flow.paragraph(QStringLiteral("Die Endbuchstaben %1 haben keine eigene Bedeutung und keinen eigenen Namen. Bei "
-                                  "ihnen fragt das Puzzle deshalb nur fünf Aspekte ab.")
-                       .arg(hebrewList(finals)));
+    flow.paragraph(QStringLiteral("Die Endbuchstaben %1 teilen Bedeutung und Namen mit ihrem Grundbuchstaben: %2 ist "
+                                  "das End-%3, seine Schreibweise „%4“. Bei ihnen fragt das Puzzle deshalb nur fünf "
+                                  "Aspekte ab.")
+                       .arg(hebrewList(finals), finals.first().hebrbuchstabe + QChar(0x200E),
+                           LetterNames::baseLetter(content, finals.first()).name, finals.first().schreibweise));
     flow.section(QStringLiteral("Bravo!"), 220);
     flow.figure(196, [&](QPainter &p, const QRectF &r) { Draw::bravoDialog(p, r, pictures); });
     flow.paragraph(QStringLiteral(
         "*Schließen* schließt die Meldung. Der Knopf unten heißt nun *Zurück zur Auswahl* und führt zum Raster, wo Du "
-        "den nächsten Buchstaben wählst. Auch hier wird nichts gespeichert: jeden Buchstaben kannst Du beliebig oft "
+        "den nächsten Buchstaben wählst. Auch hier wird nichts gespeichert: Jeden Buchstaben kannst Du beliebig oft "
         "lösen."));
+
+    flow.chapter(QStringLiteral("Die Regeln dieses Kurses"));
+    flow.paragraph(QStringLiteral(
+        "Für manche Aspekte gibt es mehr als eine übliche Antwort. Der Kurs hat sich jeweils für eine entschieden, "
+        "damit jede Frage genau eine richtige Antwort hat:"));
+    flow.definitions(LetterNames::courseConventions());
 
     flow.chapter(QStringLiteral("Die Begleitdokumente"));
     flow.definitions({
@@ -347,12 +358,13 @@ void write(const Content &content, const Draw::Pictures &pictures, const QString
                 .arg(content.letters.size())},
     });
     flow.paragraph(QStringLiteral(
-        "Du öffnest beide auf der Seite *Training-Level* über die Wörter *hier*. Am Computer öffnet sie Dein "
-        "PDF-Programm. Auf Android legt die App sie beim Öffnen der Seite im Dokumentenordner des Geräts ab und "
-        "öffnet sie mit dessen Betrachter."));
+        "Du öffnest beide auf der Seite *Training-Level* über die Wörter *hier*. Unter Windows und Linux öffnet "
+        "sie Dein PDF-Programm. Auf Android legt die App sie beim Öffnen der Seite im Dokumentenordner des Geräts "
+        "ab, auf dem Mac und unter iOS beim ersten Tipp im Dokumentenordner der App; dann öffnet sie der "
+        "Betrachter des Geräts."));
     flow.section(QStringLiteral("Tipps zum Lernen"));
     flow.bullets({
-        QStringLiteral("Lass zuerst die Karten der Startseite auf Dich wirken: jede zeigt ein Zeichen mit Zahl und "
+        QStringLiteral("Lass zuerst die Karten der Startseite auf Dich wirken: Jede zeigt ein Zeichen mit Zahl und "
                        "Namen."),
         QStringLiteral("Beginne mit Level 1 und nimm Dir eine Abfrage nach der anderen vor, erst in die eine Richtung, "
                        "dann zurück."),

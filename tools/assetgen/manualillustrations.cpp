@@ -448,8 +448,9 @@ void puzzleScreen(QPainter &p, const QRectF &a, const Content &content, const Pi
     mark(p, QPointF(s.left() - 12, stripTop + chipHeight / 2), QPointF(s.left() + 8, stripTop + chipHeight / 2), 3);
     mark(p, QPointF(s.right() + 12, rightRing.center().y()), QPointF(rightRing.right(), rightRing.center().y()), 4);
     mark(p, QPointF(s.left() - 12, field.center().y()), QPointF(field.left(), field.center().y()), 5);
-    mark(p, QPointF(wrongChip.center().x() - 4, wrongChip.top() - 16),
-        QPointF(wrongChip.center().x() - 4, wrongChip.top()), 6);
+    // The dot stops short of the chip: its letters reach up to the edge.
+    mark(p, QPointF(wrongChip.center().x() - 4, wrongChip.top() - 19),
+        QPointF(wrongChip.center().x() - 4, wrongChip.top() - 4), 6);
     mark(p, QPointF(s.right() + 12, trash.center().y()), QPointF(trash.right() - 6, trash.center().y()), 7);
     mark(p, QPointF(s.right() + 12, next.center().y()), QPointF(next.right() + 1, next.center().y()), 8);
 }

@@ -6,6 +6,7 @@
 #include "letternames.h"
 #include "textpaths.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <stdexcept>
@@ -95,8 +96,9 @@ QImage paint(const Content &content)
             if (shared) {
                 Chalk::draw(image, kYellow, style(cellSeed + 2u, 0.45f, 40.0f), [&](QPainter &p) {
                     QPainterPath ring;
-                    ring.addRoundedRect(
-                        QRectF(cx - cellWidth * 0.46, top + 15, cellWidth * 0.92, rowHeight - 30), 44, 44);
+                    // Round the letter and its value only: the name below
+                    // is as wide as the cell and would be cut.
+                    ring.addRoundedRect(QRectF(cx - cellWidth * 0.42, top + 16, cellWidth * 0.84, 158), 40, 40);
                     p.setPen(Chalk::pen(5.0));
                     p.setBrush(Qt::NoBrush);
                     p.drawPolyline(Chalk::handCurve(ring, cellSeed + 2u, 2.0));
@@ -107,14 +109,19 @@ QImage paint(const Content &content)
 
     // The shared letter leads from the end of one row to the start of the next.
     for (int row = 0; row < 2; ++row) {
-        const double fromX = firstCell + cellWidth * 7.5;
+        // From the ring's right side, so the line stays clear of the name.
+        const double fromX = firstCell + cellWidth * (7.5 + 0.42) + 2;
         const double toX = firstCell + cellWidth * 0.5;
-        const double fromY = rowTop[row] + rowHeight - 15;
+        const double fromY = rowTop[row] + 130;
         const double toY = rowTop[row + 1] + 15;
         Chalk::draw(image, kYellow, style(600 + row, 0.5f, 10.0f), [&](QPainter &p) {
             QPainterPath curve;
             curve.moveTo(fromX, fromY);
-            curve.cubicTo(fromX - 60, fromY + 60, toX + 200, toY - 70, toX + 30, toY - 2);
+            // Down into the gap between the rows, along it, then into the ring.
+            const double gapY = rowTop[row] + rowHeight + 17;
+            curve.cubicTo(fromX + 30, fromY + 40, fromX + 10, gapY, fromX - 60, gapY);
+            curve.cubicTo(fromX - 400, gapY + 4, toX + 300, gapY - 4, toX + 110, gapY);
+            curve.cubicTo(toX + 60, gapY, toX + 32, toY - 20, toX + 30, toY - 2);
             p.setPen(Chalk::pen(5.0));
             p.setBrush(Qt::NoBrush);
             const QPolygonF line = Chalk::roughen(curve.toSubpathPolygons().first(), 2.0, 610 + row);
@@ -136,15 +143,33 @@ QImage paint(const Content &content)
     // What the circles mean, and where the final forms are.
     const QString firstShared = octaves[1].first().hebrbuchstabe;
     const QString secondShared = octaves[2].first().hebrbuchstabe;
+    // The Hebrew letters get their own stroke, as thick as the big ones in
+    // proportion: thin chalk leaves Ezra's shapes looking like a plain sans.
+    const QFont text = Fonts::chalk(34);
+    const QFont hebrew = Fonts::hebrew(52);
+    const QList<TextPaths::Run> all = {
+        {QStringLiteral("Jede neue Oktave beginnt mit dem letzten Buchstaben der vorigen ("), text},
+        {firstShared, hebrew}, {QStringLiteral(", "), text}, {secondShared, hebrew}, {QStringLiteral(")."), text}};
+    QPainterPath latinPath;
+    QPainterPath hebrewPath;
+    {
+        qreal width = 0;
+        for (const TextPaths::Run &run : all)
+            width += QFontMetricsF(run.font).horizontalAdvance(run.text);
+        qreal pen = w / 2 - width / 2;
+        for (const TextPaths::Run &run : all) {
+            const QPainterPath part = TextPaths::outline(run.text, run.font).translated(pen, 930);
+            (run.font == hebrew ? hebrewPath : latinPath).addPath(part);
+            pen += QFontMetricsF(run.font).horizontalAdvance(run.text);
+        }
+    }
     Chalk::draw(image, kWhite, style(700, 0.55f), [&](QPainter &p) {
         p.setPen(Chalk::pen(1.0));
-        const QFont text = Fonts::chalk(34);
-        const QFont hebrew = Fonts::hebrew(44);
-        p.drawPath(TextPaths::runsCentredOnBaseline(
-            {{QStringLiteral("Jede neue Oktave beginnt mit dem letzten Buchstaben der vorigen ("), text},
-                {firstShared, hebrew}, {QStringLiteral(", "), text}, {secondShared, hebrew},
-                {QStringLiteral(")."), text}},
-            w / 2, 930));
+        p.drawPath(latinPath);
+    });
+    Chalk::draw(image, kWhite, style(701, 0.4f), [&](QPainter &p) {
+        p.setPen(Chalk::pen(2.0));
+        p.drawPath(hebrewPath);
     });
     return image;
 }

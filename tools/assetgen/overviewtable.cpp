@@ -126,7 +126,7 @@ void drawFooter(QPainter &p, int page, int pages, QSizeF size)
     p.setPen(kMutedInk);
     const QRectF line(kMargin, size.height() - 30, size.width() - 2 * kMargin, 14);
     PrintText::draw(p, line, Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Alle Werte stammen aus der Inhaltsdatenbank des Kavrelin Lernkurses."));
+        QStringLiteral("Alle Werte stammen aus der Inhaltsdatenbank des Kavrelin-Lernkurses."));
     PrintText::draw(p, line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1 von %2").arg(page).arg(pages));
 }
 
@@ -210,6 +210,9 @@ double drawHeading(QPainter &p, const QString &text, double left, double y, doub
     return y + 32;
 }
 
+double drawTerms(QPainter &p, const QString &heading, const QList<std::pair<QString, QString>> &terms, double top,
+    double left, double width);
+
 double drawNotes(QPainter &p, const Content &content, double top, double left, double width)
 {
     QStringList shared;
@@ -242,11 +245,22 @@ double drawNotes(QPainter &p, const Content &content, double top, double left, d
                            "Endbuchstaben gehören zu keiner Oktave: Du übst sie im Puzzle (Level 4).")
                 .arg(shared.join(QStringLiteral(" und ")))},
     };
-    double y = drawHeading(p, QStringLiteral("So liest Du die Tabelle"), left, top, width);
+    return drawTerms(p, QStringLiteral("So liest Du die Tabelle"), notes, top, left, width);
+}
+
+double drawConventions(QPainter &p, double top, double left, double width)
+{
+    return drawTerms(p, QStringLiteral("Die Regeln dieses Kurses"), LetterNames::courseConventions(), top, left, width);
+}
+
+double drawTerms(QPainter &p, const QString &heading, const QList<std::pair<QString, QString>> &terms, double top,
+    double left, double width)
+{
+    double y = drawHeading(p, heading, left, top, width);
     const QFont termFont = Fonts::chalkPoints(10.5);
     const QFont textFont = Fonts::hebrewPoints(10.5);
     const double termWidth = 104;
-    for (const auto &[term, text] : notes) {
+    for (const auto &[term, text] : terms) {
         p.setFont(termFont);
         p.setPen(term == QStringLiteral("Symbolik rot")   ? kRed
                 : term == QStringLiteral("Symbolik blau") ? kBlue
@@ -262,7 +276,11 @@ double drawNotes(QPainter &p, const Content &content, double top, double left, d
     return y;
 }
 
-// One small cell per letter: the letter with its value and name below.
+constexpr double kLetterCellHeight = 70;
+
+// One small cell per letter: the letter with its value and name below. All
+// letters share one baseline with room above for the mast of ל and below
+// for the tails of ך ן ף ץ ק, and the labels stay inside the frame.
 void drawLetterCell(
     QPainter &p, const QRectF &cell, const ContentLetter &letter, const QString &name, const QColor &tint)
 {
@@ -271,14 +289,18 @@ void drawLetterCell(
     p.drawRoundedRect(cell.adjusted(2, 2, -2, -2), 4, 4);
     p.setPen(kInk);
     p.setFont(Fonts::hebrewPoints(21));
-    drawHebrewCentred(p, QRectF(cell.left(), cell.top(), cell.width(), cell.height() * 0.5), letter.hebrbuchstabe);
+    drawHebrewCentred(p, QRectF(cell.left(), cell.top() + 12, cell.width(), 22), letter.hebrbuchstabe);
     p.setFont(Fonts::hebrewPoints(10));
-    PrintText::draw(
-        p, QRectF(cell.left(), cell.top() + cell.height() * 0.55, cell.width(), 14), Qt::AlignCenter, letter.zahl);
+    PrintText::draw(p, QRectF(cell.left(), cell.top() + 41, cell.width(), 13), Qt::AlignCenter, letter.zahl);
     p.setPen(kMutedInk);
-    p.setFont(Fonts::hebrewPoints(8));
-    PrintText::draw(
-        p, QRectF(cell.left(), cell.top() + cell.height() * 0.55 + 12, cell.width(), 12), Qt::AlignCenter, name);
+    // Long names shrink rather than run over the frame.
+    double points = 8;
+    p.setFont(Fonts::hebrewPoints(points));
+    while (points > 5.5 && QFontMetricsF(p.font(), p.device()).horizontalAdvance(name) > cell.width() - 10) {
+        points -= 0.25;
+        p.setFont(Fonts::hebrewPoints(points));
+    }
+    PrintText::draw(p, QRectF(cell.left(), cell.top() + 54, cell.width(), 11), Qt::AlignCenter, name);
 }
 
 void drawDownArrow(QPainter &p, QPointF top, double length)
@@ -295,7 +317,7 @@ void drawOctaves(QPainter &p, const Content &content, double top, double left, d
     double y = drawHeading(p, QStringLiteral("Die drei Oktaven"), left, top, width);
     const double labelWidth = 66;
     const double cellWidth = (width - labelWidth) / 8;
-    const double cellHeight = 49;
+    const double cellHeight = kLetterCellHeight;
     for (int number = 1; number <= 3; ++number) {
         p.setPen(kSlate);
         p.setFont(Fonts::chalkPoints(11));
@@ -324,7 +346,7 @@ void drawFinals(QPainter &p, const Content &content, double top, double left, do
             finals << letter;
     }
     const double columnWidth = width / std::max<qsizetype>(1, finals.size());
-    const double cellHeight = 49;
+    const double cellHeight = kLetterCellHeight;
     for (int i = 0; i < finals.size(); ++i) {
         const ContentLetter &base = LetterNames::baseLetter(content, finals[i]);
         const double x = left + i * columnWidth;
@@ -364,7 +386,7 @@ void write(const Content &content, const QString &path)
     const QImage banner = PrintBanner::texture(QSizeF(size.width() - 2 * kMargin, 52), 811);
     const int letters = int(content.letters.size());
     const int tablePages = (letters + kRowsPerPage - 1) / kRowsPerPage;
-    const int pages = tablePages + 1;
+    const int pages = tablePages + 2;
     QPainter painter(&document.writer());
     painter.setRenderHint(QPainter::Antialiasing);
     for (int page = 0; page < tablePages; ++page) {
@@ -374,15 +396,21 @@ void write(const Content &content, const QString &path)
         const int count = std::min(kRowsPerPage, letters - first);
         drawPage(painter, content, columns, banner, first, count, page + 1, pages, size);
     }
-    // Last page: how to read the table, the octaves and the final forms.
+    // Then how to read the table and the course's choices ...
+    const double width = size.width() - 2 * kMargin;
     document.writer().newPage();
     PrintBanner::draw(painter, QRectF(kMargin, 24, size.width() - 2 * kMargin, 52), banner,
         QStringLiteral("Erläuterungen"), QStringLiteral("Kavrelin Lernkurs · Übersichtstabelle"), 21);
-    const double width = size.width() - 2 * kMargin;
-    const double below = drawNotes(painter, content, 90, kMargin, width) + 8;
-    const double octavesWidth = width * 0.62;
-    drawOctaves(painter, content, below, kMargin, octavesWidth);
-    drawFinals(painter, content, below, kMargin + octavesWidth + 28, width - octavesWidth - 28);
+    const double below = drawNotes(painter, content, 90, kMargin, width) + 10;
+    drawConventions(painter, below, kMargin, width);
+    drawFooter(painter, pages - 1, pages, size);
+    // ... and last the octaves and the final forms.
+    document.writer().newPage();
+    PrintBanner::draw(painter, QRectF(kMargin, 24, size.width() - 2 * kMargin, 52), banner,
+        QStringLiteral("Oktaven und Endbuchstaben"), QStringLiteral("Kavrelin Lernkurs · Übersichtstabelle"), 21);
+    const double octavesWidth = width * 0.6;
+    drawOctaves(painter, content, 96, kMargin, octavesWidth);
+    drawFinals(painter, content, 96, kMargin + octavesWidth + 28, width - octavesWidth - 28);
     drawFooter(painter, pages, pages, size);
     painter.end();
     document.save(path);
