@@ -6,6 +6,7 @@
 #include "progressstore.h"
 #include "testsupport.h"
 
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,7 +91,12 @@ class ProgressFaultsTest : public QObject
     }
 
 private slots:
-    void initTestCase() { TestSupport::muteInfoLines(); }
+    void initTestCase()
+    {
+        TestSupport::muteInfoLines();
+        // Every case checks the note itself; the store's warnings would only repeat it.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavrelin.progress.warning=false"));
+    }
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
     void brokenFile_data()
