@@ -1,0 +1,220 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace SQLite {
+class Database;
+class Statement;
+class Exception;
+} // namespace SQLite
+
+// What the learner did, one record per event. Times come from the store's clock.
+struct AnswerRecord
+{
+    QString route;
+    QString letter;
+    QString askedAspect;
+    QString answerAspect;
+    QString chosen;
+    bool right = false;
+};
+
+struct QuizRecord
+{
+    QString route;
+    int score = 0;
+    int count = 0;
+    QDateTime started; // finished is the store's clock
+};
+
+struct ExamMistake
+{
+    QString letter;
+    QString askedAspect;
+    QString answerAspect;
+    QString chosen;
+    QString correct;
+    friend bool operator==(const ExamMistake &, const ExamMistake &) = default;
+};
+
+struct ExamRecord
+{
+    int score = 0;
+    int count = 0;
+    qint64 durationMs = 0;
+    QDateTime at; // set by the store when recorded
+    QList<ExamMistake> mistakes;
+};
+
+struct BestScore
+{
+    QString route;
+    int score = 0;
+    int count = 0;
+    bool fullMarks = false; // reached in some run, not necessarily the best ratio's run
+};
+
+struct FinishedQuizzes
+{
+    int routes = 0; // distinct quizzes finished at least once
+    int runs = 0;
+};
+
+// How one letter is known in one aspect, over both directions of every
+// question that involved that aspect.
+struct AspectKnowledge
+{
+    QString letter;
+    QString aspect;
+    int right = 0;
+    int wrong = 0;
+    QDateTime lastSeen;
+    bool lastRight = false;
+};
+
+struct DayCount
+{
+    QDate day;
+    int answers = 0;
+};
+
+// One card of the card box: a letter asked in one direction.
+struct CardKey
+{
+    QString letter;
+    QString askedAspect;
+    QString answerAspect;
+    friend bool operator==(const CardKey &, const CardKey &) = default;
+};
+
+inline size_t qHash(const CardKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.letter, key.askedAspect, key.answerAspect);
+}
+
+struct Card
+{
+    CardKey key;
+    int box = 1;
+    QDate due; // invalid for a card never answered
+    bool isNew() const { return !due.isValid(); }
+};
+
+struct CardMove
+{
+    int fromBox = 1;
+    int toBox = 1;
+    QDate due;
+};
+
+// The learner's progress in `progress.sqlite` inside a folder it is given.
+//
+// The file is created on the first write, never by reading. A damaged file or
+// one that is not ours is moved aside and a fresh store begins; when the file
+// cannot be written (folder read-only, disk full, a newer app's file) the store
+// keeps working in memory for the rest of the run and says once that nothing
+// is saved. Either way `note()` carries one German sentence for the learner.
+//
+// Synchronous and not thread-safe: one thread (a database worker) owns it.
+// No QObject, so it can be built on one thread and used on another.
+class ProgressStore
+{
+public:
+    using Clock = std::function<QDateTime()>;
+    using NoteHandler = std::function<void(const QString &)>;
+
+    static const QString kFileName;
+    static const QString kCardSessionSizeOption;
+    static constexpr int kDefaultCardSessionSize = 20;
+
+    static const QString kDamagedNote;
+    static const QString kForeignNote;
+
+    explicit ProgressStore(QString folder, Clock clock = {});
+    ~ProgressStore();
+    ProgressStore(const ProgressStore &) = delete;
+    ProgressStore &operator=(const ProgressStore &) = delete;
+
+    QString path() const { return m_path; }
+    bool isSaving() const { return m_saving; }
+    QString note() const { return m_note; }
+    // Called once per new note, on the store's thread.
+    void setNoteHandler(NoteHandler handler) { m_noteHandler = std::move(handler); }
+
+    // Caps the file at this many pages: how tests meet a full disk.
+    void setPageLimit(int pages) { m_pageLimit = pages; }
+
+    // --- writes: one transaction each --------------------------------------
+    void recordAnswer(const AnswerRecord &answer);
+    void recordQuiz(const QuizRecord &quiz);
+    void recordPuzzle(const QString &letter, int wrongDrops);
+    void recordExam(const ExamRecord &exam);
+    void setOption(const QString &key, const QString &value);
+    // Moves the card by the answer and returns where it went.
+    CardMove recordCard(const CardKey &card, bool right);
+    // Empties every record and the card box; options stay.
+    void resetAll();
+    void resetCardBox();
+
+    // --- reads: empty when there is no file yet -----------------------------
+    QList<BestScore> bestScores();
+    std::optional<BestScore> bestScore(const QString &route);
+    FinishedQuizzes finishedQuizzes(const QString &routePrefix);
+    QList<AspectKnowledge> knowledge();
+    // The last `days` days up to today, oldest first, days without answers included.
+    QList<DayCount> answersPerDay(int days = 30);
+    QList<ExamRecord> examHistory(); // newest first
+    QString option(const QString &key, const QString &fallback = {});
+    int cardSessionSize();
+
+    std::array<int, 5> boxCounts();
+    // The cards of `deck` (in letter order) to ask now: due cards first (the
+    // longest overdue first), then new cards in deck order, at most `size`.
+    QList<Card> dueCards(const QList<CardKey> &deck, int size);
+    // The deck's cards from the lowest boxes up, for practice when nothing is due.
+    QList<Card> lowestBoxCards(const QList<CardKey> &deck, int size);
+    // The earliest day after today on which a card of the deck is due.
+    std::optional<QDate> nextDueDay(const QList<CardKey> &deck);
+
+private:
+    enum class Fault { Busy, Replaced, Lost };
+    using Work = std::function<void(SQLite::Database &)>;
+
+    bool openFile(bool forWrite);
+    void inspectAndMigrate(bool forWrite);
+    static void migrate(SQLite::Database &db);
+    void write(const char *what, const Work &work);
+    template <typename T>
+    T read(const char *what, T fallback, const std::function<T(SQLite::Database &)> &work);
+    Fault handle(const SQLite::Exception &e, const char *what);
+    void moveAside(const QString &note);
+    void stopSaving(const QString &reason);
+    void closeDatabase();
+    void setNote(const QString &note);
+    SQLite::Statement &statement(const char *sql);
+    QHash<CardKey, Card> storedCards(SQLite::Database &db);
+    QDateTime now() const;
+
+    QString m_folder;
+    QString m_path;
+    Clock m_clock;
+    NoteHandler m_noteHandler;
+    std::unique_ptr<SQLite::Database> m_db;
+    QHash<const char *, std::shared_ptr<SQLite::Statement>> m_statements;
+    bool m_hasSchema = false;
+    bool m_saving = true;
+    int m_pageLimit = 0;
+    QString m_note;
+    // Writes that met a lock held longer than the busy timeout; tried again
+    // before the next write, so a slow second copy of the app loses nothing.
+    QList<std::pair<const char *, Work>> m_pending;
+};
