@@ -40,6 +40,11 @@ QString HostPlatform::documentsDir() const
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QString HostPlatform::progressDir() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 QString HostPlatform::assetPath(const QString &key) const
 {
     return QStringLiteral(":/") + key;

@@ -17,6 +17,7 @@ public:
     QString executableDir() const override;
     QString documentsDir() const override;
     QString externalStorageDir() const override { return {}; }
+    QString progressDir() const override;
     std::optional<int> androidSdkLevel() const override { return std::nullopt; }
     QString assetPath(const QString &key) const override;
     QUrl assetUrl(const QString &key) const override;

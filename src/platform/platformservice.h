@@ -68,6 +68,9 @@ public:
     // Empty when the platform offers none.
     virtual QString documentsDir() const = 0;
     virtual QString externalStorageDir() const = 0;
+    // Where the learner's progress is kept: the user's app-data folder,
+    // never beside the shipped content.
+    virtual QString progressDir() const = 0;
     virtual std::optional<int> androidSdkLevel() const = 0;
 
     // Where an asset of the bundle ("assets/...") is read from.

@@ -50,6 +50,7 @@ void FakePlatform::reset()
     m_os.reset();
     m_executableDir.clear();
     m_documentsDir.reset();
+    m_progressDir.reset();
     m_externalStorageDir.clear();
     m_assetRoot.clear();
     m_androidSdkLevel.reset();
@@ -58,4 +59,13 @@ void FakePlatform::reset()
     m_commandStarter = nullptr;
     if (os() != before)
         emit platformChanged();
+}
+
+QString FakePlatform::progressDir() const
+{
+    if (m_progressDir)
+        return *m_progressDir;
+    if (!m_ownProgressDir)
+        m_ownProgressDir = std::make_unique<QTemporaryDir>();
+    return m_ownProgressDir->path();
 }

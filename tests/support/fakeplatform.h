@@ -2,7 +2,10 @@
 
 #include "hostplatform.h"
 
+#include <QTemporaryDir>
+
 #include <atomic>
+#include <memory>
 #include <functional>
 
 // A platform the tests set up: any of the five operating systems, folders
@@ -25,6 +28,10 @@ public:
     void setDocumentsDir(const QString &dir) { m_documentsDir = dir; }
     QString externalStorageDir() const override { return m_externalStorageDir; }
     void setExternalStorageDir(const QString &dir) { m_externalStorageDir = dir; }
+    // A temporary folder of its own unless set: tests never touch the
+    // user's real progress.
+    QString progressDir() const override;
+    void setProgressDir(const QString &dir) { m_progressDir = dir; }
     std::optional<int> androidSdkLevel() const override { return m_androidSdkLevel; }
     void setAndroidSdkLevel(std::optional<int> level) { m_androidSdkLevel = level; }
 
@@ -48,6 +55,8 @@ private:
     std::optional<Os> m_os;
     QString m_executableDir;
     std::optional<QString> m_documentsDir;
+    std::optional<QString> m_progressDir;
+    mutable std::unique_ptr<QTemporaryDir> m_ownProgressDir;
     QString m_externalStorageDir;
     QString m_assetRoot;
     std::optional<int> m_androidSdkLevel;

@@ -1,0 +1,118 @@
+#include "progressservice.h"
+
+#include "log.h"
+#include "platformservice.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+
+ProgressService::ProgressService() = default;
+
+ProgressService::~ProgressService()
+{
+    shutdown();
+}
+
+ProgressService &ProgressService::instance()
+{
+    static ProgressService service;
+    return service;
+}
+
+ProgressService *ProgressService::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
+}
+
+void ProgressService::post(std::function<void()> task)
+{
+    if (!m_thread) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("progress"));
+        m_context = new QObject;
+        m_context->moveToThread(m_thread);
+        QObject::connect(m_thread, &QThread::finished, m_context, &QObject::deleteLater);
+        m_thread->start();
+        if (QCoreApplication *app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, this, &ProgressService::shutdown, Qt::UniqueConnection);
+    }
+    QMetaObject::invokeMethod(m_context, std::move(task), Qt::QueuedConnection);
+}
+
+ProgressStore &ProgressService::store()
+{
+    if (!m_store) {
+        // The folder is asked for here, on first use, so tests can point the
+        // platform at a temporary folder before.
+        m_store = std::make_unique<ProgressStore>(PlatformService::instance().progressDir(), m_clock);
+        QPointer<ProgressService> self(this);
+        m_store->setNoteHandler([self](const QString &note) {
+            QMetaObject::invokeMethod(self, [self, note] {
+                if (self)
+                    self->setNote(note);
+            });
+        });
+    }
+    return *m_store;
+}
+
+QFuture<void> ProgressService::write(std::function<void(ProgressStore &)> job)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    QPointer<ProgressService> self(this);
+    post([this, self, promise, job = std::move(job)] {
+        try {
+            job(store());
+        } catch (const std::exception &e) {
+            // The store keeps its faults to itself; anything else is a bug,
+            // logged rather than taking the learner's quiz down.
+            logLine(lcProgress(), QStringLiteral("Progress write failed: %1").arg(QString::fromUtf8(e.what())));
+        }
+        promise->finish();
+        QMetaObject::invokeMethod(self, [self] {
+            if (self) {
+                ++self->m_revision;
+                emit self->revisionChanged();
+            }
+        });
+    });
+    return future;
+}
+
+void ProgressService::resetProgress()
+{
+    write([](ProgressStore &store) { store.resetAll(); });
+}
+
+void ProgressService::shutdown()
+{
+    if (!m_thread)
+        return;
+    QThread *thread = m_thread;
+    // Queued after every job already asked for, so none is lost.
+    QMetaObject::invokeMethod(m_context, [this, thread] {
+        m_store.reset();
+        thread->quit();
+    });
+    thread->wait();
+    delete thread;
+    m_thread = nullptr;
+    m_context = nullptr;
+}
+
+void ProgressService::setClockForTesting(ProgressStore::Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void ProgressService::setNote(const QString &note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    emit noteChanged();
+}
