@@ -16,7 +16,7 @@ RoundButton {
     flat: true
     padding: Platform.isDesktop ? 12 : 6
     icon.source: "arrow_back.svg"
-    icon.color: Palette.chalk
+    icon.color: Colors.chalk
     icon.width: ScreenLayout.backButtonIconSize(screenHeight)
     // Not bound to icon.width: writing one part of the icon group re-runs the other's binding.
     icon.height: ScreenLayout.backButtonIconSize(screenHeight)

@@ -5,7 +5,7 @@ import Kavrelin
 // The blackboard every page lies on, covering and cropped; a plain dark
 // green when the picture is missing.
 Rectangle {
-    color: Palette.blackboard
+    color: Colors.blackboard
 
     Image {
         anchors.fill: parent

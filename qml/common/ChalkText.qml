@@ -4,7 +4,7 @@ import Kavrelin
 
 // White text in the chalk font.
 Text {
-    color: Palette.chalk
+    color: Colors.chalk
     font.family: "CoolCrayon"
     // Both chalk fonts come without hints; the autohinter would cost more
     // start-up time than it gains on their loose strokes.

@@ -5,7 +5,7 @@ import Kavrelin
 // Hebrew letters in Ezra. The alignment is set explicitly, because a text
 // that starts with Hebrew would otherwise lay out right-to-left.
 Text {
-    color: Palette.chalk
+    color: Colors.chalk
     font.family: "Ezra"
     // Unhinted like the chalk texts (see ChalkText).
     font.hintingPreference: Font.PreferNoHinting

@@ -22,8 +22,8 @@ Rectangle {
 
     anchors.fill: parent
     visible: failed
-    color: Palette.transparent
-    border.color: Palette.chalkFrame
+    color: Colors.transparent
+    border.color: Colors.chalkFrame
     border.width: 2
     radius: 6
 

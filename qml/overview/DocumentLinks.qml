@@ -13,7 +13,7 @@ ChalkText {
 
     horizontalAlignment: Text.AlignHCenter
     textFormat: Text.StyledText
-    linkColor: Palette.link
+    linkColor: Colors.link
     text: "Zur Unterstützung findest Du <a href=\"manual\">hier</a> eine Anleitung zu dieser Lern-App und "
           + "<a href=\"table\">hier</a> die Gesamtübersicht der hebr. Buchstaben samt Merkmalen."
     onLinkActivated: link => documentRequested(link === "manual" ? manualFileName : overviewTableFileName)

@@ -27,13 +27,13 @@ AbstractButton {
     background: Rectangle {
         radius: 30
         color: button.level.color
-        border.color: Palette.chalk
+        border.color: Colors.chalk
         border.width: 1
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Palette.chalk
+            color: Colors.chalk
             opacity: button.down ? 0.25 : (button.hovered ? 0.1 : 0)
         }
     }

@@ -13,8 +13,8 @@ Rectangle {
 
     implicitWidth: 300
     implicitHeight: 300
-    color: Palette.dialogGround
-    border.color: Palette.chalk
+    color: Colors.dialogGround
+    border.color: Colors.chalk
     border.width: 5
 
     ChalkText {
@@ -60,8 +60,8 @@ Rectangle {
 
         background: Rectangle {
             radius: 30
-            color: closeButton.down ? Palette.dialogButtonDown : Palette.dialogButton
-            border.color: Palette.chalk
+            color: closeButton.down ? Colors.dialogButtonDown : Colors.dialogButton
+            border.color: Colors.chalk
             border.width: 2
         }
 

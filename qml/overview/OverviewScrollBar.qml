@@ -18,7 +18,7 @@ ScrollBar {
         implicitWidth: bar.sizes.scrollBarThickness
         implicitHeight: bar.sizes.scrollBarThickness
         radius: bar.sizes.scrollBarRadius
-        color: bar.sizes.desktop ? Palette.chalk : bar.Material.scrollBarColor
+        color: bar.sizes.desktop ? Colors.chalk : bar.Material.scrollBarColor
         opacity: bar.policy === ScrollBar.AlwaysOn || bar.active ? 1 : 0
 
         Behavior on opacity {

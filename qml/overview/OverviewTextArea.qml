@@ -105,7 +105,7 @@ Column {
         width: area.textWidth
         horizontalAlignment: Text.AlignHCenter
         text: area.overviewState.provisionFailure
-        color: Palette.failure
+        color: Colors.failure
         font.pixelSize: area.sizes.textFont
     }
 

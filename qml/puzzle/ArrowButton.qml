@@ -20,8 +20,8 @@ AbstractButton {
 
     background: Rectangle {
         radius: width / 2
-        color: button.down ? Palette.pressedVeil : (button.hovered ? Palette.hoveredVeil : Palette.transparent)
-        border.color: Palette.chalk
+        color: button.down ? Colors.pressedVeil : (button.hovered ? Colors.hoveredVeil : Colors.transparent)
+        border.color: Colors.chalk
         border.width: button.ring
     }
 

@@ -82,7 +82,7 @@ ListView {
         contentItem: Rectangle {
             implicitHeight: strip.sizes.scrollBarThickness
             radius: Math.min(strip.sizes.scrollBarRadius, height / 2)
-            color: Palette.chalk
+            color: Colors.chalk
         }
     }
 }

@@ -14,8 +14,8 @@ Rectangle {
     objectName: "dragTargets"
     width: sizes.width
     height: sizes.height
-    color: Palette.transparent
-    border.color: targets.allAssigned ? Palette.allPlaced : Palette.chalk
+    color: Colors.transparent
+    border.color: targets.allAssigned ? Colors.allPlaced : Colors.chalk
     border.width: sizes.border
     Accessible.role: Accessible.Grouping
     Accessible.name: "Zielfeld"

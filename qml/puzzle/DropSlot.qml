@@ -28,7 +28,7 @@ Item {
         text: slot.dragging ? "" : slot.slotModel.value
         chipSizes: slot.chipSizes
         minimumWidth: 3 * height
-        fill: slot.slotModel.wrong && !slot.dragging ? Palette.wrongSlot : Palette.transparent
+        fill: slot.slotModel.wrong && !slot.dragging ? Colors.wrongSlot : Colors.transparent
     }
 
     PuzzleChip {
@@ -45,7 +45,7 @@ Item {
         text: slot.slotModel.value
         chipSizes: slot.chipSizes
         minimumWidth: 3 * height
-        fill: Palette.dragged
+        fill: Colors.dragged
         Drag.keys: ["text/plain"]
         Drag.mimeData: ({"text/plain": slot.slotModel.value})
         Drag.source: slot

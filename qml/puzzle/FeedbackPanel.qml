@@ -8,7 +8,7 @@ Flickable {
     id: content
 
     required property puzzleDialogSizes sizes
-    readonly property color green: Palette.bravo
+    readonly property color green: Colors.bravo
 
     signal closeClicked()
 
@@ -25,7 +25,7 @@ Flickable {
 
         width: content.width
         height: column.height + 2 * border.width
-        color: Palette.chalk
+        color: Colors.chalk
         border.color: content.green
         border.width: content.sizes.border
 
@@ -119,7 +119,7 @@ Flickable {
                 }
 
                 background: Rectangle {
-                    color: closeButton.down ? Palette.bravoButtonDown : Palette.bravoButton
+                    color: closeButton.down ? Colors.bravoButtonDown : Colors.bravoButton
                     radius: Math.min(content.sizes.buttonRadius, height / 2)
                     border.color: content.green
                     border.width: content.sizes.buttonBorder

@@ -23,8 +23,8 @@ AbstractButton {
         anchors.centerIn: parent
         width: Math.min(cell.sizes.boxSide, cell.width - 2 * cell.sizes.cellMargin)
         height: width
-        color: cell.down ? Palette.pressedVeil : Palette.transparent
-        border.color: Palette.chalk
+        color: cell.down ? Colors.pressedVeil : Colors.transparent
+        border.color: Colors.chalk
         border.width: cell.sizes.boxBorder
         radius: cell.sizes.boxRadius
     }

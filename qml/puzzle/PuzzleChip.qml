@@ -8,7 +8,7 @@ Rectangle {
 
     required property string text
     required property puzzleChipSizes chipSizes
-    property color fill: Palette.transparent
+    property color fill: Colors.transparent
     property real minimumWidth: 0
     // Hebrew spellings are set in the Hebrew font, a little larger so they
     // read as well as the chalk letters; every chip keeps the chalk height.
@@ -18,7 +18,7 @@ Rectangle {
     height: chalkMetrics.height + 2 * (chipSizes.padV + chipSizes.inset)
     radius: Math.min(chipSizes.radius, height / 2)
     color: fill
-    border.color: Palette.chalk
+    border.color: Colors.chalk
     border.width: chipSizes.outline
 
     FontMetrics {
@@ -34,7 +34,7 @@ Rectangle {
 
         anchors.centerIn: parent
         text: chip.text
-        color: Palette.chalk
+        color: Colors.chalk
         font.family: chip.hebrew ? "Ezra" : "CoolCrayon"
         font.hintingPreference: Font.PreferNoHinting
         font.pixelSize: chip.hebrew ? 1.2 * chip.chipSizes.font : chip.chipSizes.font

@@ -48,7 +48,7 @@ Item {
         y: pointer.y - grab.y
         text: entry.value
         chipSizes: entry.chipSizes
-        fill: Palette.dragged
+        fill: Colors.dragged
         Drag.keys: [entry.modelData.columnKey]
         Drag.source: entry
         Drag.hotSpot: grab

@@ -11,7 +11,7 @@ AbstractButton {
     required property PuzzleState puzzle
     required property puzzlePageSizes sizes
 
-    readonly property color tint: enabled ? Palette.chalk : Palette.disabled
+    readonly property color tint: enabled ? Colors.chalk : Colors.disabled
 
     objectName: "btn2"
     enabled: puzzle.puzzleSolved || puzzle.currentAspectSolved
@@ -27,7 +27,7 @@ AbstractButton {
     }
 
     background: Rectangle {
-        color: button.down ? Palette.pressedVeil : Palette.transparent
+        color: button.down ? Colors.pressedVeil : Colors.transparent
         radius: Math.min(button.sizes.stepRadius, height / 2)
         border.color: button.tint
         border.width: button.sizes.stepOutline

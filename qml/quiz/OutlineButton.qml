@@ -14,7 +14,7 @@ AbstractButton {
     property real padH: 0.8 * fontSize
     property real padV: 0.3 * fontSize
 
-    readonly property color tint: enabled ? Palette.chalk : Palette.disabled
+    readonly property color tint: enabled ? Colors.chalk : Colors.disabled
 
     focusPolicy: Qt.NoFocus
     leftPadding: padH
@@ -30,7 +30,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: Math.min(button.radius, height / 2)
-        color: button.down ? Palette.pressedVeil : (button.hovered && button.enabled ? Palette.hoveredVeil : Palette.transparent)
+        color: button.down ? Colors.pressedVeil : (button.hovered && button.enabled ? Colors.hoveredVeil : Colors.transparent)
         border.color: button.tint
         border.width: button.outline
     }

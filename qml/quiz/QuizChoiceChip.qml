@@ -34,13 +34,13 @@ AbstractButton {
     background: Rectangle {
         radius: Math.min(chip.sizes.radius, height / 2)
         color: chip.choice.verdict === QuizVerdict.Missed ? chip.pulseColor : chip.choice.fill
-        border.color: Palette.chalk
+        border.color: Colors.chalk
         border.width: chip.sizes.outline
     }
 
     contentItem: Text {
         text: chip.choice.title
-        color: Palette.chalk
+        color: Colors.chalk
         font.family: chip.choice.hebrew ? "Ezra" : "CoolCrayon"
         font.hintingPreference: Font.PreferNoHinting
         font.pixelSize: chip.choice.hebrew ? chip.sizes.chipHebrewFont : chip.sizes.chipFont

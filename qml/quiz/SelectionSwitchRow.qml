@@ -17,7 +17,7 @@ Switch {
         x: control.leftPadding + control.implicitContentWidth + control.spacing
         y: control.topPadding + (control.availableHeight - height) / 2
         control: control
-        handle.color: control.checked ? control.Material.accentColor : Palette.dragged
+        handle.color: control.checked ? control.Material.accentColor : Colors.dragged
     }
 
     contentItem: Text {

@@ -24,14 +24,14 @@ AbstractButton {
     background: Rectangle {
         radius: Math.min(button.sizes.buttonRadius, height / 2)
         color: button.entry.color
-        border.color: Palette.chalk
+        border.color: Colors.chalk
         border.width: button.sizes.outline
 
         // Press and keyboard focus show as a light veil over the level colour.
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Palette.chalk
+            color: Colors.chalk
             opacity: button.down ? 0.25 : (button.hovered || button.visualFocus ? 0.12 : 0)
         }
     }

@@ -12,8 +12,8 @@ Page {
     objectName: "trainingOrTestSelection"
 
     Material.theme: Material.Light
-    Material.accent: Palette.selectionAccent
-    Material.primary: Palette.selectionAccent
+    Material.accent: Colors.selectionAccent
+    Material.primary: Colors.selectionAccent
 
     TrainingOrTestSelectionScreenState {
         id: selection
@@ -23,8 +23,8 @@ Page {
 
     header: ToolBar {
         height: 40
-        Material.background: Palette.selectionAccent
-        Material.foreground: Palette.chalk
+        Material.background: Colors.selectionAccent
+        Material.foreground: Colors.chalk
 
         Label {
             anchors.left: parent.left
@@ -40,7 +40,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             height: parent.height
             icon.source: "selection_settings.svg"
-            icon.color: Palette.chalk
+            icon.color: Colors.chalk
             Accessible.name: "Optionen"
             ToolTip.text: "Optionen"
             ToolTip.visible: hovered || pressed
@@ -49,7 +49,7 @@ Page {
     }
 
     background: Rectangle {
-        color: Palette.selectionGround
+        color: Colors.selectionGround
     }
 
     Flickable {
@@ -122,8 +122,8 @@ Page {
                 font.pixelSize: 16
                 font.capitalization: Font.MixedCase
                 enabled: selection.startEnabled
-                Material.background: Palette.selectionAccent
-                Material.foreground: Palette.selectionButtonText
+                Material.background: Colors.selectionAccent
+                Material.foreground: Colors.selectionButtonText
             }
         }
     }

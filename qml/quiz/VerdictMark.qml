@@ -11,8 +11,8 @@ Rectangle {
     required property int verdict
 
     radius: width / 2
-    color: Palette.blackboard
-    border.color: Palette.chalk
+    color: Colors.blackboard
+    border.color: Colors.chalk
     border.width: Math.max(1, width / 14)
 
     Canvas {
@@ -23,7 +23,7 @@ Rectangle {
         onPaint: {
             const g = getContext("2d")
             g.reset()
-            g.strokeStyle = Palette.chalk
+            g.strokeStyle = Colors.chalk
             g.lineWidth = Math.max(1.5, width / 5)
             g.lineCap = "round"
             g.lineJoin = "round"

@@ -20,9 +20,9 @@ AbstractButton {
     }
 
     background: Rectangle {
-        color: button.down ? Palette.pressedVeil : (button.hovered ? Palette.hoveredVeil : Palette.transparent)
+        color: button.down ? Colors.pressedVeil : (button.hovered ? Colors.hoveredVeil : Colors.transparent)
         radius: 30
-        border.color: Palette.chalk
+        border.color: Colors.chalk
         border.width: button.sizes.buttonBorder
     }
 

@@ -5,7 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // Every colour of the app, in one place: the state objects use the
-// constants, QML reads the same values through the Palette singleton.
+// constants, QML reads the same values through the Colors singleton (not
+// "Palette": QtQuick has a type of that name, and it would shadow ours).
 namespace palette {
 
 // Chalk on the board: texts, outlines, the plain quiz task.
@@ -57,7 +58,7 @@ constexpr QRgb selectionButtonText = 0xFFE8EAF6;
 
 } // namespace palette
 
-class Palette : public QObject
+class Colors : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
