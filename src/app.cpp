@@ -4,6 +4,7 @@
 #include "blackboardpicture.h"
 #include "log.h"
 #include "platformservice.h"
+#include "rendererchoice.h"
 #include "routetable.h"
 #include "screenlayout.h"
 #include "sqlitelibrary.h"
@@ -111,11 +112,17 @@ void prefetchBlackboard()
     BlackboardPicture::prefetch(window * screen->devicePixelRatio());
 }
 
+void chooseRenderer()
+{
+    applyRenderer(PlatformService::instance().rendererChoice());
+}
+
 void prepareApplication()
 {
     QGuiApplication::setApplicationName(QStringLiteral("kavrelin-trainer"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kavrelin Lernkurs"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelin-trainer"));
+    chooseRenderer();
     // Decodes on a worker while the rest starts.
     prefetchBlackboard();
     if (PlatformService::instance().os() == PlatformService::Os::Linux)

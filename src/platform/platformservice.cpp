@@ -1,5 +1,7 @@
 #include "platformservice.h"
 
+#include "rendererchoice.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -139,6 +141,14 @@ void PlatformService::startDetached(const ShellCommand &command)
         return;
     }
     QProcess::startDetached(command.program, command.arguments, command.workingDirectory);
+}
+
+RendererChoice PlatformService::rendererChoice() const
+{
+    // Windows (with WARP), macOS, iOS and Android always have a graphics API.
+    const std::optional<QStringList> devices
+        = m_os == Os::Linux ? std::optional(renderDevicesIn(QStringLiteral("/dev/dri"))) : std::nullopt;
+    return chooseRenderer(devices, QProcessEnvironment::systemEnvironment());
 }
 
 void PlatformService::reset()

@@ -13,6 +13,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+struct RendererChoice;
 
 // The one place where the app asks which operating system it runs on and
 // reaches platform facilities (directories, assets, opening files). Tests
@@ -94,6 +95,10 @@ public:
     // Starts a program without a shell; its outcome is not read.
     void startDetached(const ShellCommand &command);
     void setCommandStarter(std::function<void(const ShellCommand &)> starter) { m_commandStarter = std::move(starter); }
+
+    // The scene graph for this platform and machine (see rendererchoice.h):
+    // on Linux the software renderer when there is no GPU render device.
+    RendererChoice rendererChoice() const;
 
     // Back to the machine's real platform and folders.
     void reset();
