@@ -22,6 +22,9 @@ Page {
 
     header: ToolBar {
         height: 40
+        // Material draws its shadows with shaders, which the software
+        // renderer lacks: the layer would hide the bar, so it goes flat there.
+        background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         Material.background: "#5C6BC0"
         Material.foreground: "white"
 
@@ -121,6 +124,8 @@ Page {
                 font.pixelSize: 16
                 font.capitalization: Font.MixedCase
                 enabled: selection.startEnabled
+                // Flat with the software renderer, as the bar above.
+                background.layer.enabled: enabled && GraphicsInfo.api !== GraphicsInfo.Software
                 Material.background: "#5C6BC0"
                 Material.foreground: "#E8EAF6"
             }

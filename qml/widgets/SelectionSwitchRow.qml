@@ -16,6 +16,8 @@ Switch {
         y: control.topPadding + (control.availableHeight - height) / 2
         control: control
         handle.color: control.checked ? control.Material.accentColor : "#9E9E9E"
+        // Without its shadow layer where the software renderer cannot draw it.
+        handle.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     }
 
     contentItem: Text {
