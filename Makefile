@@ -26,6 +26,7 @@ build: configure
 screenshots: build
 	rm -rf $(BUILD_DIR)/screenshots
 	xvfb-run -a -s "-screen 0 1920x1080x24" ./$(BUILD_DIR)/tools/kavrelin-screenshots $(BUILD_DIR)/screenshots $(FILTER)
+	xvfb-run -a -s "-screen 0 1920x1080x24" ./$(BUILD_DIR)/tools/kavrelin-screenshots --other-renderer $(BUILD_DIR)/screenshots $(FILTER)
 
 # The README's gallery, from a fresh run of the screenshots.
 gallery: screenshots

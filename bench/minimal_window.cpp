@@ -1,6 +1,7 @@
 // The floor of bench_startup: a Material ApplicationWindow with one Label,
 // built and started like our program. Prints the moment of its first frame
-// and its peak memory, then ends.
+// and its peak memory, then ends; with the argument "stay" it keeps running
+// (the Xvfb part of the bench watches it from outside).
 #include "probe.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         Probe::failAndExit("minimal_window: no window");
-    QObject::connect(window, &QQuickWindow::frameSwapped, [] { Probe::reportAndExit(); });
+    if (!(argc > 1 && qstrcmp(argv[1], "stay") == 0))
+        QObject::connect(window, &QQuickWindow::frameSwapped, [] { Probe::reportAndExit(); });
     return app.exec();
 }

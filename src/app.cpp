@@ -4,6 +4,7 @@
 #include "blackboardpicture.h"
 #include "log.h"
 #include "platformservice.h"
+#include "rendererchoice.h"
 #include "routetable.h"
 #include "screenlayout.h"
 #include "sqlitelibrary.h"
@@ -83,12 +84,18 @@ void prefetchBlackboard()
     BlackboardPicture::prefetch(window * screen->devicePixelRatio());
 }
 
+void chooseRenderer()
+{
+    applyRenderer(PlatformService::instance().rendererChoice());
+}
+
 void prepareApplication()
 {
     QGuiApplication::setApplicationName(QStringLiteral("kavrelin-trainer"));
     // The task list's title comes from the desktop entry's Name. A display
     // name would do it too, but Qt appends that to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelin-trainer"));
+    chooseRenderer();
     // Decodes on a worker while the rest starts.
     prefetchBlackboard();
     if (PlatformService::instance().os() == PlatformService::Os::Linux)

@@ -24,8 +24,13 @@ void prepareEngine(QQmlEngine &engine);
 // Starts decoding the blackboard for the window the program opens.
 void prefetchBlackboard();
 
+// The scene graph the platform service picks for this machine, logged;
+// before the first window.
+void chooseRenderer();
+
 // The program's start-up once the application object exists, in order:
-// its names, the blackboard's decode, the Linux SQLite check and the style.
+// its names, the renderer, the blackboard's decode, the Linux SQLite check
+// and the style.
 void prepareApplication();
 // Prepares the engine, loads the fonts and the main window.
 void loadMainWindow(QQmlApplicationEngine &engine);

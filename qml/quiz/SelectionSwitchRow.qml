@@ -17,6 +17,8 @@ Switch {
         x: control.leftPadding + control.implicitContentWidth + control.spacing
         y: control.topPadding + (control.availableHeight - height) / 2
         control: control
+        // Without its shadow layer where the software renderer cannot draw it.
+        handle.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         handle.color: control.checked ? control.Material.accentColor : Colors.dragged
     }
 

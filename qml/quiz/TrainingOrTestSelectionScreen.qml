@@ -23,6 +23,9 @@ Page {
 
     header: ToolBar {
         height: 40
+        // Material draws its shadows with shaders, which the software
+        // renderer lacks: the layer would hide the bar, so it goes flat there.
+        background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         Material.background: Colors.selectionAccent
         Material.foreground: Colors.chalk
 
@@ -122,6 +125,8 @@ Page {
                 font.pixelSize: 16
                 font.capitalization: Font.MixedCase
                 enabled: selection.startEnabled
+                // Flat with the software renderer, as the bar above.
+                background.layer.enabled: enabled && GraphicsInfo.api !== GraphicsInfo.Software
                 Material.background: Colors.selectionAccent
                 Material.foreground: Colors.selectionButtonText
             }

@@ -12,6 +12,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcGame)      // kavrelin.game: quiz generation and th
 Q_DECLARE_LOGGING_CATEGORY(lcPuzzle)    // kavrelin.puzzle: building and playing a puzzle
 Q_DECLARE_LOGGING_CATEGORY(lcDocuments) // kavrelin.documents: the course documents
 Q_DECLARE_LOGGING_CATEGORY(lcAssets)    // kavrelin.assets: pictures missing from the bundle
+Q_DECLARE_LOGGING_CATEGORY(lcRenderer)  // kavrelin.renderer: the scene graph chosen at start-up
 Q_DECLARE_LOGGING_CATEGORY(lcProgress)  // kavrelin.progress: the learner's progress store
 
 // One plain line in a category: the text as it is, no quotes added.

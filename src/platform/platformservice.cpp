@@ -1,6 +1,9 @@
 #include "platformservice.h"
 
 #include "hostplatform.h"
+#include "rendererchoice.h"
+
+#include <QProcessEnvironment>
 
 #include <QFile>
 #include <QQmlEngine>
@@ -73,4 +76,12 @@ QByteArray PlatformService::loadAsset(const QString &key) const
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Asset fehlt: %1").arg(key).toStdString());
     return file.readAll();
+}
+
+RendererChoice PlatformService::rendererChoice() const
+{
+    // Windows (with WARP), macOS, iOS and Android always have a graphics API.
+    const std::optional<QStringList> devices
+        = os() == Os::Linux ? std::optional(renderDevicesIn(QStringLiteral("/dev/dri"))) : std::nullopt;
+    return chooseRenderer(devices, QProcessEnvironment::systemEnvironment());
 }

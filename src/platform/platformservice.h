@@ -11,6 +11,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+struct RendererChoice;
 
 // The one place where the app asks which operating system it runs on and
 // reaches platform facilities (directories, assets, opening files). The
@@ -86,6 +87,10 @@ public:
     // Starts a program without a shell; false when it could not start (e.g.
     // not installed). What the program does afterwards is not read.
     virtual bool startDetached(const ShellCommand &command) = 0;
+
+    // The scene graph for this platform and machine (see rendererchoice.h):
+    // on Linux the software renderer when there is no GPU render device.
+    RendererChoice rendererChoice() const;
 
 signals:
     void platformChanged();

@@ -1,9 +1,14 @@
-// Renders every scenario at desktop and phone sizes into PNG files:
+// Renders every scenario at desktop and phone sizes into PNG files, with the
+// renderer the program picks on this machine:
 //   kavrelin-screenshots <out dir> [name filter]
+// a few of them with the other renderer, into <out dir>/<renderer>/:
+//   kavrelin-screenshots --other-renderer <out dir> [name filter]
 // and makes the README's small gallery from such a run:
 //   kavrelin-screenshots --gallery <screenshot dir> <gallery dir>
 #include "app.h"
 #include "testsupport.h"
+#include "platformservice.h"
+#include "rendererchoice.h"
 #include "scenario.h"
 
 #include <QDir>
@@ -56,6 +61,38 @@ const char *const kGallery[] = {
     "level02_03-wrong-phone-portrait",
     "level04-grid-phone-portrait",
 };
+
+// Enough to compare the renderers: Material controls, chalk text, pictures,
+// the overview's table, dialogs and every movement.
+const char *const kOtherRendererScenarios[] = {
+    "welcome", "welcome-card-detail", "overview", "overview-open-failed", "levelmenu-training",
+    "level02_03-wrong", "level01_02-result48", "level04-grid", "level04-puzzle-wrong", "level04-puzzle-bravo",
+    "motion-card-flight", "motion-strip-drag", "motion-pulse", "motion-puzzle-drag",
+};
+
+bool forOtherRenderer(const QString &name)
+{
+    for (const char *scenario : kOtherRendererScenarios)
+        if (name == QLatin1String(scenario))
+            return true;
+    return false;
+}
+
+// The program's choice, or the other one; returns the renderer's name.
+QString chooseRenderer(bool other)
+{
+    RendererChoice choice = PlatformService::instance().rendererChoice();
+    bool software = choice.sceneGraph == RendererChoice::SceneGraph::Software;
+    if (other) {
+        software = !software;
+        choice = {software ? RendererChoice::SceneGraph::Software : RendererChoice::SceneGraph::Default, false,
+                  QStringLiteral("Renderer: %1 (the other one, for comparison)").arg(software ? "software" : "default")};
+        if (!software)
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    }
+    applyRenderer(choice);
+    return software ? QStringLiteral("software") : QStringLiteral("opengl");
+}
 
 // Small JPEGs keep the repository light; desktop shots 640 wide, phone shots 260.
 int writeGallery(const QString &shotDir, const QString &galleryDir)
@@ -127,16 +164,21 @@ int main(int argc, char **argv)
     const QStringList args = application.arguments();
     if (args.value(1) == QStringLiteral("--gallery"))
         return writeGallery(args.value(2), args.value(3));
+    const bool otherRenderer = args.value(1) == QStringLiteral("--other-renderer");
+    const QString renderer = chooseRenderer(otherRenderer);
     App::prepareStyle();
     App::loadFonts();
-    const QString outDir = args.value(1, QStringLiteral("screenshots"));
-    const QString filter = args.value(2);
+    const int first = otherRenderer ? 2 : 1;
+    QString outDir = args.value(first, QStringLiteral("screenshots"));
+    if (otherRenderer)
+        outDir += QLatin1Char('/') + renderer;
+    const QString filter = args.value(first + 1);
     QDir().mkpath(outDir);
     TestSupport::fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
 
     int failures = 0;
     for (const Scenario &scenario : allScenarios()) {
-        if (!filter.isEmpty() && !scenario.name.contains(filter))
+        if ((!filter.isEmpty() && !scenario.name.contains(filter)) || (otherRenderer && !forOtherRenderer(scenario.name)))
             continue;
         for (const Size &size : kSizes) {
             TestSupport::fakePlatform().setOs(size.os);
@@ -168,6 +210,9 @@ int main(int argc, char **argv)
             }
             window->grabWindow().save(file);
             std::printf("%s\n", qPrintable(file));
+            // A drag may still hold the button.
+            if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+                QTest::mouseRelease(window, Qt::LeftButton);
         }
     }
     return failures == 0 ? 0 : 1;
