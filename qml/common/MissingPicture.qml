@@ -29,11 +29,14 @@ Rectangle {
 
     // Built only for a missing picture: fitting the caption is costly, and
     // every card of the welcome strip carries one of these.
-    Loader {
-        anchors.fill: parent
-        anchors.margins: 4
-        active: missing.failed
-        sourceComponent: ChalkText {
+    // A Repeater of one rather than a Loader: the Loader of Qt 6.4 cannot
+    // build a component bound to this file.
+    Repeater {
+        model: missing.failed ? 1 : 0
+
+        ChalkText {
+            anchors.fill: parent
+            anchors.margins: 4
             text: missing.caption
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -16,7 +16,7 @@ Page {
     readonly property bool twoHalves: PuzzleLayout.twoHalves(width, height)
     readonly property alias puzzleState: puzzleState
     readonly property alias feedbackDialog: feedback
-    readonly property PuzzleBoard board: boardLoader.item as PuzzleBoard
+    readonly property PuzzleBoard board: boards.count > 0 ? boards.itemAt(0) as PuzzleBoard : null
 
     focus: true
     background: BlackboardBackground {}
@@ -56,12 +56,15 @@ Page {
     }
 
     // Built once the puzzle is there, and kept through every layout change.
-    Loader {
-        id: boardLoader
+    // A Repeater of one rather than a Loader: the Loader of Qt 6.4 cannot
+    // build a component bound to this page.
+    Repeater {
+        id: boards
 
-        anchors.fill: parent
-        active: puzzleState.isLoaded
-        sourceComponent: PuzzleBoard {
+        model: puzzleState.isLoaded ? 1 : 0
+
+        PuzzleBoard {
+            anchors.fill: parent
             puzzle: puzzleState
             letter: page.letter
             sizes: page.sizes

@@ -60,11 +60,13 @@ FocusScope {
         Accessible.name: text
     }
 
-    Loader {
-        anchors.fill: parent
-        active: page.view === TrainingUnitChoicechipScreenState.Unit
+    // Built only while shown. A Repeater of one rather than a Loader: the
+    // Loader of Qt 6.4 cannot build a component bound to this page.
+    Repeater {
+        model: page.view === TrainingUnitChoicechipScreenState.Unit ? 1 : 0
 
-        sourceComponent: UnitView {
+        UnitView {
+            anchors.fill: parent
             quiz: page.quiz
             title: page.title
             taskColor: page.color
@@ -73,11 +75,11 @@ FocusScope {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: page.view === TrainingUnitChoicechipScreenState.Result
+    Repeater {
+        model: page.view === TrainingUnitChoicechipScreenState.Result ? 1 : 0
 
-        sourceComponent: ResultView {
+        ResultView {
+            anchors.fill: parent
             quiz: page.quiz
             sizes: page.resultSizes
         }

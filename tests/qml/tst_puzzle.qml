@@ -171,6 +171,8 @@ TestCase {
         id: longPressScene
 
         Item {
+            // A real choice of a built puzzle: chips carry puzzleDraggable values.
+            required property var draggable
             property var dropped: []
             readonly property alias chip: chip
             readonly property alias target: target
@@ -183,7 +185,7 @@ TestCase {
 
                 x: 100
                 y: 100
-                modelData: ({"value": "Rind", "columnKey": "bedeutung"})
+                modelData: parent.draggable
                 chipSizes: PuzzleLayout.sizes(800, 800, 1280).strip.chip
                 gap: 3
                 dragLayer: parent
@@ -197,7 +199,7 @@ TestCase {
                 y: 400
                 width: 200
                 height: 100
-                keys: ["bedeutung"]
+                keys: [parent.draggable.columnKey]
                 onDropped: drop => {
                     parent.dropped = parent.dropped.concat([drop.source.value])
                     drop.accept()
@@ -208,7 +210,8 @@ TestCase {
 
     // On a phone a quick swipe over a chip does not drag it; a 500 ms hold does.
     function test_mobileDragNeedsLongPress() {
-        const scene = createTemporaryObject(longPressScene, testCase)
+        const choice = openLetter("ג").puzzleState.choices[0]
+        const scene = createTemporaryObject(longPressScene, testCase, {"draggable": choice})
         dragOnto(scene.chip, scene.target)
         wait(100)
         compare(scene.dropped, [])
@@ -227,6 +230,8 @@ TestCase {
             mouseMove(scene.chip, start.x + (end.x - start.x) * step / 8, start.y + (end.y - start.y) * step / 8, -1, Qt.LeftButton)
         verify(scene.chip.dragging)
         mouseRelease(scene.chip, end.x, end.y)
-        tryCompare(scene, "dropped", ["Rind"])
+        tryCompare(scene, "dropped", [choice.value])
+        Navigator.pop()
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
     }
 }

@@ -197,7 +197,7 @@ int main(int argc, char **argv)
             if (!QTest::qWaitForWindowExposed(window))
                 std::fprintf(stderr, "%s: window not exposed, the shot may be blank\n", qPrintable(scenario.name));
             if (!scenario.route.isEmpty())
-                QMetaObject::invokeMethod(app, "routes", Q_ARG(QVariant, scenario.route));
+                QMetaObject::invokeMethod(app, "routes", Q_ARG(QString, scenario.route));
             QTest::qWait(450); // page transition
             bool ok = true;
             if (scenario.prepare)
