@@ -1,5 +1,7 @@
 #include "progressstore.h"
 
+#include "log.h"
+
 #include "leitner.h"
 #include "progressschema.h"
 
@@ -17,7 +19,6 @@
 #include <algorithm>
 #include <limits>
 
-Q_LOGGING_CATEGORY(lcProgress, "kavrelin.progress")
 
 const QString ProgressStore::kFileName = QStringLiteral("progress.sqlite");
 const QString ProgressStore::kCardSessionSizeOption = QStringLiteral("cardbox/sessionSize");
