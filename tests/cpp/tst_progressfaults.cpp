@@ -93,9 +93,8 @@ class ProgressFaultsTest : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::muteInfoLines();
         // Every case checks the note itself; the store's warnings would only repeat it.
-        QLoggingCategory::setFilterRules(QStringLiteral("kavrelin.progress.warning=false"));
+        QLoggingCategory::setFilterRules(TestSupport::quietInfoLines + QStringLiteral("\nkavrelin.progress.warning=false"));
     }
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
