@@ -17,6 +17,7 @@
 // process goes idle and its peak memory by then. The same once more with
 // the other renderer, for comparison.
 #include "probe.h"
+#include "hostplatform.h"
 #include "rendererchoice.h"
 #include "report.h"
 #include "testsupport.h"
@@ -337,8 +338,7 @@ private slots:
         base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         base.insert(QStringLiteral("DISPLAY"), x.display());
         // The program's own decision, as it makes it at start-up.
-        PlatformService::instance().reset();
-        const RendererChoice picked = PlatformService::instance().rendererChoice();
+        const RendererChoice picked = HostPlatform().rendererChoice();
         const bool software = picked.sceneGraph == RendererChoice::SceneGraph::Software;
         std::printf("\n%s\n", qPrintable(picked.description));
 
