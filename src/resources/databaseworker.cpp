@@ -27,10 +27,13 @@ void SqliteSession::open(const QString &path, const QString &name, int flags)
     close();
     // Opening a pipe or a device would block or read endlessly: only a
     // regular file is a database (QFileInfo follows a symbolic link).
+    // A missing file is made only where the caller asked for it (a private,
+    // writable copy); the installed file is never created.
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &info) == 0;
+    if (!exists && !(flags & SQLITE_OPEN_CREATE))
         throw DatabaseError(QStringLiteral("Die Datenbankdatei fehlt: %1").arg(path), DatabaseError::Cause::Missing);
-    if (!S_ISREG(info.st_mode))
+    if (exists && !S_ISREG(info.st_mode))
         throw DatabaseError(
             QStringLiteral("SQLite kann %1 nicht öffnen: keine gewöhnliche Datei").arg(path), DatabaseError::Cause::NotAFile);
     try {

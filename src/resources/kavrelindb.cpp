@@ -77,12 +77,13 @@ DatabaseError faultyValue(SqliteSession &session, const QString &query, const QS
     return DatabaseError(QStringLiteral("%1: ein Wert in %2 hat %3").arg(query, column, fault));
 }
 
-QStringList readTexts(SqliteSession &session, SQLite::Statement &statement, const QString &query, const QString &column)
+QStringList readTexts(SqliteSession &session, SQLite::Statement &statement, const QString &query, const QString &column,
+                      bool nullAllowed = false)
 {
     QStringList values;
     while (statement.executeStep()) {
         const SQLite::Column value = statement.getColumn(0);
-        const QString fault = faultOf(value);
+        const QString fault = faultOf(value, nullAllowed);
         if (!fault.isEmpty())
             throw faultyValue(session, query, column, fault);
         values << columnText(value);
@@ -156,7 +157,9 @@ std::function<QStringList(SqliteSession &)> additionalTaskJob(const QString &sql
     return [sql, name, value](SqliteSession &session) {
         StatementUse statement(session.statement(sql));
         bindText(*statement, 1, value);
-        return readTexts(session, *statement, QStringLiteral("fetchAdditionalTask"), name);
+        // An absent additional task only shows as a placeholder beside the
+        // question; it cannot make a unit unanswerable.
+        return readTexts(session, *statement, QStringLiteral("fetchAdditionalTask"), name, true);
     };
 }
 

@@ -302,9 +302,11 @@ private slots:
                                           << 7 << "" << "";
         QTest::newRow("octaves numbered 4 to 6") << Damage::OctavesRenumbered << "א" << -1
                                                  << "Oktave 1 hat 0 Buchstaben" << content << 7 << "" << "";
-        QTest::newRow("question value NULL")
-            << Damage::QuestionNull << "א" << -1 << "»ג« hat keinen Wert in alephbet.bedeutung" << content << -1
-            << "»ג« hat keinen Wert in alephbet.bedeutung" << content;
+        // ג's meaning is only an additional task in this quiz: it shows as a
+        // placeholder and no unit loses its right answer. The puzzle offers
+        // every letter's meaning, so it refuses the gap.
+        QTest::newRow("additional task NULL")
+            << Damage::QuestionNull << "א" << 48 << "" << "" << -1 << "»ג« hat keinen Wert" << content;
         QTest::newRow("answer value BLOB")
             << Damage::AnswerBlob << "ג" << -1 << "»ג« hat keinen Text, sondern BLOB-Daten in alephbet.name" << content
             << -1 << "»ג« hat keinen Text, sondern BLOB-Daten in name" << content;

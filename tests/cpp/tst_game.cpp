@@ -233,36 +233,33 @@ private slots:
             QStringLiteral("getAlephbetDBColObj - wrong case detected!"));
     }
 
-    void absentContentGivesUnitsWithoutCorrectAnswer()
+    void absentContentIsRefusedOrMarked()
     {
-        // ב has no Latin letter and ג no number; ד's name is missing.
+        // ב has no Latin letter; ד's name is missing.
         QTemporaryDir dir;
         const QString path = dir.filePath("gaps.db");
         writeFixtureDb(path,
             {{"א", "1", "אלף", "Rind", "A", "Aleph", "Luft", "b1"},
                 {"ב", "2", "בית", "Haus", QString(), "Beth", "Mond", "b2"},
-                {"ג", QString(), "גימל", "Kamel", "G", "Gimel", "Mars", "b3"},
-                {"ד", "4", "דלת", "Tür", "D", QString(), "Sonne", "b4"}},
-            {{1, 1}, {2, 1}, {3, 2}, {4, 3}});
+                {"ג", "3", "גימל", "Kamel", "G", "Gimel", "Mars", "b3"},
+                {"ד", "4", "דלת", "Tür", "D", QString(), "Sonne", "b4"},
+                {"ה", "5", "הא", "Fenster", "H", "He", "Widder", "b5"},
+                {"ו", "6", "וו", "Haken", "W", "Waw", "Stier", "b6"}},
+            {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}});
         replaceGDBForTesting(dbOnFile(path));
 
-        // Asking by Latin letter: ב's absent task matches nothing.
-        auto game = await(Game::create(GameModel({QStringLiteral("zahl")}, {QStringLiteral("lat_buchstabe")})));
-        QCOMPARE(game->examList().size(), 8);
-        int withoutAnswer = 0;
-        for (const ExamUnitPtr &unit : game->examList()) {
-            if (!unit->cAs().isEmpty())
-                continue;
-            ++withoutAnswer;
-            QVERIFY(unit->task().isNull());
-            unit->pAs().first().setSelected(true);
-            QVERIFY(!game->checkExam(*unit));
+        // An asked or answered aspect that is absent could never be answered
+        // right: the quiz is refused with the letter and the column named.
+        QString error;
+        try {
+            await(Game::create(GameModel({QStringLiteral("zahl")}, {QStringLiteral("lat_buchstabe")})));
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
         }
-        QCOMPARE(withoutAnswer, 2);
-        QCOMPARE(game->correctAnswersCount(), 0);
+        QVERIFY2(error.contains(QStringLiteral("ב")) && error.contains(QStringLiteral("latbuchstabe")), qPrintable(error));
 
         // An absent additional task reads as a placeholder.
-        game = await(Game::create(
+        auto game = await(Game::create(
             GameModel({QStringLiteral("zahl")}, {QStringLiteral("hebr_buchstabe"), QStringLiteral("name")})));
         for (const ExamUnitPtr &unit : game->examList())
             if (unit->task() == QLatin1String("ד"))

@@ -127,7 +127,8 @@ private slots:
         QCOMPARE(TestSupport::await(gDB().fetchAdditionalTask("ב", col("hebr_buchstabe"), col("lat_buchstabe"))), QStringLiteral("B"));
         // Two rows match but share the result value.
         QCOMPARE(TestSupport::await(gDB().fetchAdditionalTask("A", col("lat_buchstabe"), col("symbolik_rot"))), QStringLiteral("Luft"));
-        QVERIFY(errorOf(gDB().fetchAdditionalTask("ד", col("hebr_buchstabe"), col("name"))).contains(QStringLiteral("»ד« hat keinen Wert")));
+        // Absent: the caller shows a placeholder.
+        QVERIFY(TestSupport::await(gDB().fetchAdditionalTask("ד", col("hebr_buchstabe"), col("name"))).isNull());
         QVERIFY(errorOf(gDB().fetchAdditionalTask("A", col("lat_buchstabe"), col("name"))).contains(QStringLiteral("too many")));
         QVERIFY(errorOf(gDB().fetchAdditionalTask("ש", col("hebr_buchstabe"), col("name"))).contains(QStringLiteral("no element")));
     }
