@@ -16,7 +16,6 @@ AbstractButton {
     required property string spokenName
     required property int verdict
     required property color fill
-    required property bool selected
     required property int shortcut
 
     required property quizPageSizes sizes
