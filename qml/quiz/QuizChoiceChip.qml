@@ -23,7 +23,7 @@ AbstractButton {
     required property color pulseColor
 
     readonly property bool judged: verdict === QuizVerdict.Right || verdict === QuizVerdict.Wrong
-    readonly property bool truncated: label.truncated
+    readonly property bool truncated: (contentItem as Text)?.truncated ?? false
 
     objectName: "choiceChip"
     text: title
@@ -59,8 +59,6 @@ AbstractButton {
     }
 
     contentItem: Text {
-        id: label
-
         objectName: "choiceLabel"
         text: chip.title
         textFormat: Text.PlainText

@@ -5,7 +5,17 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QSortFilterProxyModel>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
+
+// Qt 6.4 describes no item model to QML tools; this describes the common
+// base, so the lint and the compiler can follow the models below.
+struct QuizItemModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(QAbstractItemModel)
+    QML_ANONYMOUS
+};
 
 // The choice chips of the unit on display, one row per possible answer in
 // chip order. A new unit resets the rows; a choice changes only the rows
