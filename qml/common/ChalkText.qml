@@ -10,4 +10,6 @@ Text {
     // start-up time than it gains on their loose strokes.
     font.hintingPreference: Font.PreferNoHinting
     wrapMode: Text.WordWrap
+    // Much of what these show comes from the content database: never read it as markup.
+    textFormat: Text.PlainText
 }

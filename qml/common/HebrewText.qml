@@ -10,4 +10,6 @@ Text {
     // Unhinted like the chalk texts (see ChalkText).
     font.hintingPreference: Font.PreferNoHinting
     horizontalAlignment: Text.AlignHCenter
+    // Much of what these show comes from the content database: never read it as markup.
+    textFormat: Text.PlainText
 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kavrelin
 
 // A rounded chalk-outlined label: the look of every puzzle chip.
@@ -10,16 +11,27 @@ Rectangle {
     required property puzzleChipSizes chipSizes
     property color fill: Colors.transparent
     property real minimumWidth: 0
+    // However long the value, a chip stays within reach: beyond this its
+    // label wraps to two smaller lines and ends in an ellipsis.
+    property real maximumWidth: 0.8 * Window.width
+    readonly property bool truncated: label.truncated
     // Hebrew spellings are set in the Hebrew font, a little larger so they
     // read as well as the chalk letters; every chip keeps the chalk height.
     readonly property bool hebrew: /[\u0590-\u05FF]/.test(text)
 
-    width: Math.max(minimumWidth, label.implicitWidth + 2 * (chipSizes.padH + chipSizes.inset))
+    width: Math.max(minimumWidth, Math.min(maximumWidth, label.implicitWidth + 2 * (chipSizes.padH + chipSizes.inset)))
     height: chalkMetrics.height + 2 * (chipSizes.padV + chipSizes.inset)
     radius: Math.min(chipSizes.radius, height / 2)
     color: fill
     border.color: Colors.chalk
     border.width: chipSizes.outline
+    ToolTip.text: text
+    ToolTip.visible: truncated && hover.hovered
+    ToolTip.delay: 500
+
+    HoverHandler {
+        id: hover
+    }
 
     FontMetrics {
         id: chalkMetrics
@@ -32,8 +44,21 @@ Rectangle {
     Text {
         id: label
 
+        // Too long for one line: two smaller lines in the chalk line's height.
+        readonly property real room: chip.maximumWidth - 2 * (chip.chipSizes.padH + chip.chipSizes.inset)
+        readonly property bool squeezed: implicitWidth > room
+
+        objectName: "chipLabel"
         anchors.centerIn: parent
+        width: squeezed ? room : implicitWidth
+        height: squeezed ? chalkMetrics.height : implicitHeight
         text: chip.text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        fontSizeMode: squeezed ? Text.Fit : Text.FixedSize
+        minimumPixelSize: Math.ceil(0.45 * font.pixelSize)
         color: Colors.chalk
         font.family: chip.hebrew ? "Ezra" : "CoolCrayon"
         font.hintingPreference: Font.PreferNoHinting

@@ -5,27 +5,47 @@ import Kavrelin
 
 // One answer of the quiz: a rounded outline with its label, coloured by the
 // verdict once a choice is made; the chosen chip also shows a tick or cross.
+// A label too long for the page wraps to two lines and ends in an ellipsis;
+// the whole text is in the tooltip and the accessible name.
 AbstractButton {
     id: chip
 
-    required property quizChoice choice
+    // The row of QuizChoiceListModel.
+    required property string title
+    required property bool hebrew
+    required property string spokenName
+    required property int verdict
+    required property color fill
+    required property int shortcut
+
     required property quizPageSizes sizes
+    required property real maximumWidth
     required property color pulseColor
 
-    readonly property bool judged: choice.verdict === QuizVerdict.Right || choice.verdict === QuizVerdict.Wrong
+    readonly property bool judged: verdict === QuizVerdict.Right || verdict === QuizVerdict.Wrong
+    readonly property bool truncated: (contentItem as Text)?.truncated ?? false
 
     objectName: "choiceChip"
-    text: choice.title
+    text: title
     focusPolicy: Qt.NoFocus
     checkable: false
-    width: implicitContentWidth + 2 * (sizes.chipPadH + sizes.outline)
-    height: implicitContentHeight + 2 * (sizes.chipPadV + sizes.outline)
+    leftPadding: sizes.chipPadH + sizes.outline
+    rightPadding: leftPadding
+    topPadding: sizes.chipPadV + sizes.outline
+    bottomPadding: topPadding
+    width: Math.min(maximumWidth, implicitContentWidth + leftPadding + rightPadding)
+    height: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
-    Accessible.name: choice.spokenName
-                     + (choice.verdict === QuizVerdict.Right ? ", richtig"
-                        : choice.verdict === QuizVerdict.Wrong ? ", falsch"
-                        : choice.verdict === QuizVerdict.Missed ? ", richtige Antwort" : "")
-    Accessible.description: choice.shortcut > 0 ? "Taste " + choice.shortcut : ""
+    Accessible.name: spokenName
+                     + (verdict === QuizVerdict.Right ? ", richtig"
+                        : verdict === QuizVerdict.Wrong ? ", falsch"
+                        : verdict === QuizVerdict.Missed ? ", richtige Antwort" : "")
+    Accessible.description: shortcut > 0 ? "Taste " + shortcut : ""
+    ToolTip.text: title
+    ToolTip.visible: truncated && hovered
+    ToolTip.delay: 500
+    // A long press shows a cut label whole; on a whole label it chooses, as a tap does.
+    onPressAndHold: truncated ? ToolTip.show(title, 4000) : clicked()
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -33,17 +53,22 @@ AbstractButton {
 
     background: Rectangle {
         radius: Math.min(chip.sizes.radius, height / 2)
-        color: chip.choice.verdict === QuizVerdict.Missed ? chip.pulseColor : chip.choice.fill
+        color: chip.verdict === QuizVerdict.Missed ? chip.pulseColor : chip.fill
         border.color: Colors.chalk
         border.width: chip.sizes.outline
     }
 
     contentItem: Text {
-        text: chip.choice.title
+        objectName: "choiceLabel"
+        text: chip.title
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         color: Colors.chalk
-        font.family: chip.choice.hebrew ? "Ezra" : "CoolCrayon"
+        font.family: chip.hebrew ? "Ezra" : "CoolCrayon"
         font.hintingPreference: Font.PreferNoHinting
-        font.pixelSize: chip.choice.hebrew ? chip.sizes.chipHebrewFont : chip.sizes.chipFont
+        font.pixelSize: chip.hebrew ? chip.sizes.chipHebrewFont : chip.sizes.chipFont
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
@@ -51,7 +76,7 @@ AbstractButton {
     VerdictMark {
         objectName: "verdictMark"
         visible: chip.judged
-        verdict: chip.choice.verdict
+        verdict: chip.verdict
         width: Math.max(14, 0.45 * Math.min(chip.height, 2.2 * chip.sizes.chipFont))
         height: width
         x: chip.width - 0.75 * width

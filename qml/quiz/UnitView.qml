@@ -46,7 +46,11 @@ Flickable {
             objectName: "task"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            // Content is plain text; a value too long for the page ends in an ellipsis.
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
             text: view.quiz.task
             color: view.taskColor
             font.family: view.quiz.taskIsHebrew ? "Ezra" : "CoolCrayon"
@@ -62,6 +66,9 @@ Flickable {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: view.quiz.additionalTasks
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
             font.pixelSize: view.sizes.additionalFont
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -92,15 +99,18 @@ Flickable {
                     spacing: view.sizes.chipGap
 
                     Repeater {
-                        model: chipRow.modelData
+                        model: QuizChoiceRowModel {
+                            sourceModel: view.quiz.choices
+                            rows: chipRow.modelData
+                        }
 
                         QuizChoiceChip {
-                            required property int modelData
+                            id: chip
 
-                            choice: view.quiz.choices[modelData]
                             sizes: view.sizes
+                            maximumWidth: chips.width
                             pulseColor: view.quiz.pulseColor
-                            onClicked: view.quiz.chooseAnswer(choice.title)
+                            onClicked: view.quiz.chooseAnswer(chip.title)
                         }
                     }
                 }

@@ -3,24 +3,11 @@
 #include "quizverdict.h"
 
 #include <QColor>
-#include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
-// One choice chip as the quiz page shows it.
-class QuizChoice
+// One choice chip as the quiz page shows it: a row of QuizChoiceListModel.
+struct QuizChoice
 {
-    Q_GADGET
-    QML_VALUE_TYPE(quizChoice)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(bool hebrew MEMBER hebrew CONSTANT)
-    Q_PROPERTY(QString spokenName MEMBER spokenName CONSTANT)
-    Q_PROPERTY(int verdict MEMBER verdict CONSTANT)
-    Q_PROPERTY(QColor fill MEMBER fill CONSTANT)
-    Q_PROPERTY(bool selected MEMBER selected CONSTANT)
-    Q_PROPERTY(int shortcut MEMBER shortcut CONSTANT)
-
-public:
     QString title;
     bool hebrew = false;
     // What a screen reader says: Hebrew letters by their German names.

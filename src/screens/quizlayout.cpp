@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QtMath>
 
+#include <algorithm>
+
 QuizPageSizes QuizLayout::pageSizes(bool desktop, qreal h)
 {
     QuizPageSizes s;
@@ -88,7 +90,8 @@ QVariantList QuizLayout::chipRows(const QStringList &titles, const QuizPageSizes
     QVariantList row;
     qreal used = 0;
     for (qsizetype i = 0; i < titles.size(); ++i) {
-        const qreal width = chipWidth(titles.at(i), sizes) + slack;
+        // A label wider than the page wraps inside a chip of the page's width.
+        const qreal width = std::min(chipWidth(titles.at(i), sizes) + slack, availableWidth);
         const qreal needed = row.isEmpty() ? width : used + sizes.chipGap + width;
         if (!row.isEmpty() && needed > availableWidth) {
             rows << QVariant(row);

@@ -13,6 +13,7 @@ TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *pa
     : QObject(parent)
     , m_isDesktop(PlatformService::instance().isDesktop())
     , m_bloc(ExamUnitProvider::of())
+    , m_choices(new QuizChoiceListModel(this))
 {
     m_pulseController.setDuration(pulseMs);
     m_pulseController.setStartValue(0.0);
@@ -131,6 +132,7 @@ void TrainingUnitChoicechipScreenState::showUnit(const ExamUnitPtr &unit, quint6
     m_examUnit = unit;
     m_octaveProgress = unit ? unit->octaveProgress() : QString();
     m_passProgress = unit ? unit->passProgress() : QString();
+    m_choices->reset(currentChoices());
     emit unitChanged();
     emit choicesChanged();
     emit progressTextChanged();
@@ -188,9 +190,9 @@ QString TrainingUnitChoicechipScreenState::correctAnswer() const
     return m_examUnit && !m_examUnit->cAs().isEmpty() ? m_examUnit->cAs().first().title() : QString();
 }
 
-QVariantList TrainingUnitChoicechipScreenState::choices() const
+QList<QuizChoice> TrainingUnitChoicechipScreenState::currentChoices() const
 {
-    QVariantList list;
+    QList<QuizChoice> list;
     if (!m_examUnit)
         return list;
     const QList<AnswerModel> &answers = m_examUnit->pAs();
@@ -203,9 +205,15 @@ QVariantList TrainingUnitChoicechipScreenState::choices() const
         choice.fill = choice.verdict == QuizVerdict::Missed ? QColor(Qt::transparent) : checkVerdict(choice.title);
         choice.selected = choice.title == m_selectedAnswer;
         choice.shortcut = i < 9 ? int(i) + 1 : 0;
-        list << QVariant::fromValue(choice);
+        list << choice;
     }
     return list;
+}
+
+void TrainingUnitChoicechipScreenState::choicesUpdated()
+{
+    m_choices->update(currentChoices());
+    emit choicesChanged();
 }
 
 QStringList TrainingUnitChoicechipScreenState::choiceTitles() const
@@ -295,7 +303,7 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
     for (const AnswerModel &answer : std::as_const(answers))
         logLine(lcGame(), answer.title() + QStringLiteral(": ") + boolText(answer.isSelected()));
     m_game->checkExam(*m_examUnit);
-    emit choicesChanged();
+    choicesUpdated();
     return true;
 }
 
@@ -325,7 +333,7 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
     m_hasSelected = false;
     m_weiterBtnEnable = false;
     m_selectedAnswer.clear();
-    emit choicesChanged();
+    choicesUpdated();
     viewUpdated();
 }
 

@@ -6,7 +6,7 @@
 #include "game.h"
 #include "gamemodel.h"
 #include "palette.h"
-#include "quizchoice.h"
+#include "quizchoicelistmodel.h"
 
 #include <QColor>
 #include <QObject>
@@ -14,7 +14,6 @@
 #include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariantAnimation>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -47,8 +46,8 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(QString passProgress READ passProgress NOTIFY unitChanged)
     // The right answer of the unit on display; lets tests find its chip.
     Q_PROPERTY(QString correctAnswer READ correctAnswer NOTIFY unitChanged)
-    // QuizChoice values, one per possible answer, in chip order.
-    Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
+    // One row per possible answer, in chip order.
+    Q_PROPERTY(QuizChoiceListModel *choices READ choices CONSTANT)
     // The chips' labels alone: they change only with the unit.
     Q_PROPERTY(QStringList choiceTitles READ choiceTitles NOTIFY unitChanged)
     Q_PROPERTY(QString selectedAnswer READ selectedAnswer NOTIFY choicesChanged)
@@ -111,7 +110,7 @@ public:
     QString octaveProgress() const { return m_octaveProgress; }
     QString passProgress() const { return m_passProgress; }
     QString correctAnswer() const;
-    QVariantList choices() const;
+    QuizChoiceListModel *choices() const { return m_choices; }
     QStringList choiceTitles() const;
     QString selectedAnswer() const { return m_selectedAnswer; }
     bool hasSelected() const { return m_hasSelected; }
@@ -165,6 +164,9 @@ private:
     void showUnit(const ExamUnitPtr &unit, quint64 serial);
     void startPulse();
     void viewUpdated();
+    // The chips as the unit and the choice stand now.
+    QList<QuizChoice> currentChoices() const;
+    void choicesUpdated();
 
     GameModel m_gameModel;
     const bool m_isDesktop;
@@ -192,4 +194,5 @@ private:
     bool m_awaitingUnit = false;
     View m_lastView = View::Loading;
     QVariantAnimation m_pulseController;
+    QuizChoiceListModel *m_choices;
 };

@@ -9,6 +9,7 @@
 #include "trainingunitchoicechipscreenstate.h"
 
 #include <QCoro/QCoroTimer>
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,13 +47,42 @@ QString wrongAnswerOf(const State &state)
 
 int verdictOf(const State &state, const QString &title)
 {
-    for (const QVariant &value : state.choices()) {
-        const QuizChoice choice = value.value<QuizChoice>();
-        if (choice.title == title)
-            return choice.verdict;
-    }
+    const QAbstractItemModel &model = *state.choices();
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 0).data(QuizChoiceListModel::TitleRole).toString() == title)
+            return model.index(row, 0).data(QuizChoiceListModel::VerdictRole).toInt();
     return -1;
 }
+
+int rowOf(const State &state, const QString &title)
+{
+    return int(state.choiceTitles().indexOf(title));
+}
+
+// The rows and roles of every dataChanged, one entry per signal.
+struct ChangeLog
+{
+    explicit ChangeLog(const QAbstractItemModel *model)
+    {
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &context,
+            [this](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
+                for (int row = first.row(); row <= last.row(); ++row)
+                    changes << std::make_pair(row, roles);
+            });
+        QObject::connect(model, &QAbstractItemModel::modelReset, &context, [this] { ++resets; });
+    }
+    QList<int> rows() const
+    {
+        QList<int> list;
+        for (const auto &change : changes)
+            list << change.first;
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+    QObject context;
+    QList<std::pair<int, QList<int>>> changes;
+    int resets = 0;
+};
 
 // Answers the unit on display and presses "Weiter"; waits for the next unit.
 bool answerAndGoOn(State &state, bool right)
@@ -207,6 +237,80 @@ private slots:
                 QCOMPARE(verdictOf(*state, title), int(QuizVerdict::Unjudged));
         QVERIFY(!state->chooseAnswer(wrongAnswerOf(*state)));
         QCOMPARE(state->correctAnswersCount(), 1);
+    }
+
+    void choicesAreACheckedListModel()
+    {
+        auto state = startedQuiz(QStringLiteral("/level02_03"));
+        QVERIFY(state);
+        QuizChoiceListModel *model = state->choices();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QuizChoiceRowModel secondRow;
+        secondRow.setSourceModel(model);
+        secondRow.setRows({1, 3});
+        QAbstractItemModelTester rowTester(&secondRow, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        QCOMPARE(model->rowCount(), 8);
+        const QStringList roles = {"title", "hebrew", "spokenName", "verdict", "fill", "selected", "shortcut"};
+        for (const QString &role : roles)
+            QVERIFY2(model->roleNames().values().contains(role.toUtf8()), qPrintable(role));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            QCOMPARE(index.data(QuizChoiceListModel::TitleRole).toString(), state->choiceTitles().at(row));
+            QCOMPARE(index.data(QuizChoiceListModel::ShortcutRole).toInt(), row + 1);
+            QCOMPARE(index.data(QuizChoiceListModel::VerdictRole).toInt(), int(QuizVerdict::Unjudged));
+        }
+        QCOMPARE(secondRow.rowCount(), 2);
+        QCOMPARE(secondRow.index(1, 0).data(QuizChoiceListModel::TitleRole).toString(), state->choiceTitles().at(3));
+
+        // A few units through, with the testers watching every change.
+        const ExamUnitPtr first = state->examUnit();
+        QVERIFY(answerAndGoOn(*state, false));
+        QVERIFY(state->examUnit() != first);
+        QCOMPARE(model->index(0, 0).data(QuizChoiceListModel::TitleRole).toString(), state->choiceTitles().at(0));
+        QVERIFY(answerAndGoOn(*state, true));
+        QCOMPARE(secondRow.index(0, 0).data(QuizChoiceListModel::TitleRole).toString(), state->choiceTitles().at(1));
+    }
+
+    void choosingChangesOnlyTheMarkedChips_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("wrong: chosen and right chip") << false;
+        QTest::newRow("right: the chosen chip") << true;
+    }
+    void choosingChangesOnlyTheMarkedChips()
+    {
+        QFETCH(bool, right);
+        auto state = startedQuiz(QStringLiteral("/level01_02"));
+        QVERIFY(state);
+        const QString chosen = right ? state->correctAnswer() : wrongAnswerOf(*state);
+        const int chosenRow = rowOf(*state, chosen);
+        const int rightRow = rowOf(*state, state->correctAnswer());
+        QList<int> marked = {chosenRow};
+        if (!right)
+            marked << rightRow;
+        std::sort(marked.begin(), marked.end());
+
+        ChangeLog log(state->choices());
+        QVERIFY(state->chooseAnswer(chosen));
+        QCOMPARE(log.resets, 0);
+        QCOMPARE(log.rows(), marked);
+        for (const auto &[row, roles] : log.changes) {
+            QVERIFY(roles.contains(QuizChoiceListModel::VerdictRole));
+            // Only the chosen chip changes its selection and ground.
+            QCOMPARE(roles.contains(QuizChoiceListModel::SelectedRole), row == chosenRow);
+            QVERIFY(!roles.contains(QuizChoiceListModel::TitleRole));
+        }
+        // The pulse of the right chip is drawn from pulseColor, not from the model.
+        QSignalSpy pulse(state.get(), &State::pulseColorChanged);
+        QTRY_VERIFY(pulse.size() > 3);
+        QCOMPARE(log.rows(), marked);
+
+        // "Weiter" clears the same chips while the next unit is on its way.
+        log.changes.clear();
+        state->pressWeiter();
+        QCOMPARE(log.rows(), marked);
+        QTRY_COMPARE(log.resets, 1);
     }
 
     void weiterIsEnabledOnlyAfterAChoice()

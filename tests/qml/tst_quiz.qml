@@ -34,7 +34,7 @@ TestCase {
     function chipFor(page, title) {
         const chips = itemsNamed(page, "choiceChip", [])
         for (let i = 0; i < chips.length; ++i)
-            if (chips[i].choice.title === title)
+            if (chips[i].title === title)
                 return chips[i]
         return null
     }
@@ -142,7 +142,7 @@ TestCase {
 
         // A second tap changes nothing.
         mouseClick(right)
-        compare(page.quiz.selectedAnswer, wrong.choice.title)
+        compare(page.quiz.selectedAnswer, wrong.title)
         compare(wrong.background.color, Qt.color("#E53935"))
         compare(page.quiz.correctAnswersCount, 0)
         verify(!findChild(right, "verdictMark").visible)
