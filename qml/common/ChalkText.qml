@@ -10,4 +10,8 @@ Text {
     // start-up time than it gains on their loose strokes.
     font.hintingPreference: Font.PreferNoHinting
     wrapMode: Text.WordWrap
+    // Read by screen readers as plain text; a label takes no focus.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.focusable: false
 }

@@ -10,4 +10,8 @@ Text {
     // Unhinted like the chalk texts (see ChalkText).
     font.hintingPreference: Font.PreferNoHinting
     horizontalAlignment: Text.AlignHCenter
+    // Said by the letters' German names, not by a Hebrew voice.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: HebrewSpeech.spoken(text)
+    Accessible.focusable: false
 }

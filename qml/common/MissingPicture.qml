@@ -34,6 +34,8 @@ Rectangle {
         anchors.margins: 4
         active: missing.failed
         sourceComponent: ChalkText {
+            // The picture itself carries the name.
+            Accessible.ignored: true
             text: missing.caption
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

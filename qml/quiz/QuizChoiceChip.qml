@@ -16,7 +16,10 @@ AbstractButton {
 
     objectName: "choiceChip"
     text: choice.title
-    focusPolicy: Qt.NoFocus
+    // Tab reaches every chip; Enter or Space on it answers with it.
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     checkable: false
     width: implicitContentWidth + 2 * (sizes.chipPadH + sizes.outline)
     height: implicitContentHeight + 2 * (sizes.chipPadV + sizes.outline)
@@ -46,6 +49,10 @@ AbstractButton {
         font.pixelSize: chip.choice.hebrew ? chip.sizes.chipHebrewFont : chip.sizes.chipFont
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+    }
+
+    FocusFrame {
+        visible: chip.visualFocus
     }
 
     VerdictMark {
