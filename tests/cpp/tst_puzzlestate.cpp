@@ -202,11 +202,11 @@ private slots:
     {
         PuzzleCardModel card = alephCard();
         PuzzleDragTargetsState targets(&card, false);
-        PuzzleSlotsModel *slots = targets.slotModels();
-        QAbstractItemModelTester tester(slots, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(slots->rowCount(), 7);
-        QSignalSpy changed(slots, &QAbstractItemModel::dataChanged);
-        QSignalSpy reset(slots, &QAbstractItemModel::modelReset);
+        PuzzleSlotsModel *slotRows = targets.slotModels();
+        QAbstractItemModelTester tester(slotRows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(slotRows->rowCount(), 7);
+        QSignalSpy changed(slotRows, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(slotRows, &QAbstractItemModel::modelReset);
         const int row = int(PuzzleAspects::zahl);
         const auto rolesOf = [&](int i) { return changed.at(i).at(2).value<QList<int>>(); };
 
@@ -219,18 +219,18 @@ private slots:
         QVERIFY(!rolesOf(0).contains(PuzzleSlotsModel::SolvedRole));
         QVERIFY(!rolesOf(0).contains(PuzzleSlotsModel::CaptionRole));
         QVERIFY(targets.hasWrongSlot());
-        QCOMPARE(slots->data(slots->index(row), PuzzleSlotsModel::WrongRole).toBool(), true);
+        QCOMPARE(slotRows->data(slotRows->index(row), PuzzleSlotsModel::WrongRole).toBool(), true);
 
         targets.emptyWrongSlots();
         QCOMPARE(changed.size(), 2);
         QVERIFY(!targets.hasWrongSlot());
-        QCOMPARE(slots->data(slots->index(row), PuzzleSlotsModel::ValueRole).toString(), QString());
+        QCOMPARE(slotRows->data(slotRows->index(row), PuzzleSlotsModel::ValueRole).toString(), QString());
 
         QVERIFY(targets.checkOnAccept(chip("אלף", PuzzleAspects::schreibweise)));
         QCOMPARE(changed.size(), 3);
         QCOMPARE(changed.at(2).at(0).toModelIndex().row(), int(PuzzleAspects::schreibweise));
         QVERIFY(rolesOf(2).contains(PuzzleSlotsModel::SolvedRole));
-        QCOMPARE(slots->data(slots->index(int(PuzzleAspects::schreibweise)), PuzzleSlotsModel::SpokenValueRole).toString(),
+        QCOMPARE(slotRows->data(slotRows->index(int(PuzzleAspects::schreibweise)), PuzzleSlotsModel::SpokenValueRole).toString(),
             QStringLiteral("Aleph Lamed Peh"));
 
         // Refused drops change nothing.
