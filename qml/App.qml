@@ -42,6 +42,12 @@ FocusScope {
         anchors.fill: parent
         focus: true
         Component.onCompleted: app.routes(app.initialRoute)
+        // The keyboard starts on the page on top: Tab walks its controls,
+        // Escape and Back reach this root from there.
+        onCurrentItemChanged: {
+            if (currentItem)
+                currentItem.forceActiveFocus()
+        }
     }
 
     Connections {

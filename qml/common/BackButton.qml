@@ -20,6 +20,15 @@ RoundButton {
     icon.width: ScreenLayout.backButtonIconSize(screenHeight)
     // Not bound to icon.width: writing one part of the icon group re-runs the other's binding.
     icon.height: ScreenLayout.backButtonIconSize(screenHeight)
+    focusPolicy: Qt.StrongFocus
     Accessible.name: "Zurück"
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     onClicked: Navigator.pop()
+
+    FocusFrame {
+        gap: 0
+        visible: button.visualFocus
+        radius: width / 2
+    }
 }

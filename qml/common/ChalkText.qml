@@ -12,4 +12,8 @@ Text {
     wrapMode: Text.WordWrap
     // Much of what these show comes from the content database: never read it as markup.
     textFormat: Text.PlainText
+    // Read by screen readers as plain text; a label takes no focus.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.focusable: false
 }

@@ -4,6 +4,8 @@ import QtQuick.Controls
 
 // Shown for a route name without an entry.
 Page {
+    title: "Error"
+
     header: ToolBar {
         Label {
             anchors.verticalCenter: parent.verticalCenter

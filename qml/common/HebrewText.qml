@@ -12,4 +12,8 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     // Much of what these show comes from the content database: never read it as markup.
     textFormat: Text.PlainText
+    // Said by the letters' German names, not by a Hebrew voice.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: HebrewSpeech.spoken(text)
+    Accessible.focusable: false
 }

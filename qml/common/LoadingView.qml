@@ -11,6 +11,6 @@ Item {
     BusyIndicator {
         anchors.centerIn: parent
         running: true
-        Accessible.name: "Linear progress indicator"
+        Accessible.name: "Wird geladen"
     }
 }

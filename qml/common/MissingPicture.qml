@@ -37,6 +37,8 @@ Rectangle {
         ChalkText {
             anchors.fill: parent
             anchors.margins: 4
+            // The picture itself carries the name.
+            Accessible.ignored: true
             text: missing.caption
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

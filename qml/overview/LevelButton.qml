@@ -17,7 +17,10 @@ AbstractButton {
     rightPadding: 16
     implicitWidth: Math.max(sizes.levelButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
     width: implicitWidth
+    focusPolicy: Qt.StrongFocus
     Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     onClicked: Navigator.pushNamed(level.route)
 
     HoverHandler {
@@ -38,7 +41,12 @@ AbstractButton {
         }
     }
 
+    FocusFrame {
+        visible: button.visualFocus
+    }
+
     contentItem: ChalkText {
+        Accessible.ignored: true
         text: button.text
         wrapMode: Text.NoWrap
         font.pixelSize: button.sizes.levelButtonFont

@@ -33,6 +33,7 @@ Column {
                     color: row.modelData.color
 
                     ChalkText {
+                        Accessible.name: "Level " + text
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 2
                         text: row.modelData.level

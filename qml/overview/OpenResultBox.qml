@@ -16,6 +16,12 @@ Rectangle {
     color: Colors.dialogGround
     border.color: Colors.chalk
     border.width: 5
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "PDF Öffnen"
+
+    function focusClose(): void {
+        closeButton.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     ChalkText {
         id: title
@@ -52,7 +58,16 @@ Rectangle {
         implicitWidth: Math.max(100, implicitContentWidth + 32)
         implicitHeight: 40
         text: "Schließen"
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         onClicked: box.closeClicked()
+
+        FocusFrame {
+            visible: closeButton.visualFocus
+        }
 
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
@@ -66,6 +81,7 @@ Rectangle {
         }
 
         contentItem: ChalkText {
+            Accessible.ignored: true
             text: closeButton.text
             wrapMode: Text.NoWrap
             font.pixelSize: 16

@@ -14,6 +14,9 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    // Takes the keys while open: Escape closes, Enter presses "Schließen".
+    focus: true
+    onOpened: box.focusClose()
     padding: 0
     topInset: 0
     bottomInset: 0
@@ -34,6 +37,8 @@ Dialog {
     }
 
     contentItem: OpenResultBox {
+        id: box
+
         message: dialog.overviewState.openResultMessage
         onCloseClicked: dialog.close()
     }

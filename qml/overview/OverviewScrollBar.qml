@@ -11,6 +11,7 @@ ScrollBar {
 
     required property trainingLevelsOverviewSizes sizes
 
+    Accessible.name: "Text blättern"
     policy: sizes.desktop ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     minimumSize: size > 0 && height > 0 ? Math.min(1, sizes.scrollBarMinLength / height) : 0
 

@@ -72,6 +72,8 @@ Column {
         source: Platform.assetUrl("assets/pics/Oktavenuebersicht.jpg")
         fillMode: Image.Stretch
         asynchronous: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Die drei Oktaven der hebräischen Buchstaben"
 
         MissingPicture {
             picture: octavePicture
@@ -125,6 +127,7 @@ Column {
             height: area.sizes.smileySide
             source: Platform.assetUrl("assets/pics/smiley-weiß.png")
             fillMode: Image.PreserveAspectFit
+            Accessible.ignored: true
         }
     }
 }

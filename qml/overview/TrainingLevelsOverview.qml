@@ -10,6 +10,7 @@ Page {
     id: page
 
     objectName: "trainingLevelsOverview"
+    title: "Training-Level"
 
     readonly property trainingLevelsOverviewSizes sizes: TrainingLevelsOverviewLayout.sizes(width, height, width, height)
     readonly property real backButtonRoom: ScreenLayout.backButtonIconSize(height) + 40

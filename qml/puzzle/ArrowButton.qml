@@ -14,6 +14,15 @@ AbstractButton {
     padding: 0.12 * side
     width: side + 2 * padding
     height: width
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    FocusFrame {
+        visible: button.visualFocus
+        radius: width / 2
+    }
+
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
     }
@@ -26,6 +35,7 @@ AbstractButton {
     }
 
     contentItem: Image {
+        Accessible.ignored: true
         source: button.picture
         fillMode: Image.Stretch
     }

@@ -12,6 +12,12 @@ ListView {
     required property puzzleStripSizes sizes
     required property Item dragLayer
 
+    // The chip under the keyboard goes into the field, checked like a drop.
+    function placeCurrent(): void {
+        if (currentIndex >= 0)
+            puzzle.placeChoice(currentIndex)
+    }
+
     // Scrolls one step (animated) and logs where it goes.
     function scrollRight(): void {
         const offset = contentX - originX
@@ -34,15 +40,46 @@ ListView {
     model: puzzle.choices
     Accessible.role: Accessible.List
     Accessible.name: "Auswahl: " + puzzle.caption
-    onModelChanged: {
-        scroller.stop()
-        positionViewAtBeginning()
+    // Tab reaches the strip; the arrows move from chip to chip and the
+    // strip scrolls along, Enter or Space places the chip.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    highlightFollowsCurrentItem: false
+    onCurrentIndexChanged: {
+        if (currentIndex >= 0) {
+            scroller.stop()
+            positionViewAtIndex(currentIndex, ListView.Contain)
+        }
+    }
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+            currentIndex = event.key === Qt.Key_Home ? 0 : count - 1
+            event.accepted = true
+        }
+    }
+    Keys.onReturnPressed: placeCurrent()
+    Keys.onEnterPressed: placeCurrent()
+    Keys.onSpacePressed: placeCurrent()
+
+    Connections {
+        target: strip.puzzle.choices
+
+        function onModelReset() {
+            scroller.stop()
+            strip.currentIndex = 0
+            strip.positionViewAtBeginning()
+        }
     }
 
     delegate: PuzzleChoiceChip {
+        id: choiceChip
+
         chipSizes: strip.sizes.chip
         gap: strip.sizes.entryGap
         dragLayer: strip.dragLayer
+        draggable: strip.puzzle.choices.at(choiceChip.index)
+        keyboardFocus: strip.activeFocus && strip.currentIndex === choiceChip.index
+        onPlaceRequested: strip.puzzle.placeChoice(choiceChip.index)
     }
 
     // The height of a chip, for the mobile strip that is as high as its chips.
@@ -74,6 +111,7 @@ ListView {
     }
 
     ScrollBar.horizontal: ScrollBar {
+        Accessible.name: "Auswahl blättern"
         policy: strip.sizes.scrollBar ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         visible: strip.sizes.scrollBar
         padding: 0

@@ -18,7 +18,18 @@ Rectangle {
     border.color: targets.allAssigned ? Colors.allPlaced : Colors.chalk
     border.width: sizes.border
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Zielfeld"
+    Accessible.name: targets.allAssigned ? "Zielfeld, alles richtig zugeordnet" : "Zielfeld"
+
+    // The green frame says "all placed" by a tick too, not by colour alone.
+    VerdictMark {
+        objectName: "allPlacedMark"
+        visible: field.targets.allAssigned
+        verdict: QuizVerdict.Right
+        width: Math.max(18, 3 * field.sizes.border)
+        height: width
+        x: field.width - 0.75 * width
+        y: -0.25 * height
+    }
 
     DropArea {
         objectName: "dropBlock"
@@ -44,13 +55,14 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: field.sizes.slotGap
 
+            // The first three aspects side by side…
             Repeater {
-                model: 3
+                model: field.targets.slotModels
 
                 DropSlot {
-                    required property int index
+                    id: upperSlot
 
-                    slotModel: field.targets.slotModels[index]
+                    shown: upperSlot.asked && upperSlot.index < 3
                     chipSizes: field.sizes.chip
                     dragLayer: field.dragLayer
                     targets: field.targets
@@ -58,14 +70,15 @@ Rectangle {
             }
         }
 
+        // …the other four one below the other.
         Repeater {
-            model: 4
+            model: field.targets.slotModels
 
             DropSlot {
-                required property int index
+                id: lowerSlot
 
+                shown: lowerSlot.asked && lowerSlot.index >= 3
                 anchors.horizontalCenter: parent.horizontalCenter
-                slotModel: field.targets.slotModels[index + 3]
                 chipSizes: field.sizes.chip
                 dragLayer: field.dragLayer
                 targets: field.targets

@@ -3,32 +3,71 @@ import QtQuick
 import Kavrelin
 
 // One slot of the target field: an empty outline, the right value, or a
-// wrong value in red that can be dragged onto the trash can.
+// wrong value in red with a cross that can be dragged onto the trash can or
+// emptied by Delete (or a screen reader's activation) while focused.
 Item {
     id: slot
 
-    required property puzzleSlot slotModel
+    // One row of the slots' model.
+    required property int index
+    required property int aspect
+    required property string columnKey
+    required property string caption
+    required property string value
+    required property string spokenValue
+    required property bool asked
+    required property bool solved
+    required property bool wrong
+    // This copy of the slot is the one laid out.
+    required property bool shown
     required property puzzleChipSizes chipSizes
     required property Item dragLayer
     required property PuzzleDragTargetsState targets
 
     readonly property bool dragging: dragHandler.active
 
-    objectName: "slot_" + slotModel.columnKey
-    visible: slotModel.asked
+    function empty(): void {
+        if (wrong)
+            targets.emptyWrongSlot(aspect)
+    }
+
+    objectName: shown ? "slot_" + columnKey : ""
+    visible: shown
     width: chip.width
     height: chip.height
-    Accessible.role: Accessible.StaticText
-    Accessible.name: slotModel.caption + ": " + (slotModel.value === "" ? "leer"
-                                                 : slotModel.value + (slotModel.wrong ? " (falsch)" : ""))
+    // Only a red slot has something to do: Tab stops there.
+    activeFocusOnTab: wrong
+    Accessible.role: wrong ? Accessible.Button : Accessible.StaticText
+    Accessible.name: caption + " " + (value === "" ? "leer"
+                                      : spokenValue + (wrong ? ", falsch" : solved ? ", richtig" : ""))
+    Accessible.description: wrong ? "Entf-Taste leert das Feld" : ""
+    Accessible.focusable: wrong
+    Accessible.onPressAction: empty()
+    Keys.onDeletePressed: empty()
+    Keys.onBackspacePressed: empty()
 
     PuzzleChip {
         id: chip
 
-        text: slot.dragging ? "" : slot.slotModel.value
+        text: slot.dragging ? "" : slot.value
         chipSizes: slot.chipSizes
         minimumWidth: 3 * height
-        fill: slot.slotModel.wrong && !slot.dragging ? Colors.wrongSlot : Colors.transparent
+        fill: slot.wrong && !slot.dragging ? Colors.wrongSlot : Colors.transparent
+
+        FocusFrame {
+            visible: slot.activeFocus
+        }
+    }
+
+    // Red is not the only sign of a wrong value: a cross marks it.
+    VerdictMark {
+        objectName: "wrongMark"
+        visible: slot.wrong && !slot.dragging
+        verdict: QuizVerdict.Wrong
+        width: Math.max(14, 0.5 * chip.height)
+        height: width
+        x: chip.width - 0.75 * width
+        y: -0.25 * height
     }
 
     PuzzleChip {
@@ -42,12 +81,12 @@ Item {
         visible: dragHandler.active
         x: pointer.x - grab.x
         y: pointer.y - grab.y
-        text: slot.slotModel.value
+        text: slot.value
         chipSizes: slot.chipSizes
         minimumWidth: 3 * height
         fill: Colors.dragged
         Drag.keys: ["text/plain"]
-        Drag.mimeData: ({"text/plain": slot.slotModel.value})
+        Drag.mimeData: ({"text/plain": slot.value})
         Drag.source: slot
         Drag.hotSpot: grab
     }
@@ -55,14 +94,14 @@ Item {
     DragHandler {
         id: dragHandler
 
-        enabled: slot.slotModel.wrong
+        enabled: slot.wrong
         target: null
         grabPermissions: PointerHandler.CanTakeOverFromAnything
         onActiveChanged: {
             if (active)
                 ghost.Drag.start()
             else if (ghost.Drag.drop() !== Qt.IgnoreAction)
-                slot.targets.emptyWrongSlot(slot.slotModel.aspect)
+                slot.targets.emptyWrongSlot(slot.aspect)
         }
     }
 }

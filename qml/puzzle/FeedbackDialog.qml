@@ -12,6 +12,9 @@ Dialog {
 
     objectName: "feedbackDialog"
     modal: true
+    // Takes the keys while open: Escape closes, Enter presses "Schließen".
+    focus: true
+    onOpened: panel.focusClose()
     anchors.centerIn: Overlay.overlay
     margins: sizes.margin
     padding: 0
@@ -22,6 +25,8 @@ Dialog {
     background: Item {}
 
     contentItem: FeedbackPanel {
+        id: panel
+
         sizes: dialog.sizes
         onCloseClicked: dialog.close()
     }

@@ -12,6 +12,10 @@ Flickable {
 
     signal closeClicked()
 
+    function focusClose(): void {
+        closeButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     implicitHeight: panel.height
     clip: true
     Accessible.role: Accessible.Dialog
@@ -43,6 +47,7 @@ Flickable {
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
+                Accessible.ignored: true
                 width: content.sizes.checkSide
                 height: width
                 source: Platform.assetUrl("assets/pics/check_green.png")
@@ -79,6 +84,7 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     width: content.sizes.smileySide
                     height: width
+                    Accessible.ignored: true
                     source: Platform.assetUrl("assets/pics/smiley-green.png")
                     fillMode: Image.PreserveAspectFit
                 }
@@ -111,8 +117,16 @@ Flickable {
                 text: "Schließen"
                 width: Math.max(content.sizes.buttonMinWidth, implicitContentWidth + content.sizes.buttonFont)
                 height: Math.max(content.sizes.buttonMinHeight, implicitContentHeight)
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.Button
                 Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: content.closeClicked()
+
+                FocusFrame {
+                    visible: closeButton.visualFocus
+                }
 
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor
@@ -126,6 +140,7 @@ Flickable {
                 }
 
                 contentItem: ChalkText {
+                    Accessible.ignored: true
                     text: closeButton.text
                     font.pixelSize: content.sizes.buttonFont
                     wrapMode: Text.NoWrap

@@ -13,7 +13,18 @@ AbstractButton {
     width: sizes.cellSide
     height: sizes.cellSide
     enabled: !PuzzleOverviewLayout.checkDisableButton(label)
-    Accessible.name: enabled ? "Puzzle zum Buchstaben " + label : "Leeres Feld"
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: "Puzzle zum Buchstaben " + HebrewSpeech.spoken(label)
+    // The filler cell is no control at all.
+    Accessible.ignored: !enabled
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    FocusFrame {
+        gap: -cell.sizes.cellMargin + 2
+        visible: cell.visualFocus
+        radius: cell.sizes.boxRadius
+    }
 
     HoverHandler {
         cursorShape: cell.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -30,6 +41,7 @@ AbstractButton {
     }
 
     contentItem: HebrewText {
+        Accessible.ignored: true
         text: cell.label
         font.pixelSize: cell.sizes.letterFont
         verticalAlignment: Text.AlignVCenter

@@ -18,6 +18,7 @@ Page {
     readonly property alias feedbackDialog: feedback
     readonly property PuzzleBoard board: boards.count > 0 ? boards.itemAt(0) as PuzzleBoard : null
 
+    title: "Puzzle zum Buchstaben " + puzzleState.letterSpokenName
     focus: true
     background: BlackboardBackground {}
     Keys.onLeftPressed: if (board) board.strip.scrollLeft()

@@ -31,6 +31,7 @@ Item {
             objectName: "puzzleLetter"
             width: parent.width
             text: board.letter
+            Accessible.name: "Buchstabe " + board.puzzle.letterSpokenName
             font.pixelSize: board.sizes.page.letterFont
             // Ezra's line box is half an em taller than its letters.
             lineHeightMode: Text.FixedHeight
@@ -129,6 +130,7 @@ Item {
 
         TrashCan {
             side: board.sizes.targets.trashSide
+            targets: board.puzzle.dragTargets
         }
     }
 

@@ -8,15 +8,23 @@ import Kavrelin
 Item {
     id: entry
 
-    required property puzzleDraggable modelData
+    // What a drop hands to the field.
+    property puzzleDraggable draggable
+    required property string value
+    required property string spokenValue
+    required property string columnKey
+    required property int index
     required property puzzleChipSizes chipSizes
     required property real gap
     // Where the dragged copy is drawn, above everything else.
     required property Item dragLayer
     property bool longPressToDrag: Platform.isMobile
+    // The strip's keyboard cursor is on this chip.
+    property bool keyboardFocus: false
 
-    readonly property puzzleDraggable draggable: modelData
-    readonly property string value: modelData.value
+    // Enter, Space or a screen reader's activation: into the field.
+    signal placeRequested()
+
     readonly property bool dragging: dragHandler.active
     property bool armed: !longPressToDrag
 
@@ -24,7 +32,10 @@ Item {
     width: chip.width + 2 * gap
     height: chip.height
     Accessible.role: Accessible.Button
-    Accessible.name: value
+    Accessible.name: spokenValue
+    Accessible.description: "Eingabetaste legt den Wert ins Zielfeld"
+    Accessible.focused: keyboardFocus
+    Accessible.onPressAction: placeRequested()
 
     PuzzleChip {
         id: chip
@@ -32,6 +43,10 @@ Item {
         x: entry.gap
         text: entry.value
         chipSizes: entry.chipSizes
+
+        FocusFrame {
+            visible: entry.keyboardFocus
+        }
     }
 
     PuzzleChip {
@@ -49,7 +64,7 @@ Item {
         text: entry.value
         chipSizes: entry.chipSizes
         fill: Colors.dragged
-        Drag.keys: [entry.modelData.columnKey]
+        Drag.keys: [entry.columnKey]
         Drag.source: entry
         Drag.hotSpot: grab
     }

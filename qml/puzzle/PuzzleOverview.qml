@@ -15,6 +15,7 @@ Page {
     readonly property puzzleOverviewSizes sizes: PuzzleOverviewLayout.sizes(h, width, height)
     readonly property var cellLabels: sizes.portraitOrder ? PuzzleOverviewLayout.sortListForPortrait(gridLabels) : gridLabels
 
+    title: "Puzzle-Spiel"
     Component.onCompleted: gridLabels = PuzzleOverviewLayout.fillGridViewLabelList(letters)
 
     background: BlackboardBackground {}

@@ -19,7 +19,15 @@ AbstractButton {
     height: sizes.stepHeight
     leftPadding: 0.6 * sizes.stepFont
     rightPadding: leftPadding
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
     Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    FocusFrame {
+        visible: button.visualFocus
+    }
     onClicked: puzzle.puzzleSolved ? Navigator.pop() : puzzle.nextAspect()
 
     HoverHandler {
@@ -34,6 +42,7 @@ AbstractButton {
     }
 
     contentItem: ChalkText {
+        Accessible.ignored: true
         text: button.text
         color: button.tint
         font.pixelSize: button.sizes.stepFont

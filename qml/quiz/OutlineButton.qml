@@ -16,13 +16,19 @@ AbstractButton {
 
     readonly property color tint: enabled ? Colors.chalk : Colors.disabled
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.StrongFocus
     leftPadding: padH
     rightPadding: padH
     topPadding: padV
     bottomPadding: padV
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    FocusFrame {
+        visible: button.visualFocus
+    }
 
     HoverHandler {
         cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -36,6 +42,7 @@ AbstractButton {
     }
 
     contentItem: ChalkText {
+        Accessible.ignored: true
         text: button.text
         color: button.tint
         font.pixelSize: button.fontSize

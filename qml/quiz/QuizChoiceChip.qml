@@ -27,7 +27,10 @@ AbstractButton {
 
     objectName: "choiceChip"
     text: title
-    focusPolicy: Qt.NoFocus
+    // Tab reaches every chip; Enter or Space on it answers with it.
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     checkable: false
     leftPadding: sizes.chipPadH + sizes.outline
     rightPadding: leftPadding
@@ -71,6 +74,10 @@ AbstractButton {
         font.pixelSize: chip.hebrew ? chip.sizes.chipHebrewFont : chip.sizes.chipFont
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+    }
+
+    FocusFrame {
+        visible: chip.visualFocus
     }
 
     VerdictMark {

@@ -50,7 +50,7 @@ Flickable {
             smooth: true
             mipmap: true
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Rückmeldung"
+            Accessible.name: "Rückmeldung zum Ergebnis: " + view.quiz.resultText.replace("\n", " ")
 
             MissingPicture {
                 picture: feedbackPicture

@@ -15,6 +15,8 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     onClicked: Navigator.pushNamed(entry.route)
 
     HoverHandler {
@@ -36,7 +38,12 @@ AbstractButton {
         }
     }
 
+    FocusFrame {
+        visible: button.visualFocus
+    }
+
     contentItem: ChalkText {
+        Accessible.ignored: true
         text: button.text
         font.pixelSize: button.sizes.buttonFont
         wrapMode: Text.NoWrap

@@ -10,6 +10,7 @@ Page {
     id: page
 
     objectName: "trainingOrTestSelection"
+    title: "Training/Prüfung"
 
     Material.theme: Material.Light
     Material.accent: Colors.selectionAccent

@@ -12,6 +12,8 @@ Page {
     // sublevelScreenModel values, top to bottom.
     required property var sublevels
 
+    title: levelTitle
+
     readonly property sublevelSizes sizes: SublevelScreenLayout.sizes(Platform.isDesktop, height, width)
 
     background: BlackboardBackground {}

@@ -20,6 +20,8 @@ FocusScope {
     readonly property int view: quiz.view
 
     focus: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
     StackView.onActivated: forceActiveFocus()
 
     Keys.onPressed: event => {

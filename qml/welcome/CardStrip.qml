@@ -32,7 +32,22 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: cardImages
+    Accessible.role: Accessible.List
     Accessible.name: "Buchstabenkarten"
+    // Tab reaches the strip; the arrows move along the cards, Enter or
+    // Space opens the current one.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    highlightFollowsCurrentItem: false
+    onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+    Keys.onReturnPressed: openCurrent()
+    Keys.onEnterPressed: openCurrent()
+    Keys.onSpacePressed: openCurrent()
+
+    function openCurrent(): void {
+        if (currentIndex >= 0 && currentIndex < count)
+            cardTapped(cardImages[currentIndex])
+    }
 
     delegate: Item {
         id: delegate
@@ -44,6 +59,10 @@ ListView {
 
         width: strip.cardSide + 2 * strip.cardMargin
         height: strip.cardSide
+        Accessible.role: Accessible.Button
+        Accessible.name: "Karte " + WelcomeScreenModel.cardCaption(delegate.modelData)
+        Accessible.description: "Öffnet die Karte groß"
+        Accessible.onPressAction: strip.cardTapped(delegate.modelData)
 
         Image {
             id: picture
@@ -66,6 +85,11 @@ ListView {
             MissingPicture {
                 picture: picture
                 caption: WelcomeScreenModel.cardCaption(delegate.modelData)
+            }
+
+            FocusFrame {
+                visible: strip.activeFocus && strip.currentIndex === delegate.index
+                radius: 6
             }
         }
 

@@ -13,7 +13,14 @@ AbstractButton {
     leftPadding: 20
     rightPadding: 20
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    focusPolicy: Qt.StrongFocus
     Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    FocusFrame {
+        visible: button.visualFocus
+    }
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -27,6 +34,7 @@ AbstractButton {
     }
 
     contentItem: ChalkText {
+        Accessible.ignored: true
         text: button.text
         font.pixelSize: button.sizes.buttonFont
         wrapMode: Text.NoWrap

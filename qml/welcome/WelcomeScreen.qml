@@ -9,6 +9,7 @@ Page {
     id: page
 
     objectName: "welcomeScreen"
+    title: WelcomeScreenModel.title
 
     // File names of the card pictures, in strip order.
     readonly property var cardImages: WelcomeScreenModel.cardImages

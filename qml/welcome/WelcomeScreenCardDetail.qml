@@ -9,6 +9,7 @@ Page {
     id: page
 
     objectName: "welcomeCardDetail"
+    title: "Karte " + WelcomeScreenModel.cardCaption(cardImage)
 
     required property string cardImage
     readonly property string tag: WelcomeScreenModel.transitionTag(cardImage)
@@ -41,6 +42,10 @@ Page {
     StackView.onDeactivating: flyCard(false)
 
     background: BlackboardBackground {}
+    // Like a tap: Enter or Space closes the card (Escape too, as every page).
+    Keys.onReturnPressed: Navigator.pop()
+    Keys.onEnterPressed: Navigator.pop()
+    Keys.onSpacePressed: Navigator.pop()
 
     Image {
         id: picture
@@ -52,6 +57,9 @@ Page {
         source: WelcomeScreenModel.pictureUrl(page.cardImage)
         fillMode: Image.Stretch
         opacity: page.cardFlight && page.cardFlight.running && page.cardFlight.tag === page.tag ? 0 : 1
+        Accessible.role: Accessible.Graphic
+        Accessible.name: page.title
+        Accessible.description: "Eingabetaste oder Tippen schließt die Karte"
 
         MissingPicture {
             picture: picture

@@ -55,6 +55,9 @@ constexpr QRgb bravoButtonDown = 0xCC449E00;
 constexpr QRgb selectionAccent = 0xFF5C6BC0;
 constexpr QRgb selectionGround = 0xFFC5CAE9;
 constexpr QRgb selectionButtonText = 0xFFE8EAF6;
+// The keyboard focus: a yellow chalk frame, seen on the board and on the
+// light pages alike.
+constexpr QRgb focusFrame = 0xFFFFE066;
 
 } // namespace palette
 
@@ -92,6 +95,7 @@ class Colors : public QObject
     Q_PROPERTY(QColor selectionAccent READ selectionAccent CONSTANT)
     Q_PROPERTY(QColor selectionGround READ selectionGround CONSTANT)
     Q_PROPERTY(QColor selectionButtonText READ selectionButtonText CONSTANT)
+    Q_PROPERTY(QColor focusFrame READ focusFrame CONSTANT)
 
 public:
     static QColor chalk() { return QColor::fromRgba(palette::chalk); }
@@ -123,4 +127,5 @@ public:
     static QColor selectionAccent() { return QColor::fromRgba(palette::selectionAccent); }
     static QColor selectionGround() { return QColor::fromRgba(palette::selectionGround); }
     static QColor selectionButtonText() { return QColor::fromRgba(palette::selectionButtonText); }
+    static QColor focusFrame() { return QColor::fromRgba(palette::focusFrame); }
 };

@@ -1,5 +1,6 @@
 #include "puzzlestate.h"
 
+#include "hebrewspokennames.h"
 #include "log.h"
 #include "platformservice.h"
 #include "puzzleaspecttext.h"
@@ -11,7 +12,9 @@
 PuzzleState::PuzzleState(QObject *parent)
     : QObject(parent)
     , m_isDesktop(PlatformService::instance().isDesktop())
+    , m_choices(new PuzzleChoicesModel(this))
 {
+    connect(this, &PuzzleState::aspectChanged, this, &PuzzleState::updateChoices);
 }
 
 // The target field's state points at the master's card: it goes first.
@@ -104,14 +107,22 @@ QString PuzzleState::caption() const
     return aspect ? puzzleAspectText(*aspect) + QLatin1Char(':') : QString();
 }
 
-QVariantList PuzzleState::choices() const
+void PuzzleState::updateChoices()
 {
-    QVariantList list;
-    if (!currentAspect())
-        return list;
-    for (const PuzzleDraggableModel &draggable : m_puzzleMaster->choiceLists().at(m_aspectIndex).draggables())
-        list << QVariant::fromValue(draggable);
-    return list;
+    m_choices->setDraggables(currentAspect() ? m_puzzleMaster->choiceLists().at(m_aspectIndex).draggables()
+                                             : QList<PuzzleDraggableModel>());
+}
+
+QString PuzzleState::letterSpokenName() const
+{
+    return HebrewSpokenNames::spoken(m_letter);
+}
+
+bool PuzzleState::placeChoice(int row)
+{
+    if (!m_dragTargets || row < 0 || row >= m_choices->rowCount())
+        return false;
+    return m_dragTargets->checkOnAccept(m_choices->at(row));
 }
 
 QString PuzzleState::currentCorrectValue() const

@@ -5,6 +5,7 @@
 #include "enums.h"
 #include "puzzledragtargetsstate.h"
 #include "puzzlemaster.h"
+#include "puzzlechoicesmodel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -32,8 +33,10 @@ class PuzzleState : public QObject, public QQmlParserStatus
     Q_PROPERTY(int aspectCount READ aspectCount NOTIFY loadedChanged)
     Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged)
     Q_PROPERTY(QString caption READ caption NOTIFY aspectChanged)
-    // The chips of the current aspect (PuzzleDraggableModel values).
-    Q_PROPERTY(QVariantList choices READ choices NOTIFY aspectChanged)
+    // The chips of the current aspect.
+    Q_PROPERTY(PuzzleChoicesModel *choices READ choices CONSTANT)
+    // The letter as a screen reader says it ("Aleph", "End-Kaf").
+    Q_PROPERTY(QString letterSpokenName READ letterSpokenName NOTIFY letterChanged)
     // The right value of the current aspect; lets tests find its chip.
     Q_PROPERTY(QString currentCorrectValue READ currentCorrectValue NOTIFY aspectChanged)
     Q_PROPERTY(bool currentAspectSolved READ checkNextButtonEnable NOTIFY progressChanged)
@@ -67,7 +70,8 @@ public:
     int aspectIndex() const { return m_aspectIndex; }
     std::optional<Kavrelin::PuzzleAspects> currentAspect() const;
     QString caption() const;
-    QVariantList choices() const;
+    PuzzleChoicesModel *choices() const { return m_choices; }
+    QString letterSpokenName() const;
     QString currentCorrectValue() const;
     bool checkNextButtonEnable() const;
     bool puzzleSolved() const { return m_puzzleSolved; }
@@ -77,6 +81,9 @@ public:
 
     // "Nächster Aspekt": on to the next aspect once the current one is solved.
     Q_INVOKABLE void nextAspect();
+    // The chip at `row` placed without a drag (keyboard, screen reader):
+    // the same checks as a drop. False when the field refused it.
+    Q_INVOKABLE bool placeChoice(int row);
     // The arrows: where the strip should scroll to from `offset`, clamped to
     // its extent; remembered as the scroll offset and written to the log.
     Q_INVOKABLE qreal scrollRightTarget(qreal offset, qreal step, qreal maxExtent);
@@ -97,6 +104,7 @@ signals:
 private:
     QCoro::Task<> fetchPuzzleMaster();
     void setScrollOffset(qreal offset);
+    void updateChoices();
 
     QString m_letter;
     bool m_isEndzeichen = false;
@@ -110,4 +118,5 @@ private:
     int m_aspectIndex = 0;
     bool m_puzzleSolved = false;
     qreal m_scrollOffset = 0;
+    PuzzleChoicesModel *m_choices;
 };

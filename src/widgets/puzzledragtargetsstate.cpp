@@ -25,7 +25,15 @@ PuzzleDragTargetsState::PuzzleDragTargetsState(PuzzleCardModel *card, bool isEnd
     , m_card(card)
     , m_isEndzeichen(isEndzeichen)
     , m_isDesktop(PlatformService::instance().isDesktop())
+    , m_slotModels(new PuzzleSlotsModel(this))
 {
+    m_slotModels->update(slotList());
+}
+
+void PuzzleDragTargetsState::slotsUpdated()
+{
+    m_slotModels->update(slotList());
+    emit slotsChanged();
 }
 
 QString *PuzzleDragTargetsState::slotRef(PuzzleAspects aspect)
@@ -62,9 +70,9 @@ bool PuzzleDragTargetsState::isAsked(PuzzleAspects aspect) const
     return !m_isEndzeichen || CourseCatalogue::aspect(aspect).askedForFinalForms;
 }
 
-QVariantList PuzzleDragTargetsState::slotModels() const
+QList<PuzzleSlotModel> PuzzleDragTargetsState::slotList() const
 {
-    QVariantList models;
+    QList<PuzzleSlotModel> models;
     for (PuzzleAspects aspect : kAllAspects) {
         PuzzleSlotModel model;
         model.aspect = aspect;
@@ -72,7 +80,7 @@ QVariantList PuzzleDragTargetsState::slotModels() const
         model.value = slotValue(aspect);
         model.asked = isAsked(aspect);
         model.solved = m_card->isSolved(aspect);
-        models << QVariant::fromValue(model);
+        models << model;
     }
     return models;
 }
@@ -103,7 +111,7 @@ bool PuzzleDragTargetsState::checkOnAccept(const PuzzleDraggableModel &draggable
     const bool completed = !m_allAssigned && checkAllAssigned();
     if (completed)
         m_allAssigned = true;
-    emit slotsChanged();
+    slotsUpdated();
     if (right)
         emit aspectSolved();
     if (completed)
@@ -117,7 +125,21 @@ void PuzzleDragTargetsState::emptyWrongSlot(PuzzleAspects aspect)
     if (!slot || slot->isEmpty() || m_card->isSolved(aspect))
         return;
     slot->clear();
-    emit slotsChanged();
+    slotsUpdated();
+}
+
+void PuzzleDragTargetsState::emptyWrongSlots()
+{
+    for (PuzzleAspects aspect : kAllAspects)
+        emptyWrongSlot(aspect);
+}
+
+bool PuzzleDragTargetsState::hasWrongSlot() const
+{
+    for (PuzzleAspects aspect : kAllAspects)
+        if (!slotValue(aspect).isEmpty() && !m_card->isSolved(aspect))
+            return true;
+    return false;
 }
 
 bool PuzzleDragTargetsState::checkAllAssigned() const

@@ -4,6 +4,7 @@
 #include "puzzlecardmodel.h"
 #include "puzzledraggablemodel.h"
 #include "puzzleslotmodel.h"
+#include "puzzleslotsmodel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,7 +21,9 @@ class PuzzleDragTargetsState : public QObject
     QML_UNCREATABLE("Owned by the puzzle page's state")
     // One entry per aspect, in the aspects' order; `asked` is false for the
     // two a final form leaves out.
-    Q_PROPERTY(QVariantList slotModels READ slotModels NOTIFY slotsChanged)
+    Q_PROPERTY(PuzzleSlotsModel *slotModels READ slotModels CONSTANT)
+    // A wrong value waits for the trash can.
+    Q_PROPERTY(bool hasWrongSlot READ hasWrongSlot NOTIFY slotsChanged)
     // Drag keys of the chips the field takes: one per asked aspect.
     Q_PROPERTY(QStringList acceptedKeys READ acceptedKeys CONSTANT)
     Q_PROPERTY(bool allAssigned READ allAssigned NOTIFY slotsChanged)
@@ -40,7 +43,9 @@ public:
     QString symbolikBlauSlot() const { return m_symbolikBlauSlot; }
     QString slotValue(Kavrelin::PuzzleAspects aspect) const;
 
-    QVariantList slotModels() const;
+    PuzzleSlotsModel *slotModels() const { return m_slotModels; }
+    QList<PuzzleSlotModel> slotList() const;
+    bool hasWrongSlot() const;
     QStringList acceptedKeys() const;
     bool allAssigned() const { return m_allAssigned; }
     bool isEndzeichen() const { return m_isEndzeichen; }
@@ -55,6 +60,9 @@ public:
     Q_INVOKABLE bool checkOnAccept(const PuzzleDraggableModel &draggable);
     // A wrong chip was taken by the trash can: its slot is empty again.
     Q_INVOKABLE void emptyWrongSlot(Kavrelin::PuzzleAspects aspect);
+    // The trash can pressed by key or by a screen reader: every wrong slot
+    // empties.
+    Q_INVOKABLE void emptyWrongSlots();
 
 signals:
     void slotsChanged();
@@ -64,11 +72,13 @@ signals:
 private:
     QString *slotRef(Kavrelin::PuzzleAspects aspect);
     bool checkAllAssigned() const;
+    void slotsUpdated();
 
     PuzzleCardModel *m_card;
     const bool m_isEndzeichen;
     const bool m_isDesktop;
     bool m_allAssigned = false;
+    PuzzleSlotsModel *m_slotModels;
     QString m_latBuchstabeSlot;
     QString m_zahlSlot;
     QString m_schreibweiseSlot;

@@ -6,6 +6,7 @@
 #include "puzzlestate.h"
 #include "testsupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,7 +61,7 @@ private slots:
         QCOMPARE(targets.schreibweiseSlot(), QStringLiteral("בית"));
         QVERIFY(!card.schreibweiseSolved);
         QCOMPARE(solved.count(), 0);
-        const auto slot = targets.slotModels().at(int(PuzzleAspects::schreibweise)).value<PuzzleSlotModel>();
+        const auto slot = targets.slotModels()->at(int(PuzzleAspects::schreibweise));
         QVERIFY(slot.wrong());
 
         QVERIFY(!targets.checkWillAcceptDrop(chip("אלף", PuzzleAspects::schreibweise)));
@@ -171,9 +172,9 @@ private slots:
             QCOMPARE(state.aspectIndex(), i);
 
             QString wrong;
-            for (const QVariant &choice : state.choices())
-                if (choice.value<PuzzleDraggableModel>().value() != state.currentCorrectValue())
-                    wrong = choice.value<PuzzleDraggableModel>().value();
+            for (const PuzzleDraggableModel &choice : state.choices()->draggables())
+                if (choice.value() != state.currentCorrectValue())
+                    wrong = choice.value();
             QVERIFY(state.dragTargets()->checkOnAccept(PuzzleDraggableModel(wrong, aspect)));
             QVERIFY(!state.checkNextButtonEnable());
             state.dragTargets()->emptyWrongSlot(aspect);
@@ -195,6 +196,82 @@ private slots:
     }
 
     // A puzzle that cannot be built says so instead of loading forever.
+    // The slots as a list model: a placed, a trashed and a solved value
+    // each change their own row and only the roles that differ.
+    void slotRowsChangeAlone()
+    {
+        PuzzleCardModel card = alephCard();
+        PuzzleDragTargetsState targets(&card, false);
+        PuzzleSlotsModel *slotRows = targets.slotModels();
+        QAbstractItemModelTester tester(slotRows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(slotRows->rowCount(), 7);
+        QSignalSpy changed(slotRows, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(slotRows, &QAbstractItemModel::modelReset);
+        const int row = int(PuzzleAspects::zahl);
+        const auto rolesOf = [&](int i) { return changed.at(i).at(2).value<QList<int>>(); };
+
+        QVERIFY(targets.checkOnAccept(chip("2", PuzzleAspects::zahl)));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), row);
+        QCOMPARE(changed.at(0).at(1).toModelIndex().row(), row);
+        QVERIFY(rolesOf(0).contains(PuzzleSlotsModel::ValueRole));
+        QVERIFY(rolesOf(0).contains(PuzzleSlotsModel::WrongRole));
+        QVERIFY(!rolesOf(0).contains(PuzzleSlotsModel::SolvedRole));
+        QVERIFY(!rolesOf(0).contains(PuzzleSlotsModel::CaptionRole));
+        QVERIFY(targets.hasWrongSlot());
+        QCOMPARE(slotRows->data(slotRows->index(row), PuzzleSlotsModel::WrongRole).toBool(), true);
+
+        targets.emptyWrongSlots();
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(!targets.hasWrongSlot());
+        QCOMPARE(slotRows->data(slotRows->index(row), PuzzleSlotsModel::ValueRole).toString(), QString());
+
+        QVERIFY(targets.checkOnAccept(chip("אלף", PuzzleAspects::schreibweise)));
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.at(2).at(0).toModelIndex().row(), int(PuzzleAspects::schreibweise));
+        QVERIFY(rolesOf(2).contains(PuzzleSlotsModel::SolvedRole));
+        QCOMPARE(slotRows->data(slotRows->index(int(PuzzleAspects::schreibweise)), PuzzleSlotsModel::SpokenValueRole).toString(),
+            QStringLiteral("Aleph Lamed Peh"));
+
+        // Refused drops change nothing.
+        QVERIFY(!targets.checkOnAccept(chip("בית", PuzzleAspects::schreibweise)));
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(reset.size(), 0);
+    }
+
+    // The strip's chips as a list model, replaced per aspect; a chip placed
+    // by key goes through the same checks as a drop.
+    void choicesByKeyboard()
+    {
+        PuzzleState state;
+        QAbstractItemModelTester tester(state.choices(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        state.setLetter(QStringLiteral("ב"));
+        state.start();
+        QVERIFY(waitLoaded(state));
+        QVERIFY(state.isLoaded());
+        QCOMPARE(state.letterSpokenName(), QStringLiteral("Beth"));
+        PuzzleChoicesModel *choices = state.choices();
+        QVERIFY(choices->rowCount() > 1);
+        const int right = choices->indexOfValue(state.currentCorrectValue());
+        QVERIFY(right >= 0);
+        const int wrong = right == 0 ? 1 : 0;
+        QCOMPARE(choices->data(choices->index(right), PuzzleChoicesModel::ValueRole).toString(), state.currentCorrectValue());
+
+        QVERIFY(!state.placeChoice(-1));
+        QVERIFY(!state.placeChoice(choices->rowCount()));
+        QVERIFY(state.placeChoice(wrong));
+        QVERIFY(state.dragTargets()->hasWrongSlot());
+        QVERIFY(!state.placeChoice(right)); // the red chip blocks its slot
+        state.dragTargets()->emptyWrongSlots();
+        QVERIFY(state.placeChoice(right));
+        QVERIFY(state.checkNextButtonEnable());
+
+        QSignalSpy reset(choices, &QAbstractItemModel::modelReset);
+        state.nextAspect();
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(choices->indexOfValue(state.currentCorrectValue()) >= 0, true);
+    }
+
     void failedBuildIsReported()
     {
         LogCapture log;

@@ -313,11 +313,7 @@ bool SoakTest::playPuzzle(const QString &letter)
     for (int aspect = 0; aspect < state->aspectCount(); ++aspect) {
         if (state->aspectIndex() != aspect)
             return false;
-        const QVariantList choices = state->choices();
-        int index = -1;
-        for (int i = 0; i < choices.size(); ++i)
-            if (choices[i].value<PuzzleDraggableModel>().value() == state->currentCorrectValue())
-                index = i;
+        const int index = state->choices()->indexOfValue(state->currentCorrectValue());
         QQuickItem *chip = nullptr;
         // ListView.Center
         QMetaObject::invokeMethod(strip, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));

@@ -38,7 +38,7 @@ TestCase {
     // The strip chip of this value, scrolled into view.
     function chipFor(puzzle, value) {
         const strip = puzzle.board.strip
-        const index = puzzle.puzzleState.choices.findIndex(choice => choice.value === value)
+        const index = puzzle.puzzleState.choices.indexOfValue(value)
         verify(index >= 0, "no chip for " + value)
         strip.positionViewAtIndex(index, ListView.Center)
         let chip = null
@@ -48,7 +48,11 @@ TestCase {
     }
 
     function wrongValue(puzzle) {
-        return puzzle.puzzleState.choices.find(choice => choice.value !== puzzle.puzzleState.currentCorrectValue).value
+        const choices = puzzle.puzzleState.choices
+        for (let i = 0; i < choices.count; ++i)
+            if (choices.at(i).value !== puzzle.puzzleState.currentCorrectValue)
+                return choices.at(i).value
+        return ""
     }
 
     // Press, move with the button held, release: a real drag with the mouse.
@@ -62,7 +66,7 @@ TestCase {
     }
 
     function slotValue(puzzle, key) {
-        return findChild(puzzle, "slot_" + key).slotModel.value
+        return findChild(puzzle, "slot_" + key).value
     }
 
     // Solves every asked aspect; drops one wrong chip first when asked to.
@@ -75,12 +79,13 @@ TestCase {
             compare(state.aspectIndex, i)
             compare(puzzle.board.strip.contentX - puzzle.board.strip.originX, 0, "a new strip starts at its left end")
             captions.push(state.caption)
-            const key = state.choices[0].columnKey
+            const key = state.choices.at(0).columnKey
             verify(!step.enabled, "step button is grey before a right drop")
             if (withWrongDrop && i === 0) {
                 const wrong = wrongValue(puzzle)
                 dragOnto(chipFor(puzzle, wrong), block)
-                tryCompare(findChild(puzzle, "slot_" + key).slotModel, "wrong", true)
+                tryCompare(findChild(puzzle, "slot_" + key), "wrong", true)
+                verify(findChild(findChild(puzzle, "slot_" + key), "wrongMark").visible, "a cross marks the red slot")
                 compare(slotValue(puzzle, key), wrong)
                 verify(!step.enabled, "a wrong drop leaves the step button grey")
                 // The red chip blocks its slot: the right chip snaps back.
@@ -88,10 +93,10 @@ TestCase {
                 wait(100)
                 compare(slotValue(puzzle, key), wrong)
                 dragOnto(findChild(puzzle, "slot_" + key), findChild(puzzle, "trashCan"))
-                tryCompare(findChild(puzzle, "slot_" + key).slotModel, "value", "")
+                tryCompare(findChild(puzzle, "slot_" + key), "value", "")
             }
             dragOnto(chipFor(puzzle, state.currentCorrectValue), block)
-            tryCompare(findChild(puzzle, "slot_" + key).slotModel, "solved", true)
+            tryCompare(findChild(puzzle, "slot_" + key), "solved", true)
             compare(slotValue(puzzle, key), state.currentCorrectValue)
             verify(state.puzzleSolved || findChild(puzzle, "dragTargets").border.color === Qt.color("white"),
                    "the frame stays white until the last aspect")
@@ -107,6 +112,7 @@ TestCase {
     function finish(puzzle) {
         tryCompare(puzzle.feedbackDialog, "opened", true)
         compare(findChild(puzzle, "dragTargets").border.color, Qt.color("#4CAF50"))
+        verify(findChild(puzzle, "allPlacedMark").visible, "a tick marks the green frame")
         mouseClick(findChild(puzzle.feedbackDialog.contentItem, "closeFeedback"))
         tryCompare(puzzle.feedbackDialog, "visible", false)
         const step = findChild(puzzle, "btn2")
@@ -128,6 +134,57 @@ TestCase {
         verify(!findChild(puzzle, "slot_name").visible)
         compare(solve(puzzle, false), ["Lat. Buchstabe:", "Zahl:", "Schreibweise:", "Symbolik rot:", "Symbolik blau:"])
         finish(puzzle)
+    }
+
+    // Presses Tab until `item` has the focus; fails when it never comes.
+    function tabTo(item) {
+        for (let i = 0; i < 20 && !item.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(item.activeFocus, "Tab reaches " + item.objectName)
+    }
+
+    // Without a pointer: arrows along the strip, Enter places, Delete empties
+    // the red slot, Tab and Enter press "Nächster Aspekt".
+    function test_solveByKeyboard() {
+        const puzzle = openLetter("ב")
+        const state = puzzle.puzzleState
+        const strip = puzzle.board.strip
+        const step = findChild(puzzle, "btn2")
+        for (let i = 0; i < state.aspectCount; ++i) {
+            compare(state.aspectIndex, i)
+            tabTo(strip)
+            compare(strip.currentIndex, 0)
+            const key = state.choices.at(0).columnKey
+            const right = state.choices.indexOfValue(state.currentCorrectValue)
+            if (i === 0) {
+                keyClick(Qt.Key_Return)
+                if (right !== 0) {
+                    tryCompare(findChild(puzzle, "slot_" + key), "wrong", true)
+                    const slot = findChild(puzzle, "slot_" + key)
+                    tabTo(slot)
+                    keyClick(Qt.Key_Delete)
+                    tryCompare(slot, "value", "")
+                    tabTo(strip)
+                }
+            }
+            while (strip.currentIndex < right)
+                keyClick(Qt.Key_Right)
+            compare(strip.currentIndex, right)
+            verify(strip.itemAtIndex(right) !== null, "the strip keeps the chip in view")
+            keyClick(Qt.Key_Return)
+            tryCompare(findChild(puzzle, "slot_" + key), "solved", true)
+            tryCompare(step, "enabled", true)
+            if (i < state.aspectCount - 1) {
+                tabTo(step)
+                keyClick(Qt.Key_Return)
+            }
+        }
+        tryCompare(puzzle.feedbackDialog, "opened", true)
+        keyClick(Qt.Key_Return)
+        tryCompare(puzzle.feedbackDialog, "visible", false)
+        tabTo(step)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy, 3000, "back on the letter grid")
     }
 
     // Desktop extras: arrow keys and the mouse wheel scroll the strip too.
@@ -185,7 +242,10 @@ TestCase {
 
                 x: 100
                 y: 100
-                modelData: parent.draggable
+                value: "Rind"
+                spokenValue: "Rind"
+                columnKey: "bedeutung"
+                index: 0
                 chipSizes: PuzzleLayout.sizes(800, 800, 1280).strip.chip
                 gap: 3
                 dragLayer: parent

@@ -26,8 +26,7 @@ PuzzleState *openPuzzle(QQuickWindow *window, QObject *app, int cell)
 
 QString wrongValue(PuzzleState *state)
 {
-    for (const QVariant &choice : state->choices()) {
-        const auto draggable = choice.value<PuzzleDraggableModel>();
+    for (const PuzzleDraggableModel &draggable : state->choices()->draggables()) {
         if (draggable.value() != state->currentCorrectValue())
             return draggable.value();
     }
