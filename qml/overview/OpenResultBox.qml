@@ -19,6 +19,9 @@ Rectangle {
     Accessible.role: Accessible.Dialog
     Accessible.name: "PDF Öffnen"
 
+    // Shown as a dialog's content: the keys go to "Schließen" at once.
+    onVisibleChanged: if (visible) Qt.callLater(focusClose)
+
     function focusClose(): void {
         closeButton.forceActiveFocus(Qt.TabFocusReason)
     }

@@ -16,7 +16,6 @@ Dialog {
     modal: true
     // Takes the keys while open: Escape closes, Enter presses "Schließen".
     focus: true
-    onOpened: box.focusClose()
     padding: 0
     topInset: 0
     bottomInset: 0
@@ -37,8 +36,6 @@ Dialog {
     }
 
     contentItem: OpenResultBox {
-        id: box
-
         message: dialog.overviewState.openResultMessage
         onCloseClicked: dialog.close()
     }

@@ -44,7 +44,12 @@ Item {
     Accessible.focusable: wrong
     Accessible.onPressAction: empty()
     Keys.onDeletePressed: empty()
-    Keys.onBackspacePressed: empty()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Backspace) {
+            slot.empty()
+            event.accepted = true
+        }
+    }
 
     PuzzleChip {
         id: chip

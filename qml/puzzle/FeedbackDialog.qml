@@ -14,7 +14,6 @@ Dialog {
     modal: true
     // Takes the keys while open: Escape closes, Enter presses "Schließen".
     focus: true
-    onOpened: panel.focusClose()
     anchors.centerIn: Overlay.overlay
     margins: sizes.margin
     padding: 0
@@ -25,8 +24,6 @@ Dialog {
     background: Item {}
 
     contentItem: FeedbackPanel {
-        id: panel
-
         sizes: dialog.sizes
         onCloseClicked: dialog.close()
     }

@@ -12,6 +12,9 @@ Flickable {
 
     signal closeClicked()
 
+    // Shown as a dialog's content: the keys go to "Schließen" at once.
+    onVisibleChanged: if (visible) Qt.callLater(focusClose)
+
     function focusClose(): void {
         closeButton.forceActiveFocus(Qt.TabFocusReason)
     }
