@@ -44,6 +44,13 @@ FocusScope {
         Component.onCompleted: app.routes(app.initialRoute)
     }
 
+    ProgressNote {
+        x: 8
+        y: 8
+        width: app.width - 16
+        z: 1
+    }
+
     Connections {
         target: Navigator
 

@@ -22,6 +22,10 @@ Page {
         objectName: "overviewState"
     }
 
+    ProgressSummary {
+        id: progressSummary
+    }
+
     LoadingView {
         anchors.fill: parent
         visible: overviewState.showsLoadingView
@@ -60,6 +64,7 @@ Page {
                     width: parent.width
                     sizes: page.sizes
                     levels: overviewState.levels
+                    summary: progressSummary
                 }
 
                 Item {
@@ -86,6 +91,7 @@ Page {
                 width: buttonList.width
                 sizes: page.sizes
                 levels: overviewState.levels
+                summary: progressSummary
             }
         }
 

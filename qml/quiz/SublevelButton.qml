@@ -3,18 +3,21 @@ import QtQuick
 import QtQuick.Controls
 import Kavrelin
 
-// One sublevel of a menu: a filled, rounded button that opens its quiz.
+// One sublevel of a menu: a filled, rounded button that opens its quiz; a
+// mark at its end once every question of a run was answered right.
 AbstractButton {
     id: button
 
     required property sublevelScreenModel entry
     required property sublevelSizes sizes
+    required property quizBest best
 
     text: entry.title
     height: sizes.buttonHeight
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.description: best.finished ? best.text + (best.fullMarks ? ", " + best.markName : "") : ""
     onClicked: Navigator.pushNamed(entry.route)
 
     HoverHandler {
@@ -43,5 +46,21 @@ AbstractButton {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        rightPadding: button.best.fullMarks ? mark.width : 0
+        leftPadding: rightPadding
+
+        ChalkText {
+            id: mark
+
+            objectName: "fullMarks"
+            visible: button.best.fullMarks
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "✓"
+            font.pixelSize: 1.5 * button.sizes.buttonFont
+            font.bold: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: button.best.markName
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "platformservice.h"
+#include "progressservice.h"
 #include "puzzleaspecttext.h"
 
 #include <QPointer>
@@ -77,6 +78,10 @@ QCoro::Task<> PuzzleState::fetchPuzzleMaster()
     connect(m_dragTargets, &PuzzleDragTargetsState::aspectSolved, this, &PuzzleState::progressChanged);
     connect(m_dragTargets, &PuzzleDragTargetsState::puzzleSolved, this, [this] {
         m_puzzleSolved = true;
+        const QString letter = m_letter;
+        const int wrongDrops = m_dragTargets->wrongDrops();
+        ProgressService::instance().write(
+            [letter, wrongDrops](ProgressStore &store) { store.recordPuzzle(letter, wrongDrops); });
         emit progressChanged();
         emit feedbackRequested();
     });
