@@ -46,21 +46,21 @@ AbstractButton {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        rightPadding: button.best.fullMarks ? mark.width : 0
+        // Room for the mark on both sides keeps the title centred.
+        rightPadding: button.best.fullMarks ? 2 * button.sizes.buttonFont : 0
         leftPadding: rightPadding
+    }
 
-        ChalkText {
-            id: mark
-
-            objectName: "fullMarks"
-            visible: button.best.fullMarks
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: "✓"
-            font.pixelSize: 1.5 * button.sizes.buttonFont
-            font.bold: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: button.best.markName
-        }
+    ChalkText {
+        objectName: "fullMarks"
+        visible: button.best.fullMarks
+        anchors.right: parent.right
+        anchors.rightMargin: 0.5 * button.sizes.buttonFont
+        anchors.verticalCenter: parent.verticalCenter
+        text: "✓"
+        font.pixelSize: 1.5 * button.sizes.buttonFont
+        font.bold: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: button.best.markName
     }
 }

@@ -4,6 +4,7 @@
 #include "platformservice.h"
 
 #include <QCoreApplication>
+#include <QJSEngine>
 #include <QPointer>
 #include <QThread>
 

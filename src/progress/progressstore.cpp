@@ -1,6 +1,7 @@
 #include "progressstore.h"
 
 #include "leitner.h"
+#include "log.h"
 #include "progressschema.h"
 
 #include <QDir>
@@ -16,8 +17,6 @@
 
 #include <algorithm>
 #include <limits>
-
-Q_LOGGING_CATEGORY(lcProgress, "kavrelin.progress")
 
 const QString ProgressStore::kFileName = QStringLiteral("progress.sqlite");
 const QString ProgressStore::kCardSessionSizeOption = QStringLiteral("cardbox/sessionSize");
