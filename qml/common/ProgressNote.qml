@@ -10,8 +10,8 @@ Rectangle {
     objectName: "progressNote"
     visible: Progress.note !== ""
     height: visible ? row.implicitHeight + 16 : 0
-    color: Palette.blackboard
-    border.color: Palette.chalk
+    color: Colors.blackboard
+    border.color: Colors.chalk
     border.width: 1
     radius: 8
     Accessible.role: Accessible.AlertMessage

@@ -22,7 +22,7 @@ Item {
         y: chart.barsHeight
         width: chart.width
         height: 1
-        color: Palette.chalkFrame
+        color: Colors.chalkFrame
     }
 
     Repeater {
@@ -45,7 +45,7 @@ Item {
                 width: 0.7 * day.width
                 height: day.modelData.answers > 0 ? Math.max(2, day.modelData.fraction * chart.barsHeight) : 0
                 y: chart.barsHeight - height
-                color: Palette.chalk
+                color: Colors.chalk
                 opacity: 0.85
                 radius: 1
             }

@@ -62,7 +62,7 @@ Grid {
                 anchors.rightMargin: 0.2 * grid.cellSize
                 radius: 0.2 * grid.cellSize
                 color: cell.cellColor
-                border.color: Palette.chalk
+                border.color: Colors.chalk
                 border.width: 1
                 opacity: 0.9
 

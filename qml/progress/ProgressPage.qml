@@ -80,7 +80,7 @@ Page {
                             height: 1.6 * page.fontSize
                             radius: 0.3 * page.fontSize
                             color: legendEntry.modelData.color
-                            border.color: Palette.chalk
+                            border.color: Colors.chalk
                             border.width: 1
 
                             ChalkText {
@@ -216,8 +216,8 @@ Page {
         modal: true
         padding: page.fontSize
         background: Rectangle {
-            color: Palette.dialogGround
-            border.color: Palette.chalk
+            color: Colors.dialogGround
+            border.color: Colors.chalk
             border.width: 3
         }
 

@@ -10,7 +10,7 @@ Item {
     required property string text
     required property bool hebrew
     required property real fontSize
-    property color color: Palette.chalk
+    property color color: Colors.chalk
     property bool struckOut: false
 
     implicitHeight: hebrew ? hebrewText.implicitHeight : chalkText.implicitHeight

@@ -79,7 +79,7 @@ Column {
                 text: row.chosen
                 hebrew: row.chosenIsHebrew
                 fontSize: list.fontSize
-                color: Palette.failure
+                color: Colors.failure
                 struckOut: true
             }
             MistakeCell {
