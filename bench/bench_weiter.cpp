@@ -5,6 +5,7 @@
 // The floor is the next frame. Reports; never fails on a time.
 #include "app.h"
 #include "navigator.h"
+#include "progressservice.h"
 #include "report.h"
 #include "testsupport.h"
 #include "trainingunitchoicechipscreenstate.h"
@@ -14,6 +15,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace TestSupport;
@@ -39,7 +41,29 @@ private slots:
         useBuiltDatabase();
     }
 
-    void framesFromWeiterToTheNextUnit()
+    void framesFromWeiterToTheNextUnit() { measure(false); }
+
+    // The same presses with a fresh progress file taking every answer.
+    void framesFromWeiterWithTheStoreOn()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ProgressService::instance().shutdown();
+        fakePlatform().setProgressDir(dir.path());
+        measure(true);
+        QFuture<int> answers = ProgressService::instance().read<int>([](ProgressStore &store) {
+            int total = 0;
+            for (const DayCount &day : store.answersPerDay(1))
+                total += day.answers;
+            return total;
+        });
+        answers.waitForFinished();
+        std::printf("(answers recorded in the store: %d)\n\n", answers.result());
+        ProgressService::instance().shutdown();
+    }
+
+private:
+    void measure(bool storeOn)
     {
         // Set while a press waits for its unit; declared before the window,
         // which reports its frames until it is gone.
@@ -119,9 +143,10 @@ private slots:
         for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
             spread << QStringLiteral("%1 frame%2 \u00d7%3").arg(it.key()).arg(it.key() == 1 ? "" : "s").arg(it.value());
         std::printf("\n");
-        BenchReport::figure(QStringLiteral("From \"Weiter\" to the next unit of \"%1\" (median of %2 presses: %3; "
-                                           "%4 ms to that frame)")
-                                .arg(kRoute)
+        const QString name = storeOn ? QStringLiteral("Weiter to the next unit with the store on")
+                                     : QStringLiteral("From \"Weiter\" to the next unit");
+        BenchReport::figure(QStringLiteral("%1 of \"%2\" (median of %3 presses: %4; %5 ms to that frame)")
+                                .arg(name, kRoute)
                                 .arg(kPresses)
                                 .arg(spread.join(QStringLiteral(", ")))
                                 .arg(BenchReport::median(times), 0, 'f', 1),

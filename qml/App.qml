@@ -50,6 +50,13 @@ FocusScope {
         }
     }
 
+    ProgressNote {
+        x: 8
+        y: 8
+        width: app.width - 16
+        z: 1
+    }
+
     Connections {
         target: Navigator
 

@@ -41,6 +41,8 @@ const QList<std::pair<QString, std::function<RouteTable::Route()>>> &entries()
         list.append({QStringLiteral("/"), [] { return RouteTable::Route{QStringLiteral("WelcomeScreen"), {}}; }});
         list.append({QStringLiteral("/levelmenu"),
                      [] { return RouteTable::Route{QStringLiteral("TrainingOrTestSelectionScreen"), {}}; }});
+        list.append({CourseCatalogue::progressRoute,
+                     [] { return RouteTable::Route{QStringLiteral("ProgressPage"), {}}; }});
         for (const Level &level : CourseCatalogue::levels()) {
             if (level.quizzes.isEmpty()) {
                 list.append({level.route, [] {
@@ -92,6 +94,7 @@ QString RouteTable::pageUrl(const QString &page)
     static const QHash<QString, QString> folders = {
         {QStringLiteral("ErrorPage"), QStringLiteral("common")},
         {QStringLiteral("Puzzle"), QStringLiteral("puzzle")},
+        {QStringLiteral("ProgressPage"), QStringLiteral("progress")},
         {QStringLiteral("PuzzleOverview"), QStringLiteral("puzzle")},
         {QStringLiteral("TrainingLevelsOverview"), QStringLiteral("overview")},
         {QStringLiteral("TrainingOrTestSelectionScreen"), QStringLiteral("quiz")},

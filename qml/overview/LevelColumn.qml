@@ -8,6 +8,7 @@ Column {
 
     required property trainingLevelsOverviewSizes sizes
     required property var levels
+    required property ProgressSummary summary
 
     Item {
         width: 1
@@ -24,10 +25,11 @@ Column {
 
             width: column.width
 
-            LevelButton {
+            LevelEntry {
                 anchors.horizontalCenter: parent.horizontalCenter
                 sizes: column.sizes
                 level: entry.modelData
+                summary: column.summary
             }
 
             Item {
@@ -35,5 +37,10 @@ Column {
                 height: column.sizes.columnButtonGap
             }
         }
+    }
+
+    ProgressPageButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: column.sizes
     }
 }

@@ -8,6 +8,7 @@ Column {
 
     required property trainingLevelsOverviewSizes sizes
     required property var levels
+    required property ProgressSummary summary
 
     Item {
         width: 1
@@ -18,13 +19,15 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: rows.sizes.rowsButtonGap
 
-        LevelButton {
+        LevelEntry {
             sizes: rows.sizes
             level: rows.levels[0]
+            summary: rows.summary
         }
-        LevelButton {
+        LevelEntry {
             sizes: rows.sizes
             level: rows.levels[1]
+            summary: rows.summary
         }
     }
 
@@ -37,14 +40,26 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: rows.sizes.rowsButtonGap
 
-        LevelButton {
+        LevelEntry {
             sizes: rows.sizes
             level: rows.levels[2]
+            summary: rows.summary
         }
-        LevelButton {
+        LevelEntry {
             sizes: rows.sizes
             level: rows.levels[3]
+            summary: rows.summary
         }
+    }
+
+    Item {
+        width: 1
+        height: rows.sizes.rowsGap
+    }
+
+    ProgressPageButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: rows.sizes
     }
 
     Item {

@@ -23,6 +23,10 @@ Page {
         objectName: "overviewState"
     }
 
+    ProgressSummary {
+        id: progressSummary
+    }
+
     LoadingView {
         anchors.fill: parent
         visible: overviewState.showsLoadingView
@@ -61,6 +65,7 @@ Page {
                     width: parent.width
                     sizes: page.sizes
                     levels: overviewState.levels
+                    summary: progressSummary
                 }
 
                 Item {
@@ -87,6 +92,7 @@ Page {
                 width: buttonList.width
                 sizes: page.sizes
                 levels: overviewState.levels
+                summary: progressSummary
             }
         }
 

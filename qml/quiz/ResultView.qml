@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kavrelin
 
-// The end of a quiz: the count of right answers, the feedback picture and
-// the way back to the menu.
+// The end of a quiz: the count of right answers, the feedback picture, the
+// mistakes of this run and the way back to the menu.
 Flickable {
     id: view
 
@@ -65,6 +65,18 @@ Flickable {
             radius: view.sizes.buttonRadius
             outline: view.sizes.outline
             onClicked: Navigator.pop()
+        }
+
+        MistakesList {
+            x: view.sizes.gap
+            width: parent.width - 2 * view.sizes.gap
+            mistakes: view.quiz.mistakes
+            fontSize: view.sizes.mistakesFont
+        }
+
+        Item {
+            width: 1
+            height: view.sizes.gap
         }
     }
 }

@@ -3,12 +3,14 @@ import QtQuick
 import QtQuick.Controls
 import Kavrelin
 
-// One sublevel of a menu: a filled, rounded button that opens its quiz.
+// One sublevel of a menu: a filled, rounded button that opens its quiz; a
+// mark at its end once every question of a run was answered right.
 AbstractButton {
     id: button
 
     required property sublevelScreenModel entry
     required property sublevelSizes sizes
+    required property quizBest best
 
     text: entry.title
     height: sizes.buttonHeight
@@ -17,6 +19,7 @@ AbstractButton {
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Accessible.description: best.finished ? best.text + (best.fullMarks ? ", " + best.markName : "") : ""
     onClicked: Navigator.pushNamed(entry.route)
 
     HoverHandler {
@@ -50,5 +53,21 @@ AbstractButton {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // Room for the mark on both sides keeps the title centred.
+        rightPadding: button.best.fullMarks ? 2 * button.sizes.buttonFont : 0
+        leftPadding: rightPadding
+    }
+
+    ChalkText {
+        objectName: "fullMarks"
+        visible: button.best.fullMarks
+        anchors.right: parent.right
+        anchors.rightMargin: 0.5 * button.sizes.buttonFont
+        anchors.verticalCenter: parent.verticalCenter
+        text: "✓"
+        font.pixelSize: 1.5 * button.sizes.buttonFont
+        font.bold: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: button.best.markName
     }
 }

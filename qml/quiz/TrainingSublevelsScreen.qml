@@ -18,6 +18,10 @@ Page {
 
     background: BlackboardBackground {}
 
+    ProgressSummary {
+        id: summary
+    }
+
     Flickable {
         id: list
 
@@ -73,9 +77,10 @@ Page {
 
                     required property sublevelScreenModel modelData
                     required property int index
+                    readonly property quizBest best: summary.bestScores[modelData.route] ?? summary.noBest
 
                     width: column.width
-                    height: button.height + page.sizes.buttonGap
+                    height: button.height + (bestText.visible ? bestText.height : 0) + page.sizes.buttonGap
 
                     SublevelButton {
                         id: button
@@ -85,6 +90,23 @@ Page {
                         width: parent.width - 2 * page.sizes.buttonMargin
                         entry: row.modelData
                         sizes: page.sizes
+                        best: row.best
+                    }
+
+                    ChalkText {
+                        id: bestText
+
+                        objectName: "bestScore" + row.index
+                        visible: row.best.finished
+                        anchors.top: button.bottom
+                        x: button.x
+                        width: button.width
+                        horizontalAlignment: Text.AlignHCenter
+                        textFormat: Text.PlainText
+                        text: row.best.text
+                        font.pixelSize: page.sizes.bestFont
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }

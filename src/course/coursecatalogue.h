@@ -94,6 +94,8 @@ struct Level
 };
 
 const QList<Level> &levels();
+// The learner's progress page, opened from the levels overview.
+inline const QString progressRoute = QStringLiteral("/lernstand");
 // The quiz with this route; null for any other name.
 const Quiz *quiz(const QString &route);
 

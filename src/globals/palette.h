@@ -43,6 +43,8 @@ constexpr QRgb symbolBlue = 0xFF2196F3;
 // The quiz verdict on a chip.
 constexpr QRgb right = 0xFF43A047;
 constexpr QRgb wrong = 0xFFE53935;
+// A letter's aspect between wrong and known on the progress page.
+constexpr QRgb learning = 0xFFFFB300;
 // A puzzle slot holding a wrong value.
 constexpr QRgb wrongSlot = 0xFFF44336;
 // The puzzle's field once every asked aspect is placed.
@@ -87,6 +89,7 @@ class Colors : public QObject
     Q_PROPERTY(QColor symbolBlue READ symbolBlue CONSTANT)
     Q_PROPERTY(QColor right READ right CONSTANT)
     Q_PROPERTY(QColor wrong READ wrong CONSTANT)
+    Q_PROPERTY(QColor learning READ learning CONSTANT)
     Q_PROPERTY(QColor wrongSlot READ wrongSlot CONSTANT)
     Q_PROPERTY(QColor allPlaced READ allPlaced CONSTANT)
     Q_PROPERTY(QColor bravo READ bravo CONSTANT)
@@ -119,6 +122,7 @@ public:
     static QColor symbolBlue() { return QColor::fromRgba(palette::symbolBlue); }
     static QColor right() { return QColor::fromRgba(palette::right); }
     static QColor wrong() { return QColor::fromRgba(palette::wrong); }
+    static QColor learning() { return QColor::fromRgba(palette::learning); }
     static QColor wrongSlot() { return QColor::fromRgba(palette::wrongSlot); }
     static QColor allPlaced() { return QColor::fromRgba(palette::allPlaced); }
     static QColor bravo() { return QColor::fromRgba(palette::bravo); }

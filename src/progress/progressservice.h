@@ -58,6 +58,9 @@ public:
     QString note() const { return m_note; }
     int revision() const { return m_revision; }
 
+    // The learner has read the note: it is not shown again this run.
+    Q_INVOKABLE void dismissNote() { setNote({}); }
+
     // Empties the store (options stay); views re-read.
     Q_INVOKABLE void resetProgress();
 

@@ -3,6 +3,7 @@
 #include "log.h"
 
 #include "leitner.h"
+#include "log.h"
 #include "progressschema.h"
 
 #include <QDir>

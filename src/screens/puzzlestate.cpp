@@ -3,6 +3,7 @@
 #include "hebrewspokennames.h"
 #include "log.h"
 #include "platformservice.h"
+#include "progressservice.h"
 #include "puzzleaspecttext.h"
 
 #include <QPointer>
@@ -80,6 +81,10 @@ QCoro::Task<> PuzzleState::fetchPuzzleMaster()
     connect(m_dragTargets, &PuzzleDragTargetsState::aspectSolved, this, &PuzzleState::progressChanged);
     connect(m_dragTargets, &PuzzleDragTargetsState::puzzleSolved, this, [this] {
         m_puzzleSolved = true;
+        const QString letter = m_letter;
+        const int wrongDrops = m_dragTargets->wrongDrops();
+        ProgressService::instance().write(
+            [letter, wrongDrops](ProgressStore &store) { store.recordPuzzle(letter, wrongDrops); });
         emit progressChanged();
         emit feedbackRequested();
     });

@@ -61,6 +61,7 @@ QuizResultSizes QuizLayout::resultSizes(bool desktop, qreal windowHeight, bool l
         s.stretchPicture = true;
         s.buttonFont = 0.0375 * windowHeight;
         s.buttonRadius = 0.15 * windowHeight;
+        s.mistakesFont = 0.03 * windowHeight;
     } else {
         s.topGap = landscape ? 40 : 90;
         s.gap = landscape ? 10 : 60;
@@ -70,6 +71,7 @@ QuizResultSizes QuizLayout::resultSizes(bool desktop, qreal windowHeight, bool l
         s.stretchPicture = false;
         s.buttonFont = 16;
         s.buttonRadius = 30;
+        s.mistakesFont = 16;
     }
     return s;
 }

@@ -75,11 +75,14 @@ class QuizResultSizes
     Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
     Q_PROPERTY(qreal buttonRadius MEMBER buttonRadius CONSTANT)
     Q_PROPERTY(qreal outline MEMBER outline CONSTANT)
+    Q_PROPERTY(qreal mistakesFont MEMBER mistakesFont CONSTANT)
 
 public:
     qreal topGap = 0;
     qreal gap = 0;
     qreal textFont = 0;
+    // The list of this run's mistakes below the button.
+    qreal mistakesFont = 0;
     qreal pictureWidth = 0;
     qreal pictureHeight = 0;
     // Desktop: stretched to fill; mobile: never scaled up.

@@ -15,6 +15,7 @@ SublevelSizes SublevelScreenLayout::sizes(bool desktop, qreal availableHeight, q
         s.buttonFont = 0.0375 * h;
         s.buttonHeight = 0.075 * h;
         s.buttonMargin = 0.3 * availableWidth;
+        s.bestFont = 0.026 * h;
     } else {
         s.topGap = 10;
         s.headingFont = 34;
@@ -24,6 +25,7 @@ SublevelSizes SublevelScreenLayout::sizes(bool desktop, qreal availableHeight, q
         s.buttonFont = 16;
         s.buttonHeight = 30;
         s.buttonMargin = ScreenLayout::isLandscape(availableWidth, availableHeight) ? 80 : 20;
+        s.bestFont = 12;
     }
     return s;
 }

@@ -23,6 +23,7 @@ class SublevelSizes
     Q_PROPERTY(qreal buttonMargin MEMBER buttonMargin CONSTANT)
     Q_PROPERTY(qreal buttonRadius MEMBER buttonRadius CONSTANT)
     Q_PROPERTY(qreal outline MEMBER outline CONSTANT)
+    Q_PROPERTY(qreal bestFont MEMBER bestFont CONSTANT)
 
 public:
     qreal topGap = 0;
@@ -40,6 +41,8 @@ public:
     qreal buttonMargin = 0;
     qreal buttonRadius = 30;
     qreal outline = 1;
+    // The best result under a button and the full-marks mark in it.
+    qreal bestFont = 0;
 };
 
 class SublevelScreenLayout : public QObject

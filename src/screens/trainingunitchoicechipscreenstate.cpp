@@ -6,6 +6,7 @@
 #include "coursecatalogue.h"
 #include "log.h"
 #include "platformservice.h"
+#include "progressservice.h"
 
 #include <QFuture>
 
@@ -14,6 +15,7 @@ TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *pa
     , m_isDesktop(PlatformService::instance().isDesktop())
     , m_bloc(ExamUnitProvider::of())
     , m_choices(new QuizChoiceListModel(this))
+    , m_mistakes(new MistakesModel(this))
 {
     m_pulseController.setDuration(pulseMs);
     m_pulseController.setStartValue(0.0);
@@ -41,6 +43,35 @@ void TrainingUnitChoicechipScreenState::setGameModel(const GameModel &gameModel)
         return;
     m_gameModel = gameModel;
     emit gameModelChanged();
+}
+
+QString TrainingUnitChoicechipScreenState::route() const
+{
+    if (!m_route.isEmpty())
+        return m_route;
+    for (const CourseCatalogue::Level &level : CourseCatalogue::levels())
+        for (const CourseCatalogue::Quiz &quiz : level.quizzes)
+            if (quiz.questionKeys == m_gameModel.questionColumns()
+                && QStringList{quiz.answerKey} == m_gameModel.answerColumns())
+                return quiz.route;
+    return {};
+}
+
+void TrainingUnitChoicechipScreenState::setRoute(const QString &route)
+{
+    if (route == m_route)
+        return;
+    m_route = route;
+    emit routeChanged();
+}
+
+QString TrainingUnitChoicechipScreenState::letterOf(const GameModel &gameModel, const ExamUnitModel &unit)
+{
+    const QString task = getTaskLeft(unit.task());
+    if (gameModel.questionColumns().value(0) != CourseCatalogue::letterKey
+        && gameModel.answerColumns().contains(CourseCatalogue::letterKey) && !unit.cAs().isEmpty())
+        return unit.cAs().first().title();
+    return task;
 }
 
 void TrainingUnitChoicechipScreenState::start()
@@ -76,6 +107,7 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
 void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
 {
     m_game = std::move(game);
+    m_startedAt = QDateTime::currentDateTime();
     ExamUnitRepo::instance().load(m_game->examList());
     m_gameLoaded = true;
     // The first unit is asked for as soon as the page shows the game.
@@ -302,7 +334,8 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
             answer.setSelected(true);
     for (const AnswerModel &answer : std::as_const(answers))
         logLine(lcGame(), answer.title() + QStringLiteral(": ") + boolText(answer.isSelected()));
-    m_game->checkExam(*m_examUnit);
+    const bool right = m_game->checkExam(*m_examUnit);
+    recordAnswer(right);
     choicesUpdated();
     return true;
 }
@@ -329,12 +362,30 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
         emit progressTextChanged();
     } else {
         m_quizFinished = true;
+        recordQuiz();
     }
     m_hasSelected = false;
     m_weiterBtnEnable = false;
     m_selectedAnswer.clear();
     choicesUpdated();
     viewUpdated();
+}
+
+void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
+{
+    const QString correct = correctAnswer();
+    if (!right)
+        m_mistakes->append({task(), m_selectedAnswer, correct});
+    AnswerRecord answer{route(), letterOf(m_gameModel, *m_examUnit), m_gameModel.questionColumns().value(0),
+        m_gameModel.answerColumns().value(0), m_selectedAnswer, right};
+    // Queued to the store's thread: the chips change colour without waiting.
+    ProgressService::instance().write([answer](ProgressStore &store) { store.recordAnswer(answer); });
+}
+
+void TrainingUnitChoicechipScreenState::recordQuiz()
+{
+    QuizRecord quiz{route(), correctAnswersCount(), unitCount(), m_startedAt};
+    ProgressService::instance().write([quiz](ProgressStore &store) { store.recordQuiz(quiz); });
 }
 
 void TrainingUnitChoicechipScreenState::startPulse()

@@ -5,10 +5,12 @@
 #include "examunitmodel.h"
 #include "game.h"
 #include "gamemodel.h"
+#include "mistakesmodel.h"
 #include "palette.h"
 #include "quizchoicelistmodel.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -63,6 +65,10 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(int correctAnswersCount READ correctAnswersCount NOTIFY choicesChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY viewChanged)
     Q_PROPERTY(QUrl feedbackPicture READ feedbackPicture NOTIFY viewChanged)
+    // The questions of this run answered wrong, for the result view.
+    Q_PROPERTY(MistakesModel *mistakes READ mistakes CONSTANT)
+    // The name the answers are recorded under; the quiz's route by default.
+    Q_PROPERTY(QString route READ route WRITE setRoute NOTIFY routeChanged)
 
 public:
     // What the whole screen shows.
@@ -84,6 +90,13 @@ public:
 
     GameModel gameModel() const { return m_gameModel; }
     void setGameModel(const GameModel &gameModel);
+
+    QString route() const;
+    void setRoute(const QString &route);
+    MistakesModel *mistakes() const { return m_mistakes; }
+    // The letter a unit is about: the question or the answer, whichever is
+    // the Hebrew letter.
+    static QString letterOf(const GameModel &gameModel, const ExamUnitModel &unit);
 
     // Starts generating the game; the page starts it once it is complete.
     void start();
@@ -152,6 +165,7 @@ signals:
     void unitNumberChanged();
     void progressTextChanged();
     void pulseColorChanged();
+    void routeChanged();
 
 private:
     // Holds no `this`: a game that arrives after the page closed touches nothing.
@@ -167,6 +181,8 @@ private:
     // The chips as the unit and the choice stand now.
     QList<QuizChoice> currentChoices() const;
     void choicesUpdated();
+    void recordAnswer(bool right);
+    void recordQuiz();
 
     GameModel m_gameModel;
     const bool m_isDesktop;
@@ -195,4 +211,7 @@ private:
     View m_lastView = View::Loading;
     QVariantAnimation m_pulseController;
     QuizChoiceListModel *m_choices;
+    QString m_route;
+    QDateTime m_startedAt;
+    MistakesModel *m_mistakes;
 };

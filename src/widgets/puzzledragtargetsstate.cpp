@@ -108,6 +108,8 @@ bool PuzzleDragTargetsState::checkOnAccept(const PuzzleDraggableModel &draggable
     const bool right = draggable.value() == m_card->value(aspect);
     if (right)
         m_card->setSolved(aspect);
+    else
+        ++m_wrongDrops;
     const bool completed = !m_allAssigned && checkAllAssigned();
     if (completed)
         m_allAssigned = true;

@@ -51,6 +51,8 @@ public:
     bool isEndzeichen() const { return m_isEndzeichen; }
     bool isDesktop() const { return m_isDesktop; }
     bool isAsked(Kavrelin::PuzzleAspects aspect) const;
+    // Chips placed on a slot that was not theirs.
+    int wrongDrops() const { return m_wrongDrops; }
 
     // A chip from the strip is taken when its aspect is asked and its slot
     // is empty.
@@ -79,6 +81,7 @@ private:
     const bool m_isDesktop;
     bool m_allAssigned = false;
     PuzzleSlotsModel *m_slotModels;
+    int m_wrongDrops = 0;
     QString m_latBuchstabeSlot;
     QString m_zahlSlot;
     QString m_schreibweiseSlot;

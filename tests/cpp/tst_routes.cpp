@@ -16,7 +16,7 @@ private slots:
     void everyNameHasAPageFile()
     {
         const QStringList names = RouteTable::names();
-        QCOMPARE(names.size(), 20);
+        QCOMPARE(names.size(), 21);
         for (const QString &name : names) {
             const auto route = RouteTable::find(name);
             QVERIFY2(route, qPrintable(name));

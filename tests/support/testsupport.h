@@ -60,6 +60,10 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 // or bench report; warnings and failures still show. For
 // QLoggingCategory::setFilterRules, or QT_LOGGING_RULES from outside.
 inline const QString quietInfoLines = QStringLiteral("kavrelin.*.info=false");
+inline void muteInfoLines()
+{
+    QLoggingCategory::setFilterRules(quietInfoLines);
+}
 
 // Collects the log lines written while it lives. The program's categories
 // write their info lines meanwhile, whatever the rules say.

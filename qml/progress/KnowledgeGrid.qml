@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// The letters down, the aspects across: each cell filled in the colour of
+// how well it is known and marked with the same state's symbol.
+Grid {
+    id: grid
+
+    required property KnowledgeGridModel model
+    required property real cellSize
+
+    objectName: "knowledgeGrid"
+    columns: model.columns
+    spacing: 2
+
+    Repeater {
+        model: grid.model
+
+        Item {
+            id: cell
+
+            required property int index
+            required property int kind
+            required property string text
+            required property string symbol
+            required property color cellColor
+            required property string accessibleText
+
+            width: kind === KnowledgeGridModel.AspectHeader ? 1.4 * grid.cellSize : grid.cellSize
+            height: kind === KnowledgeGridModel.AspectHeader ? 0.8 * grid.cellSize : grid.cellSize
+            Accessible.role: Accessible.StaticText
+            Accessible.name: accessibleText
+            Accessible.ignored: kind === KnowledgeGridModel.Corner
+
+            ChalkText {
+                visible: cell.kind === KnowledgeGridModel.AspectHeader
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignBottom
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                textFormat: Text.PlainText
+                text: cell.text
+                font.pixelSize: 0.38 * grid.cellSize
+            }
+
+            HebrewText {
+                visible: cell.kind === KnowledgeGridModel.LetterHeader
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: cell.kind === KnowledgeGridModel.LetterHeader ? cell.text : ""
+                font.pixelSize: 0.7 * grid.cellSize
+            }
+
+            Rectangle {
+                visible: cell.kind === KnowledgeGridModel.Cell
+                anchors.fill: parent
+                anchors.leftMargin: 0.2 * grid.cellSize
+                anchors.rightMargin: 0.2 * grid.cellSize
+                radius: 0.2 * grid.cellSize
+                color: cell.cellColor
+                border.color: Colors.chalk
+                border.width: 1
+                opacity: 0.9
+
+                ChalkText {
+                    anchors.centerIn: parent
+                    wrapMode: Text.NoWrap
+                    text: cell.symbol
+                    font.pixelSize: 0.5 * grid.cellSize
+                    font.bold: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,270 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kavrelin
+
+// "Lernstand": what the learner knows per letter and aspect, the quizzes
+// finished with their best runs, the answers of the last 30 days and the
+// way to start over.
+Page {
+    id: page
+
+    readonly property real fontSize: Platform.isDesktop ? Math.max(14, Math.min(height, 900) / 36) : 15
+    readonly property real margin: Platform.isDesktop ? 2 * fontSize : 12
+    readonly property real contentWidth: Math.min(width - 2 * margin, 60 * fontSize)
+    readonly property real cellSize: Math.min(2.6 * fontSize, contentWidth / (grid.columns + 3))
+
+    objectName: "progressPage"
+    background: BlackboardBackground {}
+
+    ProgressPageState {
+        id: progress
+
+        objectName: "progressPageState"
+    }
+
+    Flickable {
+        id: list
+
+        objectName: "progressList"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: column
+
+            x: (list.width - width) / 2
+            width: page.contentWidth
+            topPadding: page.fontSize
+            spacing: page.fontSize
+
+            ChalkText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Lernstand"
+                font.pixelSize: 2 * page.fontSize
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ChalkText {
+                width: parent.width
+                text: "Was Du schon kannst"
+                font.pixelSize: 1.3 * page.fontSize
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            Flow {
+                objectName: "knowledgeLegend"
+                width: parent.width
+                spacing: page.fontSize
+
+                Repeater {
+                    model: progress.legend
+
+                    Row {
+                        id: legendEntry
+
+                        required property knowledgeLevel modelData
+
+                        spacing: 0.4 * page.fontSize
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData.symbol + " " + modelData.label
+
+                        Rectangle {
+                            width: 1.6 * page.fontSize
+                            height: 1.6 * page.fontSize
+                            radius: 0.3 * page.fontSize
+                            color: legendEntry.modelData.color
+                            border.color: Colors.chalk
+                            border.width: 1
+
+                            ChalkText {
+                                anchors.centerIn: parent
+                                wrapMode: Text.NoWrap
+                                text: legendEntry.modelData.symbol
+                                font.pixelSize: page.fontSize
+                                font.bold: true
+                            }
+                        }
+
+                        ChalkText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            wrapMode: Text.NoWrap
+                            text: legendEntry.modelData.label
+                            font.pixelSize: page.fontSize
+                        }
+                    }
+                }
+            }
+
+            KnowledgeGrid {
+                id: grid
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                model: progress.grid
+                cellSize: page.cellSize
+            }
+
+            ChalkText {
+                width: parent.width
+                text: "Abgeschlossene Quizze"
+                font.pixelSize: 1.3 * page.fontSize
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ChalkText {
+                visible: progress.finishedQuizzes.length === 0
+                width: parent.width
+                text: "Noch kein Quiz abgeschlossen."
+                font.pixelSize: page.fontSize
+            }
+
+            Column {
+                objectName: "finishedQuizzes"
+                width: parent.width
+                spacing: 0.3 * page.fontSize
+
+                Repeater {
+                    model: progress.finishedQuizzes
+
+                    Row {
+                        id: quizRow
+
+                        required property quizBest modelData
+                        required property int index
+
+                        objectName: "finishedQuiz" + index
+                        width: column.width
+                        spacing: page.fontSize
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData.levelLabel + ", " + modelData.title + ": " + modelData.text
+                                         + (modelData.fullMarks ? ", " + modelData.markName : "")
+
+                        ChalkText {
+                            width: 0.62 * quizRow.width
+                            text: quizRow.modelData.levelLabel + " · " + quizRow.modelData.title
+                            font.pixelSize: page.fontSize
+                        }
+
+                        ChalkText {
+                            width: 0.38 * quizRow.width - quizRow.spacing
+                            text: quizRow.modelData.text + (quizRow.modelData.fullMarks ? "  ✓" : "")
+                            font.pixelSize: page.fontSize
+                        }
+                    }
+                }
+            }
+
+            ChalkText {
+                width: parent.width
+                text: "Die letzten 30 Tage"
+                font.pixelSize: 1.3 * page.fontSize
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ChalkText {
+                objectName: "daysSummary"
+                width: parent.width
+                text: progress.daysSummary
+                font.pixelSize: page.fontSize
+            }
+
+            DayChart {
+                width: parent.width
+                days: progress.days
+                fontSize: page.fontSize
+            }
+
+            OutlineButton {
+                objectName: "resetButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Fortschritt zurücksetzen"
+                fontSize: page.fontSize
+                radius: 30
+                outline: 1
+                onClicked: resetDialog.open()
+            }
+
+            // Room for the back button below the last section.
+            Item {
+                width: 1
+                height: back.height + page.fontSize
+            }
+        }
+    }
+
+    BackButton {
+        id: back
+
+        screenHeight: page.Window.height > 0 ? page.Window.height : page.height
+    }
+
+    Dialog {
+        id: resetDialog
+
+        objectName: "resetDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(page.width - 32, 30 * page.fontSize)
+        modal: true
+        padding: page.fontSize
+        background: Rectangle {
+            color: Colors.dialogGround
+            border.color: Colors.chalk
+            border.width: 3
+        }
+
+        contentItem: Column {
+            spacing: page.fontSize
+
+            ChalkText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Fortschritt zurücksetzen?"
+                font.pixelSize: 1.3 * page.fontSize
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ChalkText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Alle Antworten, besten Ergebnisse und die Lernkartei werden gelöscht. Das lässt sich nicht rückgängig machen."
+                font.pixelSize: page.fontSize
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: page.fontSize
+
+                OutlineButton {
+                    objectName: "cancelReset"
+                    text: "Abbrechen"
+                    fontSize: page.fontSize
+                    radius: 30
+                    outline: 1
+                    onClicked: resetDialog.close()
+                }
+
+                OutlineButton {
+                    objectName: "confirmReset"
+                    text: "Zurücksetzen"
+                    fontSize: page.fontSize
+                    radius: 30
+                    outline: 1
+                    onClicked: {
+                        progress.reset()
+                        resetDialog.close()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,158 @@
+#include "knowledgegridmodel.h"
+
+#include "coursecatalogue.h"
+#include "palette.h"
+#include "progressstore.h"
+
+#include <QHash>
+
+KnowledgeLevel KnowledgeLevel::of(Level level)
+{
+    switch (level) {
+    case Known:
+        return {Known, QStringLiteral("✓"), QStringLiteral("sicher"), QColor::fromRgba(palette::right)};
+    case Learning:
+        return {Learning, QStringLiteral("~"), QStringLiteral("im Lernen"), QColor::fromRgba(palette::learning)};
+    case Weak:
+        return {Weak, QStringLiteral("✗"), QStringLiteral("unsicher"), QColor::fromRgba(palette::wrong)};
+    case Unseen:
+        break;
+    }
+    return {Unseen, QStringLiteral("·"), QStringLiteral("noch nicht geübt"), QColor::fromRgba(palette::transparent)};
+}
+
+KnowledgeLevel::Level KnowledgeLevel::classify(int right, int wrong, bool lastRight)
+{
+    const int total = right + wrong;
+    if (total <= 0)
+        return Unseen;
+    if (lastRight && 5 * right >= 4 * total)
+        return Known;
+    if (2 * right < total)
+        return Weak;
+    return Learning;
+}
+
+QList<KnowledgeLevel> KnowledgeLevel::all()
+{
+    return {of(Known), of(Learning), of(Weak), of(Unseen)};
+}
+
+KnowledgeGridModel::KnowledgeGridModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_entries(build({}))
+{
+}
+
+int KnowledgeGridModel::columns()
+{
+    return int(CourseCatalogue::aspects().size()) + 1;
+}
+
+QString KnowledgeGridModel::shortCaption(const QString &aspectKey)
+{
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("lat_buchstabe"), QStringLiteral("Lat.")},
+        {QStringLiteral("zahl"), QStringLiteral("Zahl")},
+        {QStringLiteral("schreibweise"), QStringLiteral("Schrift")},
+        {QStringLiteral("bedeutung"), QStringLiteral("Bedeut.")},
+        {QStringLiteral("name"), QStringLiteral("Name")},
+        {QStringLiteral("symbolik_rot"), QStringLiteral("Rot")},
+        {QStringLiteral("symbolik_blau"), QStringLiteral("Blau")},
+    };
+    return captions.value(aspectKey, aspectKey);
+}
+
+QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<AspectKnowledge> &knowledge) const
+{
+    QHash<QString, KnowledgeLevel::Level> levels;
+    for (const AspectKnowledge &known : knowledge)
+        levels.insert(known.letter + QLatin1Char('|') + known.aspect,
+            KnowledgeLevel::classify(known.right, known.wrong, known.lastRight));
+
+    QList<Entry> entries;
+    entries.append({Corner, {}, {}});
+    for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
+        entries.append({AspectHeader, shortCaption(aspect.key), aspect.caption});
+    for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters()) {
+        const QString hebrew(letter.hebrew);
+        entries.append({LetterHeader, hebrew, letter.germanName});
+        for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects()) {
+            const auto level = levels.value(hebrew + QLatin1Char('|') + aspect.key, KnowledgeLevel::Unseen);
+            entries.append({Cell, {},
+                letter.germanName + QStringLiteral(", ") + aspect.caption + QStringLiteral(": ")
+                    + KnowledgeLevel::of(level).label,
+                level});
+        }
+    }
+    return entries;
+}
+
+int KnowledgeGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+QVariant KnowledgeGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Entry &entry = m_entries.at(index.row());
+    switch (role) {
+    case KindRole:
+        return int(entry.kind);
+    case TextRole:
+        return entry.text;
+    case LevelRole:
+        return int(entry.level);
+    case SymbolRole:
+        return entry.kind == Cell ? KnowledgeLevel::of(entry.level).symbol : QString();
+    case ColorRole:
+        return KnowledgeLevel::of(entry.level).color;
+    case AccessibleRole:
+        return entry.accessible;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> KnowledgeGridModel::roleNames() const
+{
+    return {
+        {KindRole, "kind"},
+        {TextRole, "text"},
+        {LevelRole, "level"},
+        {SymbolRole, "symbol"},
+        {ColorRole, "cellColor"},
+        {AccessibleRole, "accessibleText"},
+    };
+}
+
+void KnowledgeGridModel::setKnowledge(const QList<AspectKnowledge> &knowledge)
+{
+    QList<Entry> entries = build(knowledge);
+    // Same shape every time: only the cells' levels change.
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).level == m_entries.at(i).level && entries.at(i).accessible == m_entries.at(i).accessible)
+            continue;
+        m_entries[i] = entries.at(i);
+        const QModelIndex changed = index(int(i));
+        emit dataChanged(changed, changed);
+    }
+}
+
+KnowledgeLevel::Level KnowledgeGridModel::levelOf(const QString &letter, const QString &aspectKey) const
+{
+    const int letterRow = [&] {
+        const QString alphabet = CourseCatalogue::alphabet();
+        return letter.size() == 1 ? int(alphabet.indexOf(letter.at(0))) : -1;
+    }();
+    int aspectColumn = -1;
+    const auto &aspects = CourseCatalogue::aspects();
+    for (qsizetype i = 0; i < aspects.size(); ++i)
+        if (aspects.at(i).key == aspectKey)
+            aspectColumn = int(i);
+    if (letterRow < 0 || aspectColumn < 0)
+        return KnowledgeLevel::Unseen;
+    return m_entries.at((letterRow + 1) * columns() + aspectColumn + 1).level;
+}

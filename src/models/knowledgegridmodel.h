@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+struct AspectKnowledge;
+
+// How well one letter is known in one aspect, from the recorded answers.
+class KnowledgeLevel
+{
+    Q_GADGET
+    QML_VALUE_TYPE(knowledgeLevel)
+    Q_PROPERTY(int level MEMBER level CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+
+public:
+    enum Level { Unseen, Weak, Learning, Known };
+    Q_ENUM(Level)
+
+    int level = Unseen;
+    QString symbol; // the state without its colour
+    QString label;  // the legend's word for it
+    QColor color;
+
+    bool operator==(const KnowledgeLevel &) const = default;
+
+    static KnowledgeLevel of(Level level);
+    // Known: the last answer right and at least four in five right;
+    // weak: fewer than half right.
+    static Level classify(int right, int wrong, bool lastRight);
+    // Every level, for the legend.
+    static QList<KnowledgeLevel> all();
+};
+
+// The grid of the 27 letters × the seven aspects, row by row, with a header
+// row of the aspects' short names and the letter at the start of every row:
+// one flat list for a Grid of `columns` columns.
+class KnowledgeGridModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the progress page's state")
+    Q_PROPERTY(int columns READ columns CONSTANT)
+
+public:
+    enum Kind { Corner, AspectHeader, LetterHeader, Cell };
+    Q_ENUM(Kind)
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        TextRole,
+        LevelRole,
+        SymbolRole,
+        ColorRole,
+        AccessibleRole,
+    };
+
+    explicit KnowledgeGridModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    static int columns();
+    static QString shortCaption(const QString &aspectKey);
+
+    void setKnowledge(const QList<AspectKnowledge> &knowledge);
+    // The level of a letter in an aspect; Unseen for anything not asked yet.
+    KnowledgeLevel::Level levelOf(const QString &letter, const QString &aspectKey) const;
+
+private:
+    struct Entry
+    {
+        Kind kind;
+        QString text;
+        QString accessible;
+        KnowledgeLevel::Level level = KnowledgeLevel::Unseen;
+    };
+    QList<Entry> build(const QList<AspectKnowledge> &knowledge) const;
+
+    QList<Entry> m_entries;
+};

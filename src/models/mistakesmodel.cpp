@@ -1,0 +1,71 @@
+#include "mistakesmodel.h"
+
+MistakesModel::MistakesModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int MistakesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant MistakesModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Mistake &mistake = m_mistakes.at(index.row());
+    switch (role) {
+    case QuestionRole:
+        return mistake.question;
+    case QuestionIsHebrewRole:
+        return isHebrew(mistake.question);
+    case ChosenRole:
+        return mistake.chosen;
+    case ChosenIsHebrewRole:
+        return isHebrew(mistake.chosen);
+    case CorrectRole:
+        return mistake.correct;
+    case CorrectIsHebrewRole:
+        return isHebrew(mistake.correct);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MistakesModel::roleNames() const
+{
+    return {
+        {QuestionRole, "question"},
+        {QuestionIsHebrewRole, "questionIsHebrew"},
+        {ChosenRole, "chosen"},
+        {ChosenIsHebrewRole, "chosenIsHebrew"},
+        {CorrectRole, "correct"},
+        {CorrectIsHebrewRole, "correctIsHebrew"},
+    };
+}
+
+void MistakesModel::append(const Mistake &mistake)
+{
+    const int row = count();
+    beginInsertRows({}, row, row);
+    m_mistakes.append(mistake);
+    endInsertRows();
+    emit countChanged();
+}
+
+void MistakesModel::setMistakes(const QList<Mistake> &mistakes)
+{
+    if (mistakes == m_mistakes)
+        return;
+    beginResetModel();
+    m_mistakes = mistakes;
+    endResetModel();
+    emit countChanged();
+}
+
+bool MistakesModel::isHebrew(const QString &text)
+{
+    // Hebrew block, letters and points alike, at the start of the text.
+    return !text.isEmpty() && text.at(0).unicode() >= 0x0590 && text.at(0).unicode() <= 0x05FF;
+}

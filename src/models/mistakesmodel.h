@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// One wrongly answered question: what was asked, what the learner chose and
+// what was right, each with whether it is Hebrew (shown in Ezra).
+struct Mistake
+{
+    QString question;
+    QString chosen;
+    QString correct;
+    friend bool operator==(const Mistake &, const Mistake &) = default;
+};
+
+// The mistakes of one run, in the order they were made. The quiz's result
+// view lists them; any other result page can hand in its own.
+class MistakesModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the page that collects the mistakes")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        QuestionRole = Qt::UserRole + 1,
+        QuestionIsHebrewRole,
+        ChosenRole,
+        ChosenIsHebrewRole,
+        CorrectRole,
+        CorrectIsHebrewRole,
+    };
+
+    explicit MistakesModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(m_mistakes.size()); }
+    const QList<Mistake> &mistakes() const { return m_mistakes; }
+
+    void append(const Mistake &mistake);
+    void setMistakes(const QList<Mistake> &mistakes);
+    void clear() { setMistakes({}); }
+
+    static bool isHebrew(const QString &text);
+
+signals:
+    void countChanged();
+
+private:
+    QList<Mistake> m_mistakes;
+};

@@ -1,0 +1,108 @@
+#include "progresspagestate.h"
+
+#include "log.h"
+#include "progressservice.h"
+#include "progresssummary.h"
+
+#include <QCoroFuture>
+
+#include <algorithm>
+
+struct ProgressPageState::Snapshot
+{
+    QList<AspectKnowledge> knowledge;
+    QList<BestScore> scores;
+    QList<DayCount> days;
+};
+
+ProgressPageState::ProgressPageState(QObject *parent)
+    : QObject(parent)
+    , m_grid(new KnowledgeGridModel(this))
+{
+    show({});
+    m_loaded = false;
+    connect(&ProgressService::instance(), &ProgressService::revisionChanged, this, [this] { reload(this); });
+    reload(this);
+}
+
+QVariantList ProgressPageState::legend()
+{
+    QVariantList list;
+    for (const KnowledgeLevel &level : KnowledgeLevel::all())
+        list << QVariant::fromValue(level);
+    return list;
+}
+
+QList<DayBar> ProgressPageState::dayBars(const QList<DayCount> &days)
+{
+    int busiest = 0;
+    for (const DayCount &day : days)
+        busiest = std::max(busiest, day.answers);
+    QList<DayBar> bars;
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const DayCount &day = days.at(i);
+        DayBar bar;
+        bar.label = day.day.toString(QStringLiteral("d.M."));
+        bar.answers = day.answers;
+        bar.fraction = busiest > 0 ? qreal(day.answers) / busiest : 0;
+        // Counted back from today, so today always carries its date.
+        bar.marked = (days.size() - 1 - i) % 7 == 0;
+        bar.accessibleText = bar.label + QStringLiteral(": ")
+            + (day.answers == 1 ? QStringLiteral("1 Antwort") : QStringLiteral("%1 Antworten").arg(day.answers));
+        bars << bar;
+    }
+    return bars;
+}
+
+QString ProgressPageState::daysSummary(int answers)
+{
+    if (answers == 0)
+        return QStringLiteral("In den letzten 30 Tagen noch keine Antworten.");
+    return (answers == 1 ? QStringLiteral("1 Antwort") : QStringLiteral("%1 Antworten").arg(answers))
+        + QStringLiteral(" in den letzten 30 Tagen");
+}
+
+void ProgressPageState::reset()
+{
+    logLine(lcProgress(), QStringLiteral("The learner resets the progress."));
+    ProgressService::instance().resetProgress();
+}
+
+QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
+{
+    Snapshot snapshot;
+    try {
+        // One job, so the three parts come from the same state of the file.
+        snapshot = co_await ProgressService::instance().read<Snapshot>([](ProgressStore &store) {
+            return Snapshot{store.knowledge(), store.bestScores(), store.answersPerDay(chartDays)};
+        });
+    } catch (const std::exception &e) {
+        logLine(lcProgress(), QStringLiteral("The progress page could not read: %1").arg(QString::fromUtf8(e.what())));
+    }
+    if (self)
+        self->show(snapshot);
+}
+
+void ProgressPageState::show(const Snapshot &snapshot)
+{
+    m_grid->setKnowledge(snapshot.knowledge);
+    m_finishedQuizzes.clear();
+    for (const QuizBest &quiz : ProgressSummary::quizzes(snapshot.scores))
+        if (quiz.finished)
+            m_finishedQuizzes << QVariant::fromValue(quiz);
+    m_days.clear();
+    int total = 0;
+    QList<DayCount> days = snapshot.days;
+    if (days.isEmpty()) {
+        const QDate today = QDate::currentDate();
+        for (int i = chartDays - 1; i >= 0; --i)
+            days.append({today.addDays(-i), 0});
+    }
+    for (const DayBar &bar : dayBars(days)) {
+        m_days << QVariant::fromValue(bar);
+        total += bar.answers;
+    }
+    m_daysSummary = daysSummary(total);
+    m_loaded = true;
+    emit changed();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "knowledgegridmodel.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+struct AspectKnowledge;
+struct BestScore;
+struct DayCount;
+
+// One day of the answers chart.
+class DayBar
+{
+    Q_GADGET
+    QML_VALUE_TYPE(dayBar)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(int answers MEMBER answers CONSTANT)
+    Q_PROPERTY(qreal fraction MEMBER fraction CONSTANT)
+    Q_PROPERTY(bool marked MEMBER marked CONSTANT)
+    Q_PROPERTY(QString accessibleText MEMBER accessibleText CONSTANT)
+
+public:
+    QString label;  // "10.3."
+    int answers = 0;
+    qreal fraction = 0; // of the busiest day
+    bool marked = false; // labelled under the chart: every seventh day and today
+    QString accessibleText;
+
+    bool operator==(const DayBar &) const = default;
+};
+
+// The progress page ("Lernstand"): what is known per letter and aspect, the
+// best run of every finished quiz and the answers of the last 30 days. Reads
+// after every recorded change, so a reset empties the page.
+class ProgressPageState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(KnowledgeGridModel *grid READ grid CONSTANT)
+    Q_PROPERTY(QVariantList legend READ legend CONSTANT)
+    // quizBest values of the quizzes finished at least once, in course order.
+    Q_PROPERTY(QVariantList finishedQuizzes READ finishedQuizzes NOTIFY changed)
+    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
+    Q_PROPERTY(QString daysSummary READ daysSummary NOTIFY changed)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+
+public:
+    static constexpr int chartDays = 30;
+
+    explicit ProgressPageState(QObject *parent = nullptr);
+
+    KnowledgeGridModel *grid() const { return m_grid; }
+    static QVariantList legend();
+    QVariantList finishedQuizzes() const { return m_finishedQuizzes; }
+    QVariantList days() const { return m_days; }
+    QString daysSummary() const { return m_daysSummary; }
+    bool loaded() const { return m_loaded; }
+
+    static QList<DayBar> dayBars(const QList<DayCount> &days);
+    static QString daysSummary(int answers);
+
+    // "Fortschritt zurücksetzen", once confirmed.
+    Q_INVOKABLE void reset();
+
+signals:
+    void changed();
+
+private:
+    struct Snapshot;
+    static QCoro::Task<> reload(QPointer<ProgressPageState> self);
+    void show(const Snapshot &snapshot);
+
+    KnowledgeGridModel *m_grid;
+    QVariantList m_finishedQuizzes;
+    QVariantList m_days;
+    QString m_daysSummary;
+    bool m_loaded = false;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+struct BestScore;
+
+// The best run of one quiz as a menu button shows it.
+class QuizBest
+{
+    Q_GADGET
+    QML_VALUE_TYPE(quizBest)
+    Q_PROPERTY(QString route MEMBER route CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString levelLabel MEMBER levelLabel CONSTANT)
+    Q_PROPERTY(bool finished MEMBER finished CONSTANT)
+    Q_PROPERTY(int score MEMBER score CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    Q_PROPERTY(bool fullMarks MEMBER fullMarks CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString markName MEMBER markName CONSTANT)
+
+public:
+    QString route;
+    QString title;
+    QString levelLabel;
+    bool finished = false; // run to the end at least once
+    int score = 0;
+    int count = 0;
+    bool fullMarks = false;
+    QString text;     // "Bestes Ergebnis: 46/48"; empty before the first finished run
+    QString markName; // what the full-marks mark says to a screen reader
+
+    bool operator==(const QuizBest &) const = default;
+
+    static QString bestText(int score, int count);
+    static const QString fullMarksName;
+};
+
+// What the menus show of the learner's progress: the best run of every quiz
+// of the course and, per level, how many of its quizzes were finished.
+// Reads again after every recorded change.
+class ProgressSummary : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Route of every quiz → quizBest (also for quizzes never finished).
+    Q_PROPERTY(QVariantMap bestScores READ bestScores NOTIFY changed)
+    // Route of every level with quizzes → "2 von 4 Quizzen abgeschlossen".
+    Q_PROPERTY(QVariantMap levelTexts READ levelTexts NOTIFY changed)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    // For a route the course does not know.
+    Q_PROPERTY(QuizBest noBest READ noBest CONSTANT)
+
+public:
+    explicit ProgressSummary(QObject *parent = nullptr);
+
+    QVariantMap bestScores() const { return m_bestScores; }
+    QVariantMap levelTexts() const { return m_levelTexts; }
+    bool loaded() const { return m_loaded; }
+    QuizBest noBest() const { return {}; }
+
+    // Every quiz of the course in course order, with its best run from `scores`.
+    static QList<QuizBest> quizzes(const QList<BestScore> &scores);
+    static QString levelText(int finished, int total);
+
+signals:
+    void changed();
+
+private:
+    static QCoro::Task<> reload(QPointer<ProgressSummary> self);
+    void show(const QList<BestScore> &scores);
+
+    QVariantMap m_bestScores;
+    QVariantMap m_levelTexts;
+    bool m_loaded = false;
+};

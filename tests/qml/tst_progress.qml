@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kavrelin
+
+// A finished quiz as the learner meets it again: its mistakes on the
+// result, its best score on the menu and the overview, the progress page
+// and its reset.
+TestCase {
+    id: testCase
+
+    name: "Progress"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component {
+        id: appComponent
+
+        App {
+            width: testCase.width
+            height: testCase.height
+            initialRoute: "/level01_overview"
+        }
+    }
+
+    function wrongTitle(quiz) {
+        const titles = quiz.choiceTitles
+        for (let i = 0; i < titles.length; ++i)
+            if (titles[i] !== quiz.correctAnswer)
+                return titles[i]
+        return ""
+    }
+
+    function resetStore() {
+        const before = Progress.revision
+        Progress.resetProgress()
+        tryVerify(() => Progress.revision > before)
+    }
+
+    function initTestCase() {
+        resetStore()
+    }
+
+    function test_1_finishedQuizShowsMistakesAndBestScore() {
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton0") !== null)
+        const menu = app.stack.currentItem
+        verify(!findChild(menu, "bestScore0").visible)
+        mouseClick(findChild(menu, "sublevelButton0"))
+        tryVerify(() => app.stack.currentItem !== menu && !app.stack.busy)
+        const page = app.stack.currentItem
+        const quiz = page.quiz
+        const wrong = []
+        for (let unit = 1; unit <= 48; ++unit) {
+            tryVerify(() => quiz.unitNumber === unit && quiz.view === TrainingUnitChoicechipScreenState.Unit
+                      && !quiz.awaitingUnit)
+            if (unit === 2 || unit === 7) {
+                wrong.push({ question: quiz.task, chosen: wrongTitle(quiz), correct: quiz.correctAnswer })
+                verify(quiz.chooseAnswer(wrongTitle(quiz)))
+            } else {
+                verify(quiz.chooseAnswer(quiz.correctAnswer))
+            }
+            quiz.pressWeiter()
+        }
+        tryCompare(quiz, "view", TrainingUnitChoicechipScreenState.Result)
+        tryVerify(() => findChild(page, "mistakesList") !== null)
+        compare(findChild(page, "resultText").text, "Richtige Antworten:\n46 von 48")
+        compare(findChild(page, "mistakesHeading").text, "2 Fehler in dieser Runde:")
+        for (let i = 0; i < wrong.length; ++i) {
+            const row = findChild(page, "mistake" + i)
+            verify(row !== null)
+            compare(row.question, wrong[i].question)
+            compare(row.chosen, wrong[i].chosen)
+            compare(row.correct, wrong[i].correct)
+            // "Hebr. Buchstabe - Lat. Buchstabe": the question is Hebrew, the answers Latin.
+            verify(row.questionIsHebrew)
+            verify(!row.chosenIsHebrew)
+        }
+        verify(findChild(page, "backToOverview").visible)
+
+        mouseClick(findChild(page, "backToOverview"))
+        tryCompare(app.stack, "depth", 1)
+        const best = findChild(menu, "bestScore0")
+        tryCompare(best, "visible", true)
+        compare(best.text, "Bestes Ergebnis: 46/48")
+        verify(!findChild(menu, "fullMarks").visible)
+        verify(!findChild(menu, "bestScore1").visible)
+
+        Navigator.pushPage("TrainingLevelsOverview", {})
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const level1 = findChild(app.stack.currentItem, "levelProgress1")
+        tryCompare(level1, "text", "1 von 4 Quizzen abgeschlossen")
+    }
+
+    function test_2_progressPageListsTheQuizAndResets() {
+        const app = createTemporaryObject(appComponent, testCase, { initialRoute: "/lernstand" })
+        tryVerify(() => app.stack.currentItem && app.stack.currentItem.objectName === "progressPage")
+        const page = app.stack.currentItem
+        tryVerify(() => findChild(page, "finishedQuiz0") !== null)
+        verify(findChild(page, "knowledgeGrid") !== null)
+        compare(findChild(page, "daysSummary").text, "48 Antworten in den letzten 30 Tagen")
+
+        mouseClick(findChild(page, "resetButton"))
+        const dialog = findChild(page, "resetDialog")
+        tryCompare(dialog, "opened", true)
+        mouseClick(findChild(dialog.contentItem, "confirmReset"))
+        tryVerify(() => findChild(page, "finishedQuiz0") === null)
+        tryCompare(findChild(page, "daysSummary"), "text", "In den letzten 30 Tagen noch keine Antworten.")
+    }
+}
