@@ -20,7 +20,7 @@ Rectangle {
     Accessible.name: "PDF Öffnen"
 
     // Shown as a dialog's content: the keys go to "Schließen" at once.
-    onVisibleChanged: if (visible) Qt.callLater(focusClose)
+    onVisibleChanged: if (visible) focusClose()
 
     function focusClose(): void {
         closeButton.forceActiveFocus(Qt.TabFocusReason)

@@ -13,7 +13,7 @@ Flickable {
     signal closeClicked()
 
     // Shown as a dialog's content: the keys go to "Schließen" at once.
-    onVisibleChanged: if (visible) Qt.callLater(focusClose)
+    onVisibleChanged: if (visible) focusClose()
 
     function focusClose(): void {
         closeButton.forceActiveFocus(Qt.TabFocusReason)

@@ -270,7 +270,7 @@ TestCase {
 
     // On a phone a quick swipe over a chip does not drag it; a 500 ms hold does.
     function test_mobileDragNeedsLongPress() {
-        const choice = openLetter("ג").puzzleState.choices[0]
+        const choice = openLetter("ג").puzzleState.choices.at(0)
         const scene = createTemporaryObject(longPressScene, testCase, {"draggable": choice})
         dragOnto(scene.chip, scene.target)
         wait(100)
