@@ -11,6 +11,8 @@ Dialog {
     required property puzzleDialogSizes sizes
 
     objectName: "feedbackDialog"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Bravo"
     modal: true
     anchors.centerIn: Overlay.overlay
     margins: sizes.margin
