@@ -9,6 +9,9 @@ Rectangle {
 
     required property string message
 
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: "PDF Öffnen: " + message
+
     signal closeClicked()
 
     implicitWidth: 300

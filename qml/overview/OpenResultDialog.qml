@@ -11,6 +11,8 @@ Dialog {
     required property TrainingLevelsOverviewState overviewState
 
     objectName: "openResultDialog"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "PDF Öffnen"
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true

@@ -68,8 +68,8 @@ public:
     // opens it again (as after a restart). Called when the program quits.
     void shutdown();
 
-    // Where the store lives and which clock it reads; take effect at the
-    // next start (tests call shutdown() first).
+    // The clock the store reads; takes effect at the next start (tests call
+    // shutdown() first). The folder comes from the platform service.
     void setClockForTesting(ProgressStore::Clock clock);
 
 signals:

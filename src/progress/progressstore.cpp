@@ -150,9 +150,13 @@ bool ProgressStore::openFile(bool forWrite)
 void ProgressStore::inspectAndMigrate(bool forWrite)
 {
     SQLite::Database &db = *m_db;
+    // One snapshot for all three: read one by one, a copy that is making the
+    // file between them looks like a foreign file and would be moved aside.
+    SQLite::Transaction snapshot(db, SQLite::TransactionBehavior::DEFERRED);
     const int applicationId = pragmaInt(db, "PRAGMA application_id");
     const int version = pragmaInt(db, "PRAGMA user_version");
     const int objects = db.execAndGet("SELECT COUNT(*) FROM sqlite_master").getInt();
+    snapshot.commit();
     const bool empty = applicationId == 0 && version == 0 && objects == 0;
 
     if (!empty && applicationId != ProgressSchema::kApplicationId) {

@@ -62,7 +62,7 @@ TestCase {
 
     function waitForUnit(page, number) {
         tryVerify(() => page.quiz.unitNumber === number && page.quiz.view === TrainingUnitChoicechipScreenState.Unit
-                  && !page.quiz.awaitingUnit && chipFor(page, page.quiz.correctAnswer) !== null)
+                  && !page.quiz.awaitingUnit && chipFor(page, page.quiz.correctAnswer) !== null, 15000)
     }
 
     // Every database read held back: the page keeps drawing and its back

@@ -63,9 +63,6 @@ bool clickNamed(QQuickWindow *window, QObject *app, const char *name)
     QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
     const bool clicked = click(window, find(currentPage(app), QString::fromLatin1(name)));
     QTest::qWait(250);
-    QObject *st = find(currentPage(app), QStringLiteral("selectionState"));
-    fprintf(stderr, "DEBUG %s clicked=%d training=%d page=%s\n", name, clicked,
-        st ? st->property("trainingChosen").toBool() : -1, qPrintable(pageName(app)));
     return clicked;
 }
 
