@@ -19,8 +19,6 @@ Rectangle {
     color: Colors.dialogGround
     border.color: Colors.chalk
     border.width: 5
-    Accessible.role: Accessible.Dialog
-    Accessible.name: "PDF Öffnen"
 
     // Shown as a dialog's content: the keys go to "Schließen" at once.
     onVisibleChanged: if (visible) focusClose()

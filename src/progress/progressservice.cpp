@@ -36,8 +36,13 @@ void ProgressService::post(std::function<void()> task)
         m_context->moveToThread(m_thread);
         QObject::connect(m_thread, &QThread::finished, m_context, &QObject::deleteLater);
         m_thread->start();
-        if (QCoreApplication *app = QCoreApplication::instance())
+        if (QCoreApplication *app = QCoreApplication::instance()) {
             connect(app, &QCoreApplication::aboutToQuit, this, &ProgressService::shutdown, Qt::UniqueConnection);
+            // Programs that never run exec() (tests, tools) get no aboutToQuit;
+            // once the application object is gone, queued jobs are no longer
+            // delivered, so the last ones must be flushed before that.
+            qAddPostRoutine([] { instance().shutdown(); });
+        }
     }
     QMetaObject::invokeMethod(m_context, std::move(task), Qt::QueuedConnection);
 }
@@ -95,11 +100,13 @@ void ProgressService::shutdown()
         return;
     QThread *thread = m_thread;
     // Queued after every job already asked for, so none is lost.
-    QMetaObject::invokeMethod(m_context, [this, thread] {
-        m_store.reset();
+    QMetaObject::invokeMethod(m_context, [thread] { thread->quit(); });
+    if (!thread->wait(QDeadlineTimer(10'000))) {
+        logLine(lcProgress(), QStringLiteral("Progress thread did not finish its jobs; stopped"));
         thread->quit();
-    });
-    thread->wait();
+        thread->wait();
+    }
+    m_store.reset(); // the thread is done with it
     delete thread;
     m_thread = nullptr;
     m_context = nullptr;

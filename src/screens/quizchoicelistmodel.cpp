@@ -81,8 +81,19 @@ void QuizChoiceListModel::update(const QList<QuizChoice> &choices)
     }
 }
 
-void QuizChoiceRowModel::setRows(const QList<int> &rows)
+QVariantList QuizChoiceRowModel::rows() const
 {
+    QVariantList list;
+    for (int row : m_rows)
+        list << row;
+    return list;
+}
+
+void QuizChoiceRowModel::setRows(const QVariantList &list)
+{
+    QList<int> rows;
+    for (const QVariant &row : list)
+        rows << row.toInt();
     if (m_rows == rows)
         return;
     m_rows = rows;

@@ -63,13 +63,14 @@ class QuizChoiceRowModel : public QSortFilterProxyModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<int> rows READ rows WRITE setRows NOTIFY rowsChanged)
+    // A list of numbers as a layout's row hands it over; taken as row indices.
+    Q_PROPERTY(QVariantList rows READ rows WRITE setRows NOTIFY rowsChanged)
 
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    QList<int> rows() const { return m_rows; }
-    void setRows(const QList<int> &rows);
+    QVariantList rows() const;
+    void setRows(const QVariantList &rows);
 
 signals:
     void rowsChanged();
