@@ -11,8 +11,6 @@ Dialog {
     required property TrainingLevelsOverviewState overviewState
 
     objectName: "openResultDialog"
-    Accessible.role: Accessible.Dialog
-    Accessible.name: "PDF Öffnen"
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true

@@ -11,8 +11,8 @@ Page {
 
     readonly property real fontSize: Platform.isDesktop ? Math.max(14, Math.min(height, 900) / 36) : 15
     readonly property real margin: Platform.isDesktop ? 2 * fontSize : 12
-    readonly property real contentWidth: Math.min(width - 2 * margin, 60 * fontSize)
-    readonly property real cellSize: Math.min(2.6 * fontSize, contentWidth / (grid.columns + 3))
+    readonly property real columnWidth: Math.min(width - 2 * margin, 60 * fontSize)
+    readonly property real cellSize: Math.min(2.6 * fontSize, columnWidth / (grid.columns + 3))
 
     objectName: "progressPage"
     background: BlackboardBackground {}
@@ -37,7 +37,7 @@ Page {
             id: column
 
             x: (list.width - width) / 2
-            width: page.contentWidth
+            width: page.columnWidth
             topPadding: page.fontSize
             spacing: page.fontSize
 

@@ -11,8 +11,6 @@ Dialog {
     required property puzzleDialogSizes sizes
 
     objectName: "feedbackDialog"
-    Accessible.role: Accessible.Dialog
-    Accessible.name: "Bravo"
     modal: true
     // Takes the keys while open: Escape closes, Enter presses "Schließen".
     focus: true

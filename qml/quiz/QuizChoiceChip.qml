@@ -21,16 +21,26 @@ AbstractButton {
     required property quizPageSizes sizes
     required property real maximumWidth
     required property color pulseColor
+    // The unit has its answer: the chip no longer takes Enter.
+    property bool answered: false
+
+    function activate(event: KeyEvent) {
+        event.accepted = !answered
+        if (!answered)
+            clicked()
+    }
 
     readonly property bool judged: verdict === QuizVerdict.Right || verdict === QuizVerdict.Wrong
     readonly property bool truncated: (contentItem as Text)?.truncated ?? false
 
     objectName: "choiceChip"
     text: title
-    // Tab reaches every chip; Enter or Space on it answers with it.
-    focusPolicy: Qt.StrongFocus
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // Tab reaches every chip; Enter or Space on it answers with it. A click
+    // leaves the keys with the page, so Enter then goes on, as before; once
+    // the unit is answered Enter passes through to "Weiter" from a chip too.
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: event => chip.activate(event)
+    Keys.onEnterPressed: event => chip.activate(event)
     checkable: false
     leftPadding: sizes.chipPadH + sizes.outline
     rightPadding: leftPadding

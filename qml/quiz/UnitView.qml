@@ -95,7 +95,8 @@ Flickable {
                     // Indices into the quiz's choices.
                     required property var modelData
 
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    // Through the id: while the page is taken down the row has no parent.
+                    anchors.horizontalCenter: chips.horizontalCenter
                     spacing: view.sizes.chipGap
 
                     Repeater {
@@ -110,6 +111,7 @@ Flickable {
                             sizes: view.sizes
                             maximumWidth: chips.width
                             pulseColor: view.quiz.pulseColor
+                            answered: view.quiz.hasSelected
                             onClicked: view.quiz.chooseAnswer(chip.title)
                         }
                     }

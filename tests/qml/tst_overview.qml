@@ -4,7 +4,7 @@ import QtTest
 import Kavrelin
 
 // The levels overview on the desktop, and its failure dialog.
-TestCase {
+ChalkTestCase {
     id: testCase
 
     name: "Overview"
@@ -53,7 +53,7 @@ TestCase {
         compare(dialog.contentItem.height, 300)
         const close = findChild(dialog.contentItem, "closeOpenResult")
         compare(close.text, "Schließen")
-        mouseClick(close)
+        click(close)
         tryVerify(() => !dialog.visible)
         verify(!state.openResultDialogVisible)
         compare(app.stack.currentItem, page)

@@ -6,7 +6,7 @@ import Kavrelin
 // A finished quiz as the learner meets it again: its mistakes on the
 // result, its best score on the menu and the overview, the progress page
 // and its reset.
-TestCase {
+ChalkTestCase {
     id: testCase
 
     name: "Progress"
@@ -48,7 +48,7 @@ TestCase {
         tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton0") !== null)
         const menu = app.stack.currentItem
         verify(!findChild(menu, "bestScore0").visible)
-        mouseClick(findChild(menu, "sublevelButton0"))
+        click(findChild(menu, "sublevelButton0"))
         tryVerify(() => app.stack.currentItem !== menu && !app.stack.busy)
         const page = app.stack.currentItem
         const quiz = page.quiz
@@ -80,7 +80,7 @@ TestCase {
         }
         verify(findChild(page, "backToOverview").visible)
 
-        mouseClick(findChild(page, "backToOverview"))
+        click(findChild(page, "backToOverview"))
         tryCompare(app.stack, "depth", 1)
         const best = findChild(menu, "bestScore0")
         tryCompare(best, "visible", true)
@@ -102,10 +102,10 @@ TestCase {
         verify(findChild(page, "knowledgeGrid") !== null)
         compare(findChild(page, "daysSummary").text, "48 Antworten in den letzten 30 Tagen")
 
-        mouseClick(findChild(page, "resetButton"))
+        click(findChild(page, "resetButton"))
         const dialog = findChild(page, "resetDialog")
         tryCompare(dialog, "opened", true)
-        mouseClick(findChild(dialog.contentItem, "confirmReset"))
+        click(findChild(dialog.contentItem, "confirmReset"))
         tryVerify(() => findChild(page, "finishedQuiz0") === null)
         tryCompare(findChild(page, "daysSummary"), "text", "In den letzten 30 Tagen noch keine Antworten.")
     }

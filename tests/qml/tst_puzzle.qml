@@ -5,7 +5,7 @@ import Kavrelin
 // The puzzle played through the real pages with the mouse: open a letter on
 // the grid, drag the right chip of each aspect into the field, once a wrong
 // one that goes to the trash can, and see the "Bravo" dialog.
-TestCase {
+ChalkTestCase {
     id: testCase
 
     name: "Puzzle"
@@ -29,7 +29,7 @@ TestCase {
         tryVerify(() => page() && page().gridLabels && page().gridLabels.length === 28 && !app.stack.busy)
         const grid = findChild(page(), "letterGrid")
         const cell = grid.children[page().gridLabels.indexOf(letter)]
-        mouseClick(cell)
+        click(cell)
         tryVerify(() => page().letter === letter && page().puzzleState.isLoaded && page().board !== null
                   && !app.stack.busy)
         return page()
@@ -103,7 +103,7 @@ TestCase {
             tryCompare(step, "enabled", true)
             if (i < state.aspectCount - 1) {
                 puzzle.board.strip.contentX = puzzle.board.strip.originX + 40
-                mouseClick(step)
+                click(step)
             }
         }
         return captions
@@ -113,11 +113,11 @@ TestCase {
         tryCompare(puzzle.feedbackDialog, "opened", true)
         compare(findChild(puzzle, "dragTargets").border.color, Qt.color("#4CAF50"))
         verify(findChild(puzzle, "allPlacedMark").visible, "a tick marks the green frame")
-        mouseClick(findChild(puzzle.feedbackDialog.contentItem, "closeFeedback"))
+        click(findChild(puzzle.feedbackDialog.contentItem, "closeFeedback"))
         tryCompare(puzzle.feedbackDialog, "visible", false)
         const step = findChild(puzzle, "btn2")
         compare(step.text, "Zurück zur Auswahl")
-        mouseClick(step)
+        click(step)
         tryVerify(() => app.stack.depth === 1 && page().letters !== undefined, 3000, "back on the letter grid")
     }
 
@@ -130,8 +130,11 @@ TestCase {
 
     function test_solveFinalMem() {
         const puzzle = openLetter("ם")
-        verify(!findChild(puzzle, "slot_bedeutung").visible)
-        verify(!findChild(puzzle, "slot_name").visible)
+        // Final forms have no meaning and no name: no slot for them.
+        for (const key of ["slot_bedeutung", "slot_name"]) {
+            const slot = findChild(puzzle, key)
+            verify(slot === null || !slot.visible, key)
+        }
         compare(solve(puzzle, false), ["Lat. Buchstabe:", "Zahl:", "Schreibweise:", "Symbolik rot:", "Symbolik blau:"])
         finish(puzzle)
     }
@@ -199,7 +202,7 @@ TestCase {
         tryVerify(() => strip.contentX - strip.originX === 0, 2000)
         mouseWheel(strip, strip.width / 2, strip.height / 2, 0, -120)
         tryCompare(strip, "contentX", strip.originX + 120)
-        mouseClick(findChild(puzzle, "btn1"))
+        click(findChild(puzzle, "btn1"))
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
     }
 
@@ -210,7 +213,7 @@ TestCase {
         tryVerify(() => page().letter === "x" && page().puzzleState.loadFailed && !app.stack.busy)
         verify(findChild(page(), "loadFailure").visible)
         compare(page().board, null)
-        mouseClick(findChild(page(), "failureBack"))
+        click(findChild(page(), "failureBack"))
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
     }
 
@@ -219,7 +222,7 @@ TestCase {
         compare(page().gridLabels[27], "·")
         const grid = findChild(page(), "letterGrid")
         const depth = app.stack.depth
-        mouseClick(grid.children[27])
+        click(grid.children[27])
         wait(100)
         compare(app.stack.depth, depth)
     }
@@ -228,6 +231,8 @@ TestCase {
         id: longPressScene
 
         Item {
+            id: scene
+
             // A real choice of a built puzzle: chips carry puzzleDraggable values.
             required property var draggable
             property var dropped: []
@@ -242,9 +247,10 @@ TestCase {
 
                 x: 100
                 y: 100
-                value: "Rind"
-                spokenValue: "Rind"
-                columnKey: "bedeutung"
+                draggable: scene.draggable
+                value: scene.draggable.value
+                spokenValue: scene.draggable.value
+                columnKey: scene.draggable.columnKey
                 index: 0
                 chipSizes: PuzzleLayout.sizes(800, 800, 1280).strip.chip
                 gap: 3

@@ -4,7 +4,7 @@ import QtTest
 import Kavrelin
 
 // Plays quizzes through the real pages with the mouse and the keyboard.
-TestCase {
+ChalkTestCase {
     id: testCase
 
     name: "Quiz"
@@ -52,7 +52,7 @@ TestCase {
         tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton1") !== null)
         const menu = app.stack.currentItem
         waitForRendering(menu)
-        mouseClick(findChild(menu, "sublevelButton1"))
+        click(findChild(menu, "sublevelButton1"))
         tryVerify(() => app.stack.currentItem !== menu && !app.stack.busy)
         const page = app.stack.currentItem
         compare(page.title, "Hebr. Buchstabe - Zahl")
@@ -63,6 +63,10 @@ TestCase {
     function waitForUnit(page, number) {
         tryVerify(() => page.quiz.unitNumber === number && page.quiz.view === TrainingUnitChoicechipScreenState.Unit
                   && !page.quiz.awaitingUnit && chipFor(page, page.quiz.correctAnswer) !== null, 15000)
+        // New chips sit at the row's start until their row is laid out.
+        const row = chipFor(page, page.quiz.correctAnswer).parent
+        waitForItemPolished(row)
+        waitForItemPolished(row.parent)
     }
 
     // Every database read held back: the page keeps drawing and its back
@@ -73,7 +77,7 @@ TestCase {
         tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton1") !== null)
         const menu = app.stack.currentItem
         waitForRendering(menu)
-        mouseClick(findChild(menu, "sublevelButton1"))
+        click(findChild(menu, "sublevelButton1"))
         tryVerify(() => app.stack.currentItem !== menu && !app.stack.busy)
         const page = app.stack.currentItem
         compare(page.quiz.view, TrainingUnitChoicechipScreenState.Loading)
@@ -88,7 +92,7 @@ TestCase {
 
         const back = findChild(page, "backButton")
         verify(back.visible)
-        mouseClick(back)
+        click(back)
         tryVerify(() => app.stack.currentItem === menu && !app.stack.busy)
         // Closed while the reads still run; their result is dropped.
         verify(databaseHook.unfinishedJobs() > 0)
@@ -106,20 +110,20 @@ TestCase {
             verify(progress.text.endsWith("G: " + unit + " / 48"), progress.text)
             const weiter = findChild(page, "weiterButton")
             verify(!weiter.enabled)
-            mouseClick(chipFor(page, page.quiz.correctAnswer))
+            click(chipFor(page, page.quiz.correctAnswer))
             verify(weiter.enabled)
-            mouseClick(weiter)
+            click(weiter)
         }
         tryCompare(page.quiz, "view", TrainingUnitChoicechipScreenState.Result)
         const result = findChild(page, "resultText")
         tryVerify(() => result !== null)
-        compare(result.text, "Richtige Antworten:\n48 von 48")
+        compare(result.text.replace("\n", "/"), "Richtige Antworten:/48 von 48")
         const picture = findChild(page, "feedbackPicture")
         compare(picture.source.toString(), "qrc:/assets/pics/feedback/oktavenquiz/Feedback48.png")
         compare(picture.status, Image.Ready)
         verify(!findChild(page, "backButton").visible)
 
-        mouseClick(findChild(page, "backToOverview"))
+        click(findChild(page, "backToOverview"))
         tryCompare(app.stack, "depth", 1)
         compare(app.stack.currentItem, menu)
     }
@@ -132,7 +136,7 @@ TestCase {
         const wrong = chipFor(page, wrongTitle(page.quiz))
         compare(right.background.color, Qt.rgba(0, 0, 0, 0))
 
-        mouseClick(wrong)
+        click(wrong)
         compare(wrong.background.color, Qt.color("#E53935"))
         verify(findChild(wrong, "verdictMark").visible)
         verify(!findChild(right, "verdictMark").visible)
@@ -141,7 +145,7 @@ TestCase {
         compare(page.quiz.correctAnswersCount, 0)
 
         // A second tap changes nothing.
-        mouseClick(right)
+        click(right)
         compare(page.quiz.selectedAnswer, wrong.title)
         compare(wrong.background.color, Qt.color("#E53935"))
         compare(page.quiz.correctAnswersCount, 0)
@@ -158,14 +162,14 @@ TestCase {
         keyClick(Qt.Key_Space)
         waitForUnit(page, 3)
 
-        mouseClick(findChild(page, "backButton"))
+        click(findChild(page, "backButton"))
         tryCompare(app.stack, "depth", 1)
     }
 
     function test_hebrewChipsAreAnnouncedByName() {
         const app = createTemporaryObject(appComponent, testCase)
         tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton3") !== null)
-        mouseClick(findChild(app.stack.currentItem, "sublevelButton3"))
+        click(findChild(app.stack.currentItem, "sublevelButton3"))
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
         const page = app.stack.currentItem
         compare(page.title, "Zahl - Hebr. Buchstabe")

@@ -4,7 +4,7 @@ import QtTest
 import Kavrelin
 
 // Choosing between training and exam on "/levelmenu".
-TestCase {
+ChalkTestCase {
     id: testCase
 
     name: "Selection"
@@ -32,37 +32,37 @@ TestCase {
         const control = name => findChild(page, name)
         const start = control("startButton")
         // A learner clicks what is on screen: let the page lay itself out first.
-        const click = name => { mouseClick(control(name)); waitForRendering(page) }
+        const press = name => click(control(name))
 
         // Only the two main choices at first, and no start.
         verify(control("trainingRadio").visible && control("examRadio").visible)
         verify(!control("octavesRadio").visible && !control("bedeutungSwitch").visible)
         verify(!start.enabled)
 
-        click("examRadio")
+        press("examRadio")
         verify(control("examRadio").checked)
         verify(start.enabled)
 
-        click("trainingRadio")
+        press("trainingRadio")
         verify(control("trainingRadio").checked && !control("examRadio").checked)
         verify(control("octavesRadio").visible && control("wertSwitch").visible)
         verify(!start.enabled)
-        click("octavesRadio")
+        press("octavesRadio")
         verify(!start.enabled)
-        click("bedeutungSwitch")
+        press("bedeutungSwitch")
         verify(control("bedeutungSwitch").checked)
         verify(start.enabled)
-        click("bedeutungSwitch")
+        press("bedeutungSwitch")
         verify(!start.enabled)
 
         // The exam drops the training options.
-        click("slipboxRadio")
+        press("slipboxRadio")
         verify(control("slipboxRadio").checked && !control("octavesRadio").checked)
-        click("wertSwitch")
+        press("wertSwitch")
         verify(start.enabled)
-        click("examRadio")
+        press("examRadio")
         verify(!control("slipboxRadio").visible)
-        click("trainingRadio")
+        press("trainingRadio")
         verify(!control("octavesRadio").checked && !control("slipboxRadio").checked)
         verify(!control("bedeutungSwitch").checked && !control("wertSwitch").checked)
         verify(!start.enabled)

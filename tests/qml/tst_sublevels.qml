@@ -4,7 +4,7 @@ import QtTest
 import Kavrelin
 
 // The sublevel menus as the route table builds them.
-TestCase {
+ChalkTestCase {
     id: testCase
 
     name: "Sublevels"
@@ -58,7 +58,7 @@ TestCase {
         app.routes("/level02_overview")
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
         const menu = app.stack.currentItem
-        mouseClick(findChild(menu, "sublevelButton3"))
+        click(findChild(menu, "sublevelButton3"))
         tryVerify(() => app.stack.depth === 3 && !app.stack.busy)
         compare(app.stack.currentItem.title, "Schreibweise - Hebr. Buchstabe")
         compare(app.stack.currentItem.gameModel.questionColumns, ["schreibweise"])
@@ -68,7 +68,7 @@ TestCase {
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
         compare(app.stack.currentItem, menu)
         const back = findChild(menu, "backButton")
-        mouseClick(back)
+        click(back)
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
     }
 

@@ -5,7 +5,7 @@ import Kavrelin
 
 // From the first page through the overview into each level and back, and
 // what a name without a route shows.
-TestCase {
+ChalkTestCase {
     id: testCase
 
     name: "Walk"
@@ -73,20 +73,20 @@ TestCase {
     function test_walkThroughAllLevels() {
         const app = createTemporaryObject(appComponent, testCase)
         const welcome = settle(app, 1)
-        mouseClick(findChild(welcome, "levelsButton"))
+        click(findChild(welcome, "levelsButton"))
         const overview = settle(app, 2)
         compare(overview.objectName, "trainingLevelsOverview")
 
         const titles = ["Level 1", "Level 2", "Level 3", "Puzzle-Spiel"]
         for (let level = 1; level <= 4; ++level) {
-            mouseClick(visibleChild(overview, "levelButton" + level))
+            click(visibleChild(overview, "levelButton" + level))
             const page = settle(app, 3)
             verify(shownText(page, titles[level - 1]), "level " + level + " shows " + titles[level - 1])
-            mouseClick(backButton(page))
+            click(backButton(page))
             compare(settle(app, 2), overview)
         }
 
-        mouseClick(backButton(overview))
+        click(backButton(overview))
         compare(settle(app, 1), welcome)
     }
 

@@ -4,7 +4,7 @@ import QtTest
 import Kavrelin
 
 // The welcome page: its strip of cards, the enlarged card and the way on.
-TestCase {
+ChalkTestCase {
     id: testCase
 
     name: "Welcome"
@@ -61,7 +61,7 @@ TestCase {
         const card = strip.card(tag)
         verify(card)
 
-        mouseClick(card)
+        click(card)
         tryVerify(() => app.stack.depth === 2)
         const detail = app.stack.currentItem
         compare(detail.objectName, "welcomeCardDetail")
@@ -77,7 +77,7 @@ TestCase {
         compare(picture.height, 800)
         compare(String(picture.source), "qrc:/assets/pics/kavrelin_karten/500-End-Kaf.jpg")
 
-        mouseClick(detail, 20, 20)
+        click(detail, 20, 20)
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
         verify(welcome.cardFlight.running || card.opacity === 1)
         tryVerify(() => !welcome.cardFlight.running)
@@ -89,7 +89,7 @@ TestCase {
         const app = startApp()
         const button = findChild(app.stack.currentItem, "levelsButton")
         compare(button.text, "Weiter zu den Training-Level")
-        mouseClick(button)
+        click(button)
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
         compare(app.stack.currentItem.objectName, "trainingLevelsOverview")
     }
