@@ -18,6 +18,7 @@ SKIP = 77
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("SKIP: python3-pyatspi is not installed (scripts/install-deps.sh installs it)")
     sys.exit(SKIP)
@@ -115,6 +116,11 @@ class Walk:
         self.app = None
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline and self.app is None:
+            # The desktop's list of programs grows through bus signals, which
+            # only arrive while the main loop turns.
+            context = GLib.MainContext.default()
+            while context.pending():
+                context.iteration(False)
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 candidate = desktop.getChildAtIndex(i)
