@@ -2,12 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kavrelin
 
-// Desktop: the four level buttons one above the other.
+// Desktop: the four level buttons one above the other, then the entry to
+// the training or exam choice.
 Column {
     id: column
 
     required property trainingLevelsOverviewSizes sizes
     required property var levels
+    required property overviewLevelModel modesEntry
 
     Item {
         width: 1
@@ -35,5 +37,12 @@ Column {
                 height: column.sizes.columnButtonGap
             }
         }
+    }
+
+    LevelButton {
+        objectName: "modesButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: column.sizes
+        level: column.modesEntry
     }
 }

@@ -2,12 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kavrelin
 
-// Phones: the level buttons in two centred rows of two.
+// Phones: the level buttons in two centred rows of two, then the entry to
+// the training or exam choice.
 Column {
     id: rows
 
     required property trainingLevelsOverviewSizes sizes
     required property var levels
+    required property overviewLevelModel modesEntry
 
     Item {
         width: 1
@@ -45,6 +47,18 @@ Column {
             sizes: rows.sizes
             level: rows.levels[3]
         }
+    }
+
+    Item {
+        width: 1
+        height: rows.sizes.rowsGap
+    }
+
+    LevelButton {
+        objectName: "modesButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: rows.sizes
+        level: rows.modesEntry
     }
 
     Item {

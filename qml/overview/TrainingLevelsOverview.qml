@@ -60,6 +60,7 @@ Page {
                     width: parent.width
                     sizes: page.sizes
                     levels: overviewState.levels
+                    modesEntry: overviewState.modesEntry
                 }
 
                 Item {
@@ -86,6 +87,7 @@ Page {
                 width: buttonList.width
                 sizes: page.sizes
                 levels: overviewState.levels
+                modesEntry: overviewState.modesEntry
             }
         }
 

@@ -26,9 +26,22 @@ Page {
         Material.background: Palette.selectionAccent
         Material.foreground: Palette.chalk
 
-        Label {
+        // Reached from the overview, the page closes like every other.
+        ToolButton {
+            id: closeButton
+
+            objectName: "selectionBackButton"
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            icon.source: "../common/arrow_back.svg"
+            icon.color: Palette.chalk
+            Accessible.name: "Zurück"
+            onClicked: Navigator.pop()
+        }
+
+        Label {
+            anchors.left: closeButton.right
             anchors.verticalCenter: parent.verticalCenter
             text: "Training/Prüfung"
             font.pixelSize: 20
@@ -124,6 +137,7 @@ Page {
                 enabled: selection.startEnabled
                 Material.background: Palette.selectionAccent
                 Material.foreground: Palette.selectionButtonText
+                onClicked: selection.start()
             }
         }
     }

@@ -12,6 +12,8 @@ FocusScope {
     required property gameModel gameModel
     required property string title
     required property color color
+    // The training by octaves, the exam or the card box; a level quiz without.
+    property quizPlan plan
 
     readonly property alias quiz: quiz
     readonly property real windowHeight: Window.height > 0 ? Window.height : height
@@ -36,6 +38,7 @@ FocusScope {
         id: quiz
 
         gameModel: page.gameModel
+        plan: page.plan
     }
 
     BlackboardBackground {
@@ -75,9 +78,19 @@ FocusScope {
 
     Loader {
         anchors.fill: parent
-        active: page.view === TrainingUnitChoicechipScreenState.Result
+        active: page.view === TrainingUnitChoicechipScreenState.Result && !quiz.isExam
 
         sourceComponent: ResultView {
+            quiz: page.quiz
+            sizes: page.resultSizes
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.view === TrainingUnitChoicechipScreenState.Result && quiz.isExam
+
+        sourceComponent: ExamResultView {
             quiz: page.quiz
             sizes: page.resultSizes
         }

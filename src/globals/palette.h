@@ -54,6 +54,10 @@ constexpr QRgb bravoButtonDown = 0xCC449E00;
 constexpr QRgb selectionAccent = 0xFF5C6BC0;
 constexpr QRgb selectionGround = 0xFFC5CAE9;
 constexpr QRgb selectionButtonText = 0xFFE8EAF6;
+// The overview's button to the training or exam choice, veiled like the levels'.
+constexpr QRgb modesButton = 0x995C6BC0;
+// The exam's chosen chip: marked, but not judged.
+constexpr QRgb examChosen = 0x995C6BC0;
 
 } // namespace palette
 
@@ -91,6 +95,7 @@ class Palette : public QObject
     Q_PROPERTY(QColor selectionAccent READ selectionAccent CONSTANT)
     Q_PROPERTY(QColor selectionGround READ selectionGround CONSTANT)
     Q_PROPERTY(QColor selectionButtonText READ selectionButtonText CONSTANT)
+    Q_PROPERTY(QColor modesButton READ modesButton CONSTANT)
 
 public:
     static QColor chalk() { return QColor::fromRgba(palette::chalk); }
@@ -122,4 +127,5 @@ public:
     static QColor selectionAccent() { return QColor::fromRgba(palette::selectionAccent); }
     static QColor selectionGround() { return QColor::fromRgba(palette::selectionGround); }
     static QColor selectionButtonText() { return QColor::fromRgba(palette::selectionButtonText); }
+    static QColor modesButton() { return QColor::fromRgba(palette::modesButton); }
 };

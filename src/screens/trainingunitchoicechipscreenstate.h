@@ -6,9 +6,12 @@
 #include "game.h"
 #include "gamemodel.h"
 #include "palette.h"
+#include "progressstore.h"
 #include "quizchoice.h"
+#include "quizplan.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -28,6 +31,8 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(GameModel gameModel READ gameModel WRITE setGameModel NOTIFY gameModelChanged)
+    Q_PROPERTY(QuizPlan plan READ plan WRITE setPlan NOTIFY gameModelChanged)
+    Q_PROPERTY(bool isExam READ isExam NOTIFY gameModelChanged)
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
     Q_PROPERTY(View view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool gameLoaded READ gameLoaded NOTIFY viewChanged)
@@ -64,6 +69,9 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(int correctAnswersCount READ correctAnswersCount NOTIFY choicesChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY viewChanged)
     Q_PROPERTY(QUrl feedbackPicture READ feedbackPicture NOTIFY viewChanged)
+    // The exam's end: its time and one line per mistake.
+    Q_PROPERTY(QString examTimeText READ examTimeText NOTIFY viewChanged)
+    Q_PROPERTY(QStringList examMistakeLines READ examMistakeLines NOTIFY viewChanged)
 
 public:
     // What the whole screen shows.
@@ -85,6 +93,9 @@ public:
 
     GameModel gameModel() const { return m_gameModel; }
     void setGameModel(const GameModel &gameModel);
+    QuizPlan plan() const { return m_plan; }
+    void setPlan(const QuizPlan &plan);
+    bool isExam() const { return m_plan.kind() == QuizPlan::Kind::Exam; }
 
     // Starts generating the game; the page starts it once it is complete.
     void start();
@@ -123,6 +134,10 @@ public:
     int correctAnswersCount() const;
     QString resultText() const;
     QUrl feedbackPicture() const;
+    QString examTimeText() const;
+    QStringList examMistakeLines() const;
+    const QList<ExamMistake> &examMistakes() const { return m_examMistakes; }
+    static QString durationText(qint64 ms);
 
     // The colour of an answer's chip once a choice is made.
     Q_INVOKABLE QColor checkVerdict(const QString &title) const;
@@ -156,7 +171,10 @@ signals:
 
 private:
     // Holds no `this`: a game that arrives after the page closed touches nothing.
-    static QCoro::Task<> fetchGame(QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel);
+    static QCoro::Task<> fetchGame(
+        QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel, QuizPlan plan);
+    void noteAnswer(bool right);
+    void finishExam();
 
     void gameReady(std::unique_ptr<Game> game);
     void gameFailed(const QString &reason, DatabaseError::Cause cause);
@@ -167,6 +185,11 @@ private:
     void viewUpdated();
 
     GameModel m_gameModel;
+    QuizPlan m_plan;
+    QElapsedTimer m_examClock;
+    qint64 m_examDurationMs = 0;
+    QList<ExamMistake> m_examMistakes;
+    QStringList m_examMistakeLines;
     const bool m_isDesktop;
     bool m_started = false;
     ExamUnitBloc &m_bloc;
