@@ -31,7 +31,7 @@ class ProgressBench : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::muteInfoLines(); }
+    void initTestCase() { QLoggingCategory::setFilterRules(TestSupport::quietInfoLines); }
 
     void recordedAnswer()
     {

@@ -1,6 +1,7 @@
 #include "progressstore.h"
 
 #include "leitner.h"
+#include "log.h"
 #include "progressschema.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@
 #include <algorithm>
 #include <limits>
 
-Q_LOGGING_CATEGORY(lcProgress, "kavrelin.progress")
+// The category is defined with the others in log.cpp.
 
 const QString ProgressStore::kFileName = QStringLiteral("progress.sqlite");
 const QString ProgressStore::kCardSessionSizeOption = QStringLiteral("cardbox/sessionSize");

@@ -93,7 +93,7 @@ class ProgressFaultsTest : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::muteInfoLines();
+        QLoggingCategory::setFilterRules(TestSupport::quietInfoLines);
         // Every case checks the note itself; the store's warnings would only repeat it.
         QLoggingCategory::setFilterRules(QStringLiteral("kavrelin.progress.warning=false"));
     }

@@ -59,7 +59,7 @@ class ProgressStoreTest : public QObject
     QString file() const { return m_dir->filePath(QStringLiteral("data/progress.sqlite")); }
 
 private slots:
-    void initTestCase() { TestSupport::muteInfoLines(); }
+    void initTestCase() { QLoggingCategory::setFilterRules(TestSupport::quietInfoLines); }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
