@@ -2,13 +2,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kavrelin
 
-// Desktop: the four level buttons one above the other.
+// Desktop: the four level buttons one above the other, then the entry to
+// the training or exam choice.
 Column {
     id: column
 
     required property trainingLevelsOverviewSizes sizes
     required property var levels
     required property ProgressSummary summary
+    required property overviewLevelModel modesEntry
 
     Item {
         width: 1
@@ -37,6 +39,13 @@ Column {
                 height: column.sizes.columnButtonGap
             }
         }
+    }
+
+    LevelButton {
+        objectName: "modesButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: column.sizes
+        level: column.modesEntry
     }
 
     ProgressPageButton {

@@ -2,13 +2,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kavrelin
 
-// Phones: the level buttons in two centred rows of two.
+// Phones: the level buttons in two centred rows of two, then the entry to
+// the training or exam choice.
 Column {
     id: rows
 
     required property trainingLevelsOverviewSizes sizes
     required property var levels
     required property ProgressSummary summary
+    required property overviewLevelModel modesEntry
 
     Item {
         width: 1
@@ -55,6 +57,13 @@ Column {
     Item {
         width: 1
         height: rows.sizes.rowsGap
+    }
+
+    LevelButton {
+        objectName: "modesButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: rows.sizes
+        level: rows.modesEntry
     }
 
     ProgressPageButton {

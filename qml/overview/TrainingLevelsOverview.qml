@@ -66,6 +66,7 @@ Page {
                     sizes: page.sizes
                     levels: overviewState.levels
                     summary: progressSummary
+                    modesEntry: overviewState.modesEntry
                 }
 
                 Item {
@@ -93,6 +94,7 @@ Page {
                 sizes: page.sizes
                 levels: overviewState.levels
                 summary: progressSummary
+                modesEntry: overviewState.modesEntry
             }
         }
 

@@ -30,9 +30,22 @@ Page {
         Material.background: Colors.selectionAccent
         Material.foreground: Colors.chalk
 
-        Label {
+        // Reached from the overview, the page closes like every other.
+        ToolButton {
+            id: closeButton
+
+            objectName: "selectionBackButton"
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            icon.source: "../common/arrow_back.svg"
+            icon.color: Colors.chalk
+            Accessible.name: "Zurück"
+            onClicked: Navigator.pop()
+        }
+
+        Label {
+            anchors.left: closeButton.right
             anchors.verticalCenter: parent.verticalCenter
             text: "Training/Prüfung"
             font.pixelSize: 20
@@ -130,6 +143,7 @@ Page {
                 background.layer.enabled: enabled && GraphicsInfo.api !== GraphicsInfo.Software
                 Material.background: Colors.selectionAccent
                 Material.foreground: Colors.selectionButtonText
+                onClicked: selection.start()
             }
         }
     }

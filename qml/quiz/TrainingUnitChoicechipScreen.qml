@@ -12,6 +12,8 @@ FocusScope {
     required property gameModel gameModel
     required property string title
     required property color color
+    // The training by octaves, the exam or the card box; a level quiz without.
+    property quizPlan plan
 
     readonly property alias quiz: quiz
     readonly property real windowHeight: Window.height > 0 ? Window.height : height
@@ -38,6 +40,7 @@ FocusScope {
         id: quiz
 
         gameModel: page.gameModel
+        plan: page.plan
     }
 
     BlackboardBackground {
@@ -78,9 +81,19 @@ FocusScope {
     }
 
     Repeater {
-        model: page.view === TrainingUnitChoicechipScreenState.Result ? 1 : 0
+        model: page.view === TrainingUnitChoicechipScreenState.Result && !page.quiz.isExam ? 1 : 0
 
         ResultView {
+            anchors.fill: parent
+            quiz: page.quiz
+            sizes: page.resultSizes
+        }
+    }
+
+    Repeater {
+        model: page.view === TrainingUnitChoicechipScreenState.Result && page.quiz.isExam ? 1 : 0
+
+        ExamResultView {
             anchors.fill: parent
             quiz: page.quiz
             sizes: page.resultSizes

@@ -23,6 +23,34 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel)
     co_return game;
 }
 
+QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan plan)
+{
+    if (plan.kind() == QuizPlan::Kind::Level)
+        co_return co_await create(std::move(gameModel));
+    const ModeUnits::CourseRows rows = co_await ModeUnits::loadCourseRows();
+    QList<ModeUnits::PlannedUnit> units;
+    if (plan.kind() == QuizPlan::Kind::Octaves)
+        units = ModeUnits::octaveTraining(rows, plan.directions(), ModeUnits::randomShuffle());
+    else if (plan.kind() == QuizPlan::Kind::Exam)
+        units = ModeUnits::exam(rows, plan.directions(), ModeUnits::randomShuffle(), ModeUnits::randomPick());
+    else
+        throw DatabaseError(QStringLiteral("Der Zettelkasten stellt seine Karten selbst zusammen."));
+    co_return fromUnits(std::move(gameModel), units);
+}
+
+std::unique_ptr<Game> Game::fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units)
+{
+    std::unique_ptr<Game> game(new Game);
+    game->m_gameModel = std::move(gameModel);
+    for (const ModeUnits::PlannedUnit &planned : units) {
+        game->m_examList << planned.unit;
+        game->m_unitInfos << planned.info;
+    }
+    logLine(lcGame(), QString::number(game->m_examList.size()));
+    logLine(lcGame(), QStringLiteral("Game Ready!"));
+    return game;
+}
+
 QCoro::Task<> Game::init(GameModel gameModel)
 {
     m_gameModel = std::move(gameModel);

@@ -3,6 +3,8 @@
 #include "coursecatalogue.h"
 #include "examunitmodel.h"
 #include "gamemodel.h"
+#include "modeunits.h"
+#include "quizplan.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -22,6 +24,11 @@ public:
 
     // Delivers a ready game; fails with the first error of the generation.
     static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel);
+    // A training by octaves or an exam over the plan's directions; a level
+    // plan is the same as create(gameModel).
+    static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel, QuizPlan plan);
+    // A game of units built elsewhere (the card box's session).
+    static std::unique_ptr<Game> fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units);
 
     QCoro::Task<> init(GameModel gameModel);
     QCoro::Task<> generateOctaveExamList();
@@ -35,6 +42,8 @@ public:
     const GameModel &gameModel() const { return m_gameModel; }
     const QList<ExamUnitPtr> &examList() const { return m_examList; }
     int correctAnswersCount() const { return m_correctAnswersCount; }
+    // Letter and direction of each unit, in unit order; empty for a level quiz.
+    const QList<ModeUnits::UnitInfo> &unitInfos() const { return m_unitInfos; }
 
     // Answer columns whose values keep the database order on the chips.
     static bool keepsAnswerOrder(const QString &answerColumn);
@@ -46,5 +55,6 @@ private:
 
     GameModel m_gameModel;
     QList<ExamUnitPtr> m_examList;
+    QList<ModeUnits::UnitInfo> m_unitInfos;
     int m_correctAnswersCount = 0;
 };

@@ -60,6 +60,10 @@ constexpr QRgb selectionButtonText = 0xFFE8EAF6;
 // The keyboard focus: a yellow chalk frame, seen on the board and on the
 // light pages alike.
 constexpr QRgb focusFrame = 0xFFFFE066;
+// The overview's button to the training or exam choice, veiled like the levels'.
+constexpr QRgb modesButton = 0x995C6BC0;
+// The exam's chosen chip: marked, but not judged.
+constexpr QRgb examChosen = 0x995C6BC0;
 
 } // namespace palette
 
@@ -99,6 +103,7 @@ class Colors : public QObject
     Q_PROPERTY(QColor selectionGround READ selectionGround CONSTANT)
     Q_PROPERTY(QColor selectionButtonText READ selectionButtonText CONSTANT)
     Q_PROPERTY(QColor focusFrame READ focusFrame CONSTANT)
+    Q_PROPERTY(QColor modesButton READ modesButton CONSTANT)
 
 public:
     static QColor chalk() { return QColor::fromRgba(palette::chalk); }
@@ -132,4 +137,5 @@ public:
     static QColor selectionGround() { return QColor::fromRgba(palette::selectionGround); }
     static QColor selectionButtonText() { return QColor::fromRgba(palette::selectionButtonText); }
     static QColor focusFrame() { return QColor::fromRgba(palette::focusFrame); }
+    static QColor modesButton() { return QColor::fromRgba(palette::modesButton); }
 };

@@ -3,6 +3,7 @@
 #include "log.h"
 #include "platformservice.h"
 
+#include <QJSEngine>
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QPointer>

@@ -3,6 +3,7 @@
 #include "coursecatalogue.h"
 #include "log.h"
 #include "overviewlevelmodel.h"
+#include "palette.h"
 #include "platformservice.h"
 
 #include <QCoroTimer>
@@ -47,6 +48,11 @@ QVariantList TrainingLevelsOverviewState::levels()
         list << QVariant::fromValue(OverviewLevelModel{
             level.number, level.label, QColor::fromRgba(level.color), level.route, level.description});
     return list;
+}
+
+OverviewLevelModel TrainingLevelsOverviewState::modesEntry()
+{
+    return {0, QStringLiteral("Training/Prüfung"), QColor::fromRgba(palette::modesButton), QStringLiteral("/levelmenu"), {}};
 }
 
 void TrainingLevelsOverviewState::componentComplete()

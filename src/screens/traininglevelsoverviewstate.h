@@ -1,5 +1,7 @@
 #pragma once
 
+#include "overviewlevelmodel.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QQmlParserStatus>
@@ -18,6 +20,7 @@ class TrainingLevelsOverviewState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool showsLoadingView READ showsLoadingView NOTIFY provisionChanged)
     Q_PROPERTY(QString provisionFailure READ provisionFailure NOTIFY provisionChanged)
     Q_PROPERTY(QVariantList levels READ levels CONSTANT)
+    Q_PROPERTY(OverviewLevelModel modesEntry READ modesEntry CONSTANT)
     Q_PROPERTY(QString manualFileName READ manualFileName CONSTANT)
     Q_PROPERTY(QString overviewTableFileName READ overviewTableFileName CONSTANT)
     Q_PROPERTY(bool openResultDialogVisible READ openResultDialogVisible NOTIFY openResultChanged)
@@ -35,6 +38,8 @@ public:
 
     // OverviewLevelModel values for levels 1 to 4.
     static QVariantList levels();
+    // The entry below the level buttons that opens the training or exam choice.
+    static OverviewLevelModel modesEntry();
     static QString manualFileName() { return QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf"); }
     static QString overviewTableFileName() { return QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf"); }
 

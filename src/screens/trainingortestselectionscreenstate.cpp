@@ -1,5 +1,13 @@
 #include "trainingortestselectionscreenstate.h"
 
+#include "gamemodel.h"
+#include "modeunits.h"
+#include "navigator.h"
+#include "quizplan.h"
+
+#include <QColor>
+#include <QVariant>
+
 TrainingOrTestSelectionScreenState::TrainingOrTestSelectionScreenState(QObject *parent)
     : QObject(parent)
     , m_aspectLabels {
@@ -42,4 +50,48 @@ bool TrainingOrTestSelectionScreenState::startEnabledFor(
     if (main == MainSelection::exam)
         return true;
     return main == MainSelection::training && training != TrainingSelection::none && (bedeutung || wert);
+}
+
+std::optional<RouteTable::Route> TrainingOrTestSelectionScreenState::startRouteFor(
+    MainSelection main, TrainingSelection training, bool bedeutung, bool wert)
+{
+    if (!startEnabledFor(main, training, bedeutung, wert))
+        return std::nullopt;
+    QuizPlan plan;
+    QString title;
+    if (main == MainSelection::exam) {
+        plan = QuizPlan(QuizPlan::Kind::Exam, ModeUnits::quizDirections());
+        title = QStringLiteral("Prüfung");
+    } else {
+        QStringList keys;
+        QStringList labels;
+        if (bedeutung) {
+            keys << QStringLiteral("bedeutung");
+            labels << QStringLiteral("Bedeutung");
+        }
+        if (wert) {
+            keys << QStringLiteral("zahl");
+            labels << QStringLiteral("Wert");
+        }
+        const bool octaves = training == TrainingSelection::octaves;
+        plan = QuizPlan(octaves ? QuizPlan::Kind::Octaves : QuizPlan::Kind::Slipbox, ModeUnits::bothDirections(keys));
+        title = (octaves ? QStringLiteral("3er Oktaven – ") : QStringLiteral("Zettelkasten – "))
+            + labels.join(QStringLiteral(", "));
+    }
+    return RouteTable::Route{QStringLiteral("TrainingUnitChoicechipScreen"),
+        {{QStringLiteral("gameModel"), QVariant::fromValue(plan.directions().value(0))},
+            {QStringLiteral("title"), title}, {QStringLiteral("color"), QColor(Qt::white)},
+            {QStringLiteral("plan"), QVariant::fromValue(plan)}}};
+}
+
+void TrainingOrTestSelectionScreenState::start()
+{
+    const auto route = startRouteFor(m_mainSelection, m_trainingSelection, m_bedeutungSelected, m_wertSelected);
+    if (route)
+        Navigator::instance().pushPage(route->page, route->properties);
+}
+
+void TrainingOrTestSelectionScreenState::openOptions()
+{
+    Navigator::instance().pushPage(QStringLiteral("OptionsScreen"));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "enums.h"
+#include "routetable.h"
 
 #include <QMap>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // What the learner picked on the training/exam choice page. Lives only as
 // long as the page.
@@ -56,6 +59,15 @@ public:
         return startEnabledFor(m_mainSelection, m_trainingSelection, m_bedeutungSelected, m_wertSelected);
     }
     static bool startEnabledFor(MainSelection main, TrainingSelection training, bool bedeutung, bool wert);
+
+    // What "Start" opens for a choice: the quiz page with its plan; nothing
+    // while "Start" is disabled.
+    static std::optional<RouteTable::Route> startRouteFor(
+        MainSelection main, TrainingSelection training, bool bedeutung, bool wert);
+    // "Start": opens the chosen training or the exam.
+    Q_INVOKABLE void start();
+    // "Optionen".
+    Q_INVOKABLE void openOptions();
 
     const QMap<SearchedAspect, QString> &aspectLabels() const { return m_aspectLabels; }
 

@@ -49,6 +49,8 @@ QString TrainingUnitChoicechipScreenState::route() const
 {
     if (!m_route.isEmpty())
         return m_route;
+    if (m_plan.kind() != QuizPlan::Kind::Level)
+        return {}; // the modes page's runs are no level quiz, whatever they ask
     for (const CourseCatalogue::Level &level : CourseCatalogue::levels())
         for (const CourseCatalogue::Quiz &quiz : level.quizzes)
             if (quiz.questionKeys == m_gameModel.questionColumns()
@@ -74,22 +76,30 @@ QString TrainingUnitChoicechipScreenState::letterOf(const GameModel &gameModel, 
     return task;
 }
 
+void TrainingUnitChoicechipScreenState::setPlan(const QuizPlan &plan)
+{
+    if (m_plan == plan)
+        return;
+    m_plan = plan;
+    emit gameModelChanged();
+}
+
 void TrainingUnitChoicechipScreenState::start()
 {
     if (m_started)
         return;
     m_started = true;
-    fetchGame(this, m_gameModel);
+    fetchGame(this, m_gameModel, m_plan);
 }
 
 QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
-    QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel)
+    QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel, QuizPlan plan)
 {
     std::unique_ptr<Game> game;
     QString failure;
     DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
-        game = co_await Game::create(std::move(gameModel));
+        game = co_await Game::create(std::move(gameModel), std::move(plan));
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
         cause = DatabaseError::causeOf(e);
@@ -110,6 +120,7 @@ void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
     m_startedAt = QDateTime::currentDateTime();
     ExamUnitRepo::instance().load(m_game->examList());
     m_gameLoaded = true;
+    m_examClock.start();
     // The first unit is asked for as soon as the page shows the game.
     m_firstUnitPending = false;
     m_initialized = true;
@@ -234,7 +245,10 @@ QList<QuizChoice> TrainingUnitChoicechipScreenState::currentChoices() const
         choice.hebrew = isHebrew(choice.title);
         choice.spokenName = HebrewSpokenNames::spoken(choice.title);
         choice.verdict = verdictOf(choice.title);
-        choice.fill = choice.verdict == QuizVerdict::Missed ? QColor(Qt::transparent) : checkVerdict(choice.title);
+        if (!m_plan.showsVerdicts())
+            choice.fill = choice.title == m_selectedAnswer ? QColor::fromRgba(palette::examChosen) : QColor(Qt::transparent);
+        else
+            choice.fill = choice.verdict == QuizVerdict::Missed ? QColor(Qt::transparent) : checkVerdict(choice.title);
         choice.selected = choice.title == m_selectedAnswer;
         choice.shortcut = i < 9 ? int(i) + 1 : 0;
         list << choice;
@@ -259,8 +273,12 @@ QStringList TrainingUnitChoicechipScreenState::choiceTitles() const
 
 QString TrainingUnitChoicechipScreenState::progressText() const
 {
-    return m_octaveProgress + QLatin1Char('\n') + m_passProgress + QStringLiteral("\nG: ")
-        + QString::number(m_unitNumber) + QStringLiteral(" / ") + QString::number(unitCount());
+    QStringList lines{m_octaveProgress, m_passProgress};
+    // The exam and the card box have no pass to count.
+    if (m_plan.kind() != QuizPlan::Kind::Level)
+        lines.removeAll(QString());
+    lines << QStringLiteral("G: ") + QString::number(m_unitNumber) + QStringLiteral(" / ") + QString::number(unitCount());
+    return lines.join(QLatin1Char('\n'));
 }
 
 QColor TrainingUnitChoicechipScreenState::pulseColor() const
@@ -284,12 +302,18 @@ QString TrainingUnitChoicechipScreenState::resultText() const
 
 QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
 {
-    return PlatformService::instance().assetUrl(feedbackAsset(correctAnswersCount()));
+    // The pictures' bands are counted for a level quiz; longer or shorter
+    // games are scaled to it, rounding down so only all right is perfect.
+    int count = correctAnswersCount();
+    const int units = unitCount();
+    if (units > 0 && units != CourseCatalogue::perfectScore)
+        count = int(qint64(count) * CourseCatalogue::perfectScore / units);
+    return PlatformService::instance().assetUrl(feedbackAsset(count));
 }
 
 QuizVerdict::Verdict TrainingUnitChoicechipScreenState::verdictOf(const QString &title) const
 {
-    if (!m_hasSelected)
+    if (!m_hasSelected || !m_plan.showsVerdicts())
         return QuizVerdict::Unjudged;
     const bool chosen = title == m_selectedAnswer;
     const bool right = title == correctAnswer() && m_examUnit && !m_examUnit->cAs().isEmpty();
@@ -336,6 +360,7 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
         logLine(lcGame(), answer.title() + QStringLiteral(": ") + boolText(answer.isSelected()));
     const bool right = m_game->checkExam(*m_examUnit);
     recordAnswer(right);
+    noteAnswer(right);
     choicesUpdated();
     return true;
 }
@@ -362,7 +387,10 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
         emit progressTextChanged();
     } else {
         m_quizFinished = true;
-        recordQuiz();
+        if (isExam())
+            finishExam();
+        else
+            recordQuiz();
     }
     m_hasSelected = false;
     m_weiterBtnEnable = false;
@@ -378,12 +406,22 @@ void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
         m_mistakes->append({task(), m_selectedAnswer, correct});
     AnswerRecord answer{route(), letterOf(m_gameModel, *m_examUnit), m_gameModel.questionColumns().value(0),
         m_gameModel.answerColumns().value(0), m_selectedAnswer, right};
+    // A mode's units each have their own letter and direction.
+    const int index = m_unitNumber - 1;
+    if (m_game && index >= 0 && index < m_game->unitInfos().size()) {
+        const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
+        answer.letter = info.letter;
+        answer.askedAspect = info.askedAspect;
+        answer.answerAspect = info.answerAspect;
+    }
     // Queued to the store's thread: the chips change colour without waiting.
     ProgressService::instance().write([answer](ProgressStore &store) { store.recordAnswer(answer); });
 }
 
 void TrainingUnitChoicechipScreenState::recordQuiz()
 {
+    if (route().isEmpty())
+        return; // a training run of the modes page is no quiz of a level
     QuizRecord quiz{route(), correctAnswersCount(), unitCount(), m_startedAt};
     ProgressService::instance().write([quiz](ProgressStore &store) { store.recordQuiz(quiz); });
 }
@@ -426,4 +464,46 @@ QString TrainingUnitChoicechipScreenState::feedbackAsset(int correctAnswersCount
     if (correctAnswersCount >= fairScore && correctAnswersCount < nearlyPerfectScore)
         return folder + QStringLiteral("Feedback%1-%2.png").arg(fairScore).arg(nearlyPerfectScore - 1);
     return folder + QStringLiteral("Feedback0-%1.png").arg(fairScore);
+}
+
+void TrainingUnitChoicechipScreenState::noteAnswer(bool right)
+{
+    if (!isExam() || right || !m_game)
+        return;
+    const int index = m_unitNumber - 1;
+    if (index < 0 || index >= m_game->unitInfos().size())
+        return;
+    const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
+    m_examMistakes << ExamMistake{info.letter, info.askedAspect, info.answerAspect, m_selectedAnswer, correctAnswer()};
+    // The left-to-right mark keeps a Hebrew task before its colon.
+    m_examMistakeLines << QStringLiteral("%1\u200E: %2 – richtig: %3").arg(task(), m_selectedAnswer, correctAnswer());
+}
+
+void TrainingUnitChoicechipScreenState::finishExam()
+{
+    m_examDurationMs = m_examClock.elapsed();
+    ExamRecord record;
+    record.score = correctAnswersCount();
+    record.count = unitCount();
+    record.durationMs = m_examDurationMs;
+    record.mistakes = m_examMistakes;
+    logLine(lcGame(), QStringLiteral("Exam finished: %1 / %2").arg(record.score).arg(record.count));
+    ProgressService::instance().write([record](ProgressStore &store) { store.recordExam(record); });
+}
+
+QString TrainingUnitChoicechipScreenState::durationText(qint64 ms)
+{
+    const qint64 seconds = (ms + 500) / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TrainingUnitChoicechipScreenState::examTimeText() const
+{
+    return isExam() && m_quizFinished ? QStringLiteral("Zeit: ") + durationText(m_examDurationMs) + QStringLiteral(" min")
+                                      : QString();
+}
+
+QStringList TrainingUnitChoicechipScreenState::examMistakeLines() const
+{
+    return m_quizFinished ? m_examMistakeLines : QStringList();
 }

@@ -7,10 +7,13 @@
 #include "gamemodel.h"
 #include "mistakesmodel.h"
 #include "palette.h"
+#include "progressstore.h"
 #include "quizchoicelistmodel.h"
+#include "quizplan.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -29,6 +32,8 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(GameModel gameModel READ gameModel WRITE setGameModel NOTIFY gameModelChanged)
+    Q_PROPERTY(QuizPlan plan READ plan WRITE setPlan NOTIFY gameModelChanged)
+    Q_PROPERTY(bool isExam READ isExam NOTIFY gameModelChanged)
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
     Q_PROPERTY(View view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool gameLoaded READ gameLoaded NOTIFY viewChanged)
@@ -69,6 +74,9 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(MistakesModel *mistakes READ mistakes CONSTANT)
     // The name the answers are recorded under; the quiz's route by default.
     Q_PROPERTY(QString route READ route WRITE setRoute NOTIFY routeChanged)
+    // The exam's end: its time and one line per mistake.
+    Q_PROPERTY(QString examTimeText READ examTimeText NOTIFY viewChanged)
+    Q_PROPERTY(QStringList examMistakeLines READ examMistakeLines NOTIFY viewChanged)
 
 public:
     // What the whole screen shows.
@@ -90,6 +98,9 @@ public:
 
     GameModel gameModel() const { return m_gameModel; }
     void setGameModel(const GameModel &gameModel);
+    QuizPlan plan() const { return m_plan; }
+    void setPlan(const QuizPlan &plan);
+    bool isExam() const { return m_plan.kind() == QuizPlan::Kind::Exam; }
 
     QString route() const;
     void setRoute(const QString &route);
@@ -135,6 +146,10 @@ public:
     int correctAnswersCount() const;
     QString resultText() const;
     QUrl feedbackPicture() const;
+    QString examTimeText() const;
+    QStringList examMistakeLines() const;
+    const QList<ExamMistake> &examMistakes() const { return m_examMistakes; }
+    static QString durationText(qint64 ms);
 
     // The colour of an answer's chip once a choice is made.
     Q_INVOKABLE QColor checkVerdict(const QString &title) const;
@@ -169,7 +184,10 @@ signals:
 
 private:
     // Holds no `this`: a game that arrives after the page closed touches nothing.
-    static QCoro::Task<> fetchGame(QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel);
+    static QCoro::Task<> fetchGame(
+        QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel, QuizPlan plan);
+    void noteAnswer(bool right);
+    void finishExam();
 
     void gameReady(std::unique_ptr<Game> game);
     void gameFailed(const QString &reason, DatabaseError::Cause cause);
@@ -185,6 +203,11 @@ private:
     void recordQuiz();
 
     GameModel m_gameModel;
+    QuizPlan m_plan;
+    QElapsedTimer m_examClock;
+    qint64 m_examDurationMs = 0;
+    QList<ExamMistake> m_examMistakes;
+    QStringList m_examMistakeLines;
     const bool m_isDesktop;
     bool m_started = false;
     ExamUnitBloc &m_bloc;

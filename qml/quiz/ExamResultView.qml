@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// The end of an exam: the score, the time and every mistake with its right
+// answer, then the way back.
+Flickable {
+    id: view
+
+    required property TrainingUnitChoicechipScreenState quiz
+    required property quizResultSizes sizes
+
+    objectName: "examResultView"
+    contentWidth: width
+    contentHeight: column.height
+    boundsBehavior: Flickable.StopAtBounds
+
+    Column {
+        id: column
+
+        width: view.width
+        topPadding: view.sizes.topGap
+        bottomPadding: view.sizes.topGap
+        spacing: view.sizes.gap
+
+        ChalkText {
+            objectName: "resultText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.quiz.resultText
+            font.pixelSize: view.sizes.textFont
+            font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text.replace("\n", " ")
+        }
+
+        ChalkText {
+            objectName: "examTime"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.quiz.examTimeText
+            font.pixelSize: 0.6 * view.sizes.textFont
+        }
+
+        ChalkText {
+            objectName: "examMistakesHeading"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.quiz.examMistakeLines.length === 0 ? "Keine Fehler!" : "Fehler:"
+            font.pixelSize: 0.6 * view.sizes.textFont
+        }
+
+        Repeater {
+            model: view.quiz.examMistakeLines
+
+            ChalkText {
+                required property string modelData
+
+                objectName: "examMistake"
+                width: column.width
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                font.pixelSize: 0.45 * view.sizes.textFont
+            }
+        }
+
+        OutlineButton {
+            objectName: "backToOverview"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Zurück zur Übersicht"
+            fontSize: view.sizes.buttonFont
+            radius: view.sizes.buttonRadius
+            outline: view.sizes.outline
+            onClicked: Navigator.pop()
+        }
+    }
+}

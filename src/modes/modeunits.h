@@ -1,0 +1,83 @@
+#pragma once
+
+#include "examunitmodel.h"
+#include "gamemodel.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The units of the training by octaves, the exam and the card box, built in
+// memory from the course's rows so every direction of every letter is
+// judged by the same rule: a question is asked only where exactly one of
+// its choices is right.
+namespace ModeUnits {
+
+struct LetterRow
+{
+    QString letter;
+    QHash<QString, QString> values; // column key → text; the letter under its own key
+    bool finalForm = false;
+};
+
+struct CourseRows
+{
+    QList<LetterRow> letters;  // the 27 in course order
+    QList<QStringList> octaves; // the letters of octaves 1 to 3
+};
+
+// Who a unit is about, for mistakes and the card box.
+struct UnitInfo
+{
+    QString letter;
+    QString askedAspect;
+    QString answerAspect;
+    friend bool operator==(const UnitInfo &, const UnitInfo &) = default;
+};
+
+struct PlannedUnit
+{
+    ExamUnitPtr unit;
+    UnitInfo info;
+};
+
+using Shuffle = std::function<void(QStringList &)>;
+
+// Reads the 27 letters and the three octaves through the content queries.
+QCoro::Task<CourseRows> loadCourseRows();
+
+// Letter → aspect and aspect → letter for each aspect key, in that order.
+QList<GameModel> bothDirections(const QStringList &aspectKeys);
+// The asked and the answer key of the 14 level quizzes.
+QList<GameModel> quizDirections();
+
+// The letters a letter's choices come from: its (first) octave, or for a
+// final form the five final forms and their base letters.
+QList<const LetterRow *> candidatesOf(const CourseRows &rows, const LetterRow &letter);
+// Whether the letter can be asked this way: both values known, the final
+// form marker never asked or offered, and exactly one choice right.
+bool askable(const CourseRows &rows, const LetterRow &letter, const GameModel &direction);
+// One unit; throws DatabaseError when the letter cannot be asked this way.
+PlannedUnit unitFor(const CourseRows &rows, const LetterRow &letter, const GameModel &direction,
+    const QString &octaveProgress, const QString &passProgress, const Shuffle &shuffle);
+
+// Octaves 1 to 3, two passes each, the octave's letters in every direction
+// shuffled anew per pass.
+QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel> &directions, const Shuffle &shuffle);
+// One unit per letter, in course order shuffled, each in a direction picked
+// by `pick` among the askable ones (argument: how many there are).
+QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &directions, const Shuffle &shuffle,
+    const std::function<int(int)> &pick);
+// The card box's deck: every askable letter in every direction, in letter order.
+QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &directions);
+const LetterRow *rowOf(const CourseRows &rows, const QString &letter);
+
+// The shuffles and picks of a real run.
+Shuffle randomShuffle();
+std::function<int(int)> randomPick();
+
+} // namespace ModeUnits

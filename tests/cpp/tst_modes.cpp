@@ -1,0 +1,157 @@
+// The exam and the training by octaves, built from the shipped content.
+#include "coursecatalogue.h"
+#include "game.h"
+#include "modeunits.h"
+#include "testsupport.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace TestSupport;
+using ModeUnits::CourseRows;
+using ModeUnits::PlannedUnit;
+
+namespace {
+
+QStringList titles(const QList<AnswerModel> &answers)
+{
+    QStringList list;
+    for (const AnswerModel &answer : answers)
+        list << answer.title();
+    return list;
+}
+
+// How many offered choices are right for the unit's question: every letter
+// among the candidates whose asked value is the task counts.
+int rightChoices(const CourseRows &rows, const PlannedUnit &planned)
+{
+    const ModeUnits::LetterRow *row = ModeUnits::rowOf(rows, planned.info.letter);
+    QSet<QString> right;
+    for (const ModeUnits::LetterRow *candidate : ModeUnits::candidatesOf(rows, *row))
+        if (candidate->values.value(planned.info.askedAspect) == planned.unit->task())
+            right.insert(candidate->values.value(planned.info.answerAspect));
+    int count = 0;
+    for (const QString &choice : titles(planned.unit->pAs()))
+        count += right.contains(choice) ? 1 : 0;
+    return count;
+}
+
+const ModeUnits::Shuffle keepOrder = [](QStringList &) { };
+
+} // namespace
+
+class TstModes : public QObject
+{
+    Q_OBJECT
+
+    CourseRows m_rows;
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(quietInfoLines);
+        useBuiltDatabase();
+        m_rows = await(ModeUnits::loadCourseRows());
+        QCOMPARE(m_rows.letters.size(), 27);
+        QCOMPARE(m_rows.octaves.size(), 3);
+    }
+
+    // Every pick of direction, the first and the last askable one, gives a
+    // full exam.
+    void examAsksEveryLetterOnceWithOneRightChoice_data()
+    {
+        QTest::addColumn<bool>("lastDirection");
+        QTest::newRow("first askable direction") << false;
+        QTest::newRow("last askable direction") << true;
+    }
+    void examAsksEveryLetterOnceWithOneRightChoice()
+    {
+        QFETCH(bool, lastDirection);
+        const QList<GameModel> directions = ModeUnits::quizDirections();
+        QCOMPARE(directions.size(), 14);
+        const QList<PlannedUnit> units = ModeUnits::exam(m_rows, directions, ModeUnits::randomShuffle(),
+            [lastDirection](int count) { return lastDirection ? count - 1 : 0; });
+
+        QCOMPARE(units.size(), 27);
+        QSet<QString> letters;
+        for (const PlannedUnit &planned : units) {
+            letters.insert(planned.info.letter);
+            const auto *letter = CourseCatalogue::letter(planned.info.letter.at(0));
+            QVERIFY(letter);
+            const GameModel direction({planned.info.answerAspect}, {planned.info.askedAspect});
+            QVERIFY2(directions.contains(direction), qPrintable(planned.info.askedAspect + " → " + planned.info.answerAspect));
+            if (letter->isFinalForm()) {
+                // Only the aspects a final form has, never its marker.
+                for (const QString &key : {planned.info.askedAspect, planned.info.answerAspect})
+                    QVERIFY2(key != "bedeutung" && key != "name", qPrintable(planned.info.letter + " " + key));
+                QVERIFY(!titles(planned.unit->pAs()).contains("Endzeichen"));
+                // Choices among the final forms and their base letters.
+                QVERIFY(planned.unit->pAs().size() <= 10);
+            }
+            QCOMPARE(planned.unit->cAs().size(), 1);
+            QVERIFY2(rightChoices(m_rows, planned) == 1, qPrintable(planned.info.letter + " " + planned.unit->task()));
+            QVERIFY(titles(planned.unit->pAs()).contains(planned.unit->cAs().first().title()));
+        }
+        QCOMPARE(letters.size(), 27);
+    }
+
+    // A final form's Latin letter is its base letter's too: asked that way
+    // round, two letters would be right.
+    void finalFormsAreNotAskedByWhatTheyShareWithTheirBase()
+    {
+        const ModeUnits::LetterRow *endKaf = ModeUnits::rowOf(m_rows, QStringLiteral("ך"));
+        QVERIFY(endKaf);
+        QVERIFY(!ModeUnits::askable(m_rows, *endKaf, GameModel({"hebr_buchstabe"}, {"lat_buchstabe"})));
+        QVERIFY(ModeUnits::askable(m_rows, *endKaf, GameModel({"lat_buchstabe"}, {"hebr_buchstabe"})));
+        QVERIFY(ModeUnits::askable(m_rows, *endKaf, GameModel({"hebr_buchstabe"}, {"zahl"})));
+        QVERIFY(!ModeUnits::askable(m_rows, *endKaf, GameModel({"bedeutung"}, {"hebr_buchstabe"})));
+        QVERIFY(!ModeUnits::askable(m_rows, *endKaf, GameModel({"hebr_buchstabe"}, {"name"})));
+    }
+
+    void octaveTrainingAsksBothDirectionsPerOctaveAndPass_data()
+    {
+        QTest::addColumn<QStringList>("aspects");
+        QTest::newRow("Bedeutung") << QStringList{"bedeutung"};
+        QTest::newRow("Wert") << QStringList{"zahl"};
+        QTest::newRow("both") << QStringList{"bedeutung", "zahl"};
+    }
+    void octaveTrainingAsksBothDirectionsPerOctaveAndPass()
+    {
+        QFETCH(QStringList, aspects);
+        const QList<GameModel> directions = ModeUnits::bothDirections(aspects);
+        QCOMPARE(directions.size(), 2 * aspects.size());
+        const QList<PlannedUnit> units = ModeUnits::octaveTraining(m_rows, directions, ModeUnits::randomShuffle());
+        const int perPass = 8 * int(directions.size());
+        QCOMPARE(units.size(), 3 * 2 * perPass);
+        for (int block = 0; block < 6; ++block) {
+            const int octave = block / 2 + 1;
+            QSet<QString> seen;
+            for (int i = block * perPass; i < (block + 1) * perPass; ++i) {
+                const PlannedUnit &planned = units.at(i);
+                QCOMPARE(planned.unit->octaveProgress(), QStringLiteral("O: %1 / 3").arg(octave));
+                QCOMPARE(planned.unit->passProgress(), QStringLiteral("D: %1 / 2").arg(block % 2 + 1));
+                QVERIFY(m_rows.octaves.at(octave - 1).contains(planned.info.letter));
+                // Choices from the letter's octave.
+                QCOMPARE(planned.unit->pAs().size(), 8);
+                QCOMPARE(rightChoices(m_rows, planned), 1);
+                seen.insert(planned.info.letter + planned.info.askedAspect + planned.info.answerAspect);
+            }
+            QCOMPARE(seen.size(), perPass); // each letter once per direction and pass
+        }
+    }
+
+    // The game the quiz page runs: a level plan stays the level quiz.
+    void gameBuildsThePlansUnits()
+    {
+        const GameModel direction({"zahl"}, {"hebr_buchstabe"});
+        auto exam = await(Game::create(direction, QuizPlan(QuizPlan::Kind::Exam, ModeUnits::quizDirections())));
+        QCOMPARE(exam->examList().size(), 27);
+        QCOMPARE(exam->unitInfos().size(), 27);
+        auto level = await(Game::create(direction, QuizPlan()));
+        QCOMPARE(level->examList().size(), 48);
+        QVERIFY(level->unitInfos().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstModes)
+#include "tst_modes.moc"
