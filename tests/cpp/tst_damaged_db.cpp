@@ -99,7 +99,8 @@ void leaveHotJournal(const QString &path)
     writeAll(scratch, readFile(builtDatabasePath()));
     SQLite::Database db(scratch.toStdString(), SQLite::OPEN_READWRITE);
     db.exec("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1;");
-    db.exec("BEGIN; UPDATE alephbet SET bedeutung = bedeutung || ''; UPDATE oktavenmap SET oktave = oktave;");
+    // A real change: SQLite journals no page for an update that changes nothing.
+    db.exec("BEGIN; UPDATE alephbet SET bedeutung = bedeutung || '.';");
     writeAll(path, readFile(scratch));
     if (QFileInfo(scratch + QStringLiteral("-journal")).size() > 0)
         writeAll(path + QStringLiteral("-journal"), readFile(scratch + QStringLiteral("-journal")));
@@ -334,8 +335,8 @@ private slots:
         InstalledProgram program;
         const QString path = program.databasePath();
         const auto lock = damage(kind, path, program.folder());
-        if (kind == Damage::HotJournal && QFileInfo(path + QStringLiteral("-journal")).size() == 0)
-            QSKIP("the fixture did not leave a journal behind");
+        if (kind == Damage::HotJournal)
+            QVERIFY2(QFileInfo(path + QStringLiteral("-journal")).size() > 0, "the fixture left no journal behind");
         const bool fifo = kind == Damage::Fifo;
         const QByteArray before = fifo ? QByteArray() : readFile(path);
         const QByteArray journal = readFile(path + QStringLiteral("-journal"));
