@@ -35,9 +35,7 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(quietInfoLines);
-        App::prepareStyle();
-        App::loadFonts();
-        fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+        prepareLikeTheProgram();
         useBuiltDatabase();
     }
 

@@ -88,9 +88,7 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(quietInfoLines);
-        App::prepareStyle();
-        App::loadFonts();
-        fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+        prepareLikeTheProgram();
         QVERIFY(m_dir.isValid());
         const QString path = writeHostileContent(m_dir);
         QVERIFY(!path.isEmpty());

@@ -26,9 +26,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        App::prepareStyle();
-        App::loadFonts();
-        TestSupport::fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+        TestSupport::prepareLikeTheProgram();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

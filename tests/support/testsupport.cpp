@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "app.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -7,6 +9,13 @@
 #include <SQLiteCpp/Statement.h>
 
 namespace TestSupport {
+
+void prepareLikeTheProgram()
+{
+    App::prepareStyle();
+    App::loadFonts();
+    fakePlatform().setExecutableDir(QStringLiteral(KAVRELIN_BUILD_DIR));
+}
 
 FakePlatform &fakePlatform()
 {

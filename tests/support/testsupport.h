@@ -22,6 +22,10 @@ namespace TestSupport {
 // before main starts, so QML engines see it too.
 FakePlatform &fakePlatform();
 
+// What the program does before its first window (style, fonts), with the
+// build tree standing in for the installed program's folder.
+void prepareLikeTheProgram();
+
 // Puts the fake platform back to the real machine when a test ends.
 struct PlatformScope
 {
