@@ -217,5 +217,7 @@ Page {
         }
 
         onAccepted: options.resetCardBox()
+        // The keys go back to the page, so Escape leaves it again.
+        onClosed: page.forceActiveFocus()
     }
 }

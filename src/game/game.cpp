@@ -48,8 +48,11 @@ QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(GameModel gameModel, 
     if (deck.isEmpty())
         throw DatabaseError(QStringLiteral("Keine Karte des Zettelkastens lässt sich fragen."));
     // The store lives on its own thread; the session is composed there.
-    const CardSession::Plan session = co_await ProgressService::instance().read<CardSession::Plan>(
+    // A named future: g++ 12 frees the frame when a capturing lambda is a
+    // temporary of the co_await expression.
+    QFuture<CardSession::Plan> composed = ProgressService::instance().read<CardSession::Plan>(
         [deck, practice](ProgressStore &store) { return CardSession::compose(store, deck, practice); });
+    const CardSession::Plan session = co_await composed;
     QList<ModeUnits::PlannedUnit> units;
     const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
     for (const Card &card : session.cards) {

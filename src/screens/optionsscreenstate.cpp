@@ -48,12 +48,10 @@ void OptionsScreenState::setSessionSize(int size)
 void OptionsScreenState::resetCardBox()
 {
     logLine(lcProgress(), QStringLiteral("The learner resets the card box."));
-    ProgressService::instance()
-        .write([](ProgressStore &store) { store.resetCardBox(); })
-        .then(this, [this] {
-            m_resetText = QStringLiteral("Der Zettelkasten ist leer: jede Karte ist wieder neu.");
-            emit resetTextChanged();
-        });
+    // Queued before any later read of the box, so every page sees it empty.
+    ProgressService::instance().write([](ProgressStore &store) { store.resetCardBox(); });
+    m_resetText = QStringLiteral("Der Zettelkasten ist leer: jede Karte ist wieder neu.");
+    emit resetTextChanged();
 }
 
 QString OptionsScreenState::versionText()

@@ -114,8 +114,11 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
     QString failure;
     DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
-        game = practice ? co_await Game::createCardSession(std::move(gameModel), std::move(plan), true)
-                        : co_await Game::create(std::move(gameModel), std::move(plan));
+        // Two statements: g++ 12 miscompiles co_await inside ?: .
+        if (practice)
+            game = co_await Game::createCardSession(std::move(gameModel), std::move(plan), true);
+        else
+            game = co_await Game::create(std::move(gameModel), std::move(plan));
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
         cause = DatabaseError::causeOf(e);
