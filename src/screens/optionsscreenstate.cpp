@@ -61,9 +61,8 @@ QString OptionsScreenState::versionText()
 
 QString OptionsScreenState::contentText()
 {
-    return QStringLiteral("Die Buchstaben, ihre Werte, Bedeutungen und Symbolik stammen aus der mitgelieferten "
-                          "Inhaltsdatenbank des Kavrelin-Kurses (KavrelinTrainerDB.db), die Bilder und Dokumente aus dem "
-                          "Kursmaterial.");
+    return QStringLiteral("Die Buchstaben mit ihren Werten, Bedeutungen und ihrer Symbolik stammen aus der "
+                          "mitgelieferten Inhaltsdatenbank (KavrelinTrainerDB.db).");
 }
 
 QStringList OptionsScreenState::fontLines()
