@@ -201,18 +201,22 @@ Page {
             font.pixelSize: 16
         }
 
-        footer: DialogButtonBox {
-            Button {
-                objectName: "cancelCardBoxReset"
-                text: "Abbrechen"
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            padding: 8
+            spacing: 8
+
             Button {
                 objectName: "confirmCardBoxReset"
                 text: "Zurücksetzen"
                 flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: resetDialog.accept()
+            }
+            Button {
+                objectName: "cancelCardBoxReset"
+                text: "Abbrechen"
+                flat: true
+                onClicked: resetDialog.reject()
             }
         }
 

@@ -8,6 +8,9 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 using State = TrainingUnitChoicechipScreenState;
 using Selection = TrainingOrTestSelectionScreenState;
@@ -134,6 +137,33 @@ const bool registered = registerScenarios({
                 return quiz && quiz->view() == State::View::NothingDue;
             });
             freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            return shown;
+        }},
+    // The Lernstand page scrolled to its card box chart.
+    {QStringLiteral("lernstand-boxes"), QStringLiteral("/lernstand"),
+        [](QQuickWindow *, QObject *app) {
+            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            onStore([](ProgressStore &store) {
+                const QList<CourseCatalogue::Letter> letters = CourseCatalogue::letters();
+                // How often each letter's card is answered right in a row; 0: wrong once.
+                const int rights[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 0, 0, 0, 0};
+                for (int i = 0; i < int(std::size(rights)) && i < letters.size(); ++i) {
+                    const CardKey key{QString(letters.at(i).hebrew), CourseCatalogue::letterKey, QStringLiteral("zahl")};
+                    if (rights[i] == 0)
+                        store.recordCard(key, false);
+                    for (int n = 0; n < rights[i]; ++n)
+                        store.recordCard(key, true);
+                }
+            });
+            QObject *page = currentPage(app);
+            const bool shown = waitFor([&] {
+                QObject *box = find(page, QStringLiteral("box2"));
+                return box && box->property("cards").toInt() == 10;
+            });
+            if (QObject *list = find(page, QStringLiteral("progressList"))) {
+                const qreal bottom = list->property("contentHeight").toReal() - list->property("height").toReal();
+                list->setProperty("contentY", std::max<qreal>(0, bottom));
+            }
             return shown;
         }},
     {QStringLiteral("options"), QStringLiteral("/levelmenu"),
