@@ -463,9 +463,10 @@ void TrainingUnitChoicechipScreenState::recordCard(bool right)
         .read<CardMove>([key, right](ProgressStore &store) { return store.recordCard(key, right); })
         .then(this,
             [this](const CardMove &move) {
+                // A wrong answer sends any card to box 1, one already there included.
                 if (move.toBox > move.fromBox)
                     ++m_cardsMovedUp;
-                else if (move.toBox < move.fromBox || move.toBox == Leitner::kFirstBox)
+                else if (move.toBox == Leitner::kFirstBox)
                     ++m_cardsFellBack;
                 emit cardBoxChanged();
             })
