@@ -93,6 +93,7 @@ QString RouteTable::pageUrl(const QString &page)
 {
     static const QHash<QString, QString> folders = {
         {QStringLiteral("ErrorPage"), QStringLiteral("common")},
+        {QStringLiteral("OptionsScreen"), QStringLiteral("options")},
         {QStringLiteral("Puzzle"), QStringLiteral("puzzle")},
         {QStringLiteral("ProgressPage"), QStringLiteral("progress")},
         {QStringLiteral("PuzzleOverview"), QStringLiteral("puzzle")},

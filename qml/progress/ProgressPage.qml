@@ -182,6 +182,28 @@ Page {
                 fontSize: page.fontSize
             }
 
+            ChalkText {
+                width: parent.width
+                text: "Zettelkasten"
+                font.pixelSize: 1.3 * page.fontSize
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ChalkText {
+                objectName: "boxesSummary"
+                width: parent.width
+                text: progress.boxesSummary
+                font.pixelSize: page.fontSize
+            }
+
+            BoxChart {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 30 * page.fontSize)
+                boxes: progress.boxes
+                fontSize: page.fontSize
+            }
+
             OutlineButton {
                 objectName: "resetButton"
                 anchors.horizontalCenter: parent.horizontalCenter

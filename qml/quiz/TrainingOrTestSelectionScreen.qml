@@ -62,6 +62,7 @@ Page {
             ToolTip.text: "Optionen"
             ToolTip.visible: hovered || pressed
             ToolTip.delay: 500
+            onClicked: selection.openOptions()
         }
     }
 

@@ -81,7 +81,7 @@ FocusScope {
     }
 
     Repeater {
-        model: page.view === TrainingUnitChoicechipScreenState.Result && !page.quiz.isExam ? 1 : 0
+        model: page.view === TrainingUnitChoicechipScreenState.Result && !page.quiz.isExam && !page.quiz.isCardBox ? 1 : 0
 
         ResultView {
             anchors.fill: parent
@@ -94,6 +94,26 @@ FocusScope {
         model: page.view === TrainingUnitChoicechipScreenState.Result && page.quiz.isExam ? 1 : 0
 
         ExamResultView {
+            anchors.fill: parent
+            quiz: page.quiz
+            sizes: page.resultSizes
+        }
+    }
+
+    Repeater {
+        model: page.view === TrainingUnitChoicechipScreenState.Result && page.quiz.isCardBox ? 1 : 0
+
+        CardBoxResultView {
+            anchors.fill: parent
+            quiz: page.quiz
+            sizes: page.resultSizes
+        }
+    }
+
+    Repeater {
+        model: page.view === TrainingUnitChoicechipScreenState.NothingDue ? 1 : 0
+
+        CardBoxNothingDueView {
             anchors.fill: parent
             quiz: page.quiz
             sizes: page.resultSizes

@@ -4,6 +4,9 @@
 #include "databaseerror.h"
 #include "gdb.h"
 #include "log.h"
+#include "progressservice.h"
+
+#include <QCoroFuture>
 
 #include <QRandomGenerator>
 
@@ -34,8 +37,43 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan pl
     else if (plan.kind() == QuizPlan::Kind::Exam)
         units = ModeUnits::exam(rows, plan.directions(), ModeUnits::randomShuffle(), ModeUnits::randomPick());
     else
-        throw DatabaseError(QStringLiteral("Der Zettelkasten stellt seine Karten selbst zusammen."));
+        co_return co_await createCardSession(std::move(gameModel), std::move(plan), false);
     co_return fromUnits(std::move(gameModel), units);
+}
+
+QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(GameModel gameModel, QuizPlan plan, bool practice)
+{
+    const ModeUnits::CourseRows rows = co_await ModeUnits::loadCourseRows();
+    const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, plan.directions()));
+    if (deck.isEmpty())
+        throw DatabaseError(QStringLiteral("Keine Karte des Zettelkastens lässt sich fragen."));
+    // The store lives on its own thread; the session is composed there.
+    // A named future: g++ 12 frees the frame when a capturing lambda is a
+    // temporary of the co_await expression.
+    QFuture<CardSession::Plan> composed = ProgressService::instance().read<CardSession::Plan>(
+        [deck, practice](ProgressStore &store) { return CardSession::compose(store, deck, practice); });
+    const CardSession::Plan session = co_await composed;
+    QList<ModeUnits::PlannedUnit> units;
+    const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
+    for (const Card &card : session.cards) {
+        const ModeUnits::LetterRow *row = ModeUnits::rowOf(rows, card.key.letter);
+        const auto direction = std::find_if(plan.directions().cbegin(), plan.directions().cend(), [&](const GameModel &d) {
+            return d.questionColumns().value(0) == card.key.askedAspect && d.answerColumns().value(0) == card.key.answerAspect;
+        });
+        if (!row || direction == plan.directions().cend())
+            continue; // the deck holds only askable cards; the store could hold anything
+        const QString box = card.isNew() ? QStringLiteral("Neue Karte") : QStringLiteral("Fach %1").arg(card.box);
+        units << ModeUnits::unitFor(rows, *row, *direction, box, QString(), shuffle);
+    }
+    logLine(lcProgress(), QStringLiteral("Card box session: %1 of %2 cards%3")
+                              .arg(units.size())
+                              .arg(deck.size())
+                              .arg(practice ? QStringLiteral(", lowest boxes") : QString()));
+    std::unique_ptr<Game> game = fromUnits(std::move(gameModel), units);
+    game->m_cardDeck = deck;
+    if (units.isEmpty())
+        game->m_nextCardDue = session.nextDue;
+    co_return game;
 }
 
 std::unique_ptr<Game> Game::fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardsession.h"
 #include "coursecatalogue.h"
 #include "examunitmodel.h"
 #include "gamemodel.h"
@@ -27,6 +28,9 @@ public:
     // A training by octaves or an exam over the plan's directions; a level
     // plan is the same as create(gameModel).
     static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel, QuizPlan plan);
+    // A card-box session over the plan's directions: the due cards, or with
+    // `practice` the lowest boxes. No units when nothing is due.
+    static QCoro::Task<std::unique_ptr<Game>> createCardSession(GameModel gameModel, QuizPlan plan, bool practice);
     // A game of units built elsewhere (the card box's session).
     static std::unique_ptr<Game> fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units);
 
@@ -44,6 +48,10 @@ public:
     int correctAnswersCount() const { return m_correctAnswersCount; }
     // Letter and direction of each unit, in unit order; empty for a level quiz.
     const QList<ModeUnits::UnitInfo> &unitInfos() const { return m_unitInfos; }
+    // The card box's whole deck, for the outlook at the session's end.
+    const QList<CardKey> &cardDeck() const { return m_cardDeck; }
+    // Set when the session found nothing to ask: the next card's day.
+    const std::optional<QDate> &nextCardDue() const { return m_nextCardDue; }
 
     // Answer columns whose values keep the database order on the chips.
     static bool keepsAnswerOrder(const QString &answerColumn);
@@ -56,5 +64,7 @@ private:
     GameModel m_gameModel;
     QList<ExamUnitPtr> m_examList;
     QList<ModeUnits::UnitInfo> m_unitInfos;
+    QList<CardKey> m_cardDeck;
+    std::optional<QDate> m_nextCardDue;
     int m_correctAnswersCount = 0;
 };

@@ -13,6 +13,7 @@ struct ProgressPageState::Snapshot
     QList<AspectKnowledge> knowledge;
     QList<BestScore> scores;
     QList<DayCount> days;
+    std::array<int, 5> boxes{};
 };
 
 ProgressPageState::ProgressPageState(QObject *parent)
@@ -62,6 +63,30 @@ QString ProgressPageState::daysSummary(int answers)
         + QStringLiteral(" in den letzten 30 Tagen");
 }
 
+QList<BoxBar> ProgressPageState::boxBars(const std::array<int, 5> &counts)
+{
+    const int fullest = *std::max_element(counts.cbegin(), counts.cend());
+    QList<BoxBar> bars;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        BoxBar bar;
+        bar.label = QStringLiteral("Fach %1").arg(i + 1);
+        bar.cards = counts.at(i);
+        bar.fraction = fullest > 0 ? qreal(bar.cards) / fullest : 0;
+        bar.accessibleText = bar.label + QStringLiteral(": ")
+            + (bar.cards == 1 ? QStringLiteral("1 Karte") : QStringLiteral("%1 Karten").arg(bar.cards));
+        bars << bar;
+    }
+    return bars;
+}
+
+QString ProgressPageState::boxesSummary(int cards)
+{
+    if (cards == 0)
+        return QStringLiteral("Der Zettelkasten ist noch leer.");
+    return (cards == 1 ? QStringLiteral("1 Karte") : QStringLiteral("%1 Karten").arg(cards))
+        + QStringLiteral(" im Zettelkasten");
+}
+
 void ProgressPageState::reset()
 {
     logLine(lcProgress(), QStringLiteral("The learner resets the progress."));
@@ -74,7 +99,7 @@ QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
     try {
         // One job, so the three parts come from the same state of the file.
         snapshot = co_await ProgressService::instance().read<Snapshot>([](ProgressStore &store) {
-            return Snapshot{store.knowledge(), store.bestScores(), store.answersPerDay(chartDays)};
+            return Snapshot{store.knowledge(), store.bestScores(), store.answersPerDay(chartDays), store.boxCounts()};
         });
     } catch (const std::exception &e) {
         logLine(lcProgress(), QStringLiteral("The progress page could not read: %1").arg(QString::fromUtf8(e.what())));
@@ -103,6 +128,13 @@ void ProgressPageState::show(const Snapshot &snapshot)
         total += bar.answers;
     }
     m_daysSummary = daysSummary(total);
+    m_boxes.clear();
+    int cards = 0;
+    for (const BoxBar &bar : boxBars(snapshot.boxes)) {
+        m_boxes << QVariant::fromValue(bar);
+        cards += bar.cards;
+    }
+    m_boxesSummary = boxesSummary(cards);
     m_loaded = true;
     emit changed();
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+
+#include <array>
 #include <QtQml/qqmlregistration.h>
 
 struct AspectKnowledge;
@@ -33,6 +35,25 @@ public:
     bool operator==(const DayBar &) const = default;
 };
 
+// One box of the card box chart.
+class BoxBar
+{
+    Q_GADGET
+    QML_VALUE_TYPE(boxBar)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(int cards MEMBER cards CONSTANT)
+    Q_PROPERTY(qreal fraction MEMBER fraction CONSTANT)
+    Q_PROPERTY(QString accessibleText MEMBER accessibleText CONSTANT)
+
+public:
+    QString label; // "Fach 1"
+    int cards = 0;
+    qreal fraction = 0; // of the fullest box
+    QString accessibleText;
+
+    bool operator==(const BoxBar &) const = default;
+};
+
 // The progress page ("Lernstand"): what is known per letter and aspect, the
 // best run of every finished quiz and the answers of the last 30 days. Reads
 // after every recorded change, so a reset empties the page.
@@ -46,6 +67,9 @@ class ProgressPageState : public QObject
     Q_PROPERTY(QVariantList finishedQuizzes READ finishedQuizzes NOTIFY changed)
     Q_PROPERTY(QVariantList days READ days NOTIFY changed)
     Q_PROPERTY(QString daysSummary READ daysSummary NOTIFY changed)
+    // boxBar values of boxes 1 to 5.
+    Q_PROPERTY(QVariantList boxes READ boxes NOTIFY changed)
+    Q_PROPERTY(QString boxesSummary READ boxesSummary NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
 
 public:
@@ -58,6 +82,10 @@ public:
     QVariantList finishedQuizzes() const { return m_finishedQuizzes; }
     QVariantList days() const { return m_days; }
     QString daysSummary() const { return m_daysSummary; }
+    QVariantList boxes() const { return m_boxes; }
+    QString boxesSummary() const { return m_boxesSummary; }
+    static QList<BoxBar> boxBars(const std::array<int, 5> &counts);
+    static QString boxesSummary(int cards);
     bool loaded() const { return m_loaded; }
 
     static QList<DayBar> dayBars(const QList<DayCount> &days);
@@ -78,5 +106,7 @@ private:
     QVariantList m_finishedQuizzes;
     QVariantList m_days;
     QString m_daysSummary;
+    QVariantList m_boxes;
+    QString m_boxesSummary;
     bool m_loaded = false;
 };

@@ -3,6 +3,7 @@
 #include "examunitprovider.h"
 #include "examunitrepo.h"
 #include "hebrewspokennames.h"
+#include "leitner.h"
 #include "coursecatalogue.h"
 #include "log.h"
 #include "platformservice.h"
@@ -89,17 +90,35 @@ void TrainingUnitChoicechipScreenState::start()
     if (m_started)
         return;
     m_started = true;
-    fetchGame(this, m_gameModel, m_plan);
+    fetchGame(this, m_gameModel, m_plan, false);
+}
+
+void TrainingUnitChoicechipScreenState::practiseLowestBoxes()
+{
+    if (!m_nothingDue)
+        return;
+    logLine(lcGame(), QStringLiteral("Nothing due: the learner practises the lowest boxes."));
+    m_nothingDue = false;
+    m_game.reset();
+    m_gameLoaded = false;
+    m_nextDueText.clear();
+    emit cardBoxChanged();
+    viewUpdated();
+    fetchGame(this, m_gameModel, m_plan, true);
 }
 
 QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
-    QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel, QuizPlan plan)
+    QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel, QuizPlan plan, bool practice)
 {
     std::unique_ptr<Game> game;
     QString failure;
     DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
-        game = co_await Game::create(std::move(gameModel), std::move(plan));
+        // Two statements: g++ 12 miscompiles co_await inside ?: .
+        if (practice)
+            game = co_await Game::createCardSession(std::move(gameModel), std::move(plan), true);
+        else
+            game = co_await Game::create(std::move(gameModel), std::move(plan));
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
         cause = DatabaseError::causeOf(e);
@@ -117,6 +136,14 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
 void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
 {
     m_game = std::move(game);
+    if (isCardBox() && m_game->examList().isEmpty()) {
+        m_nothingDue = true;
+        m_nextDueText = CardSession::nextDueText({false, m_game->nextCardDue()});
+        logLine(lcGame(), QStringLiteral("No card is due: ") + m_nextDueText);
+        emit cardBoxChanged();
+        viewUpdated();
+        return;
+    }
     m_startedAt = QDateTime::currentDateTime();
     ExamUnitRepo::instance().load(m_game->examList());
     m_gameLoaded = true;
@@ -186,6 +213,8 @@ TrainingUnitChoicechipScreenState::View TrainingUnitChoicechipScreenState::view(
 {
     if (m_loadFailed)
         return View::Failed;
+    if (m_nothingDue)
+        return View::NothingDue;
     if (!m_gameLoaded || m_quizFinished)
         return m_game && m_initialized && m_quizStarted ? View::Result : View::Loading;
     return m_examUnit ? View::Unit : View::Waiting;
@@ -389,6 +418,8 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
         m_quizFinished = true;
         if (isExam())
             finishExam();
+        else if (isCardBox())
+            finishCardSession();
         else
             recordQuiz();
     }
@@ -416,6 +447,60 @@ void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
     }
     // Queued to the store's thread: the chips change colour without waiting.
     ProgressService::instance().write([answer](ProgressStore &store) { store.recordAnswer(answer); });
+    if (isCardBox())
+        recordCard(right);
+}
+
+void TrainingUnitChoicechipScreenState::recordCard(bool right)
+{
+    const int index = m_unitNumber - 1;
+    if (!m_game || index < 0 || index >= m_game->unitInfos().size())
+        return;
+    const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
+    const CardKey key{info.letter, info.askedAspect, info.answerAspect};
+    // The move comes back from the store's thread; the page counts it then.
+    ProgressService::instance()
+        .read<CardMove>([key, right](ProgressStore &store) { return store.recordCard(key, right); })
+        .then(this,
+            [this](const CardMove &move) {
+                // A wrong answer sends any card to box 1, one already there included.
+                if (move.toBox > move.fromBox)
+                    ++m_cardsMovedUp;
+                else if (move.toBox == Leitner::kFirstBox)
+                    ++m_cardsFellBack;
+                emit cardBoxChanged();
+            })
+        .onFailed(this, [] { logLine(lcProgress(), QStringLiteral("A card's move could not be stored.")); });
+}
+
+void TrainingUnitChoicechipScreenState::finishCardSession()
+{
+    if (!m_game)
+        return;
+    const QList<CardKey> deck = m_game->cardDeck();
+    // Queued behind the session's moves, so it sees them all.
+    ProgressService::instance()
+        .read<CardSession::Outlook>([deck](ProgressStore &store) { return CardSession::outlook(store, deck); })
+        .then(this,
+            [this](const CardSession::Outlook &outlook) {
+                m_nextDueText = CardSession::nextDueText(outlook);
+                logLine(lcGame(), QStringLiteral("Card box session finished: %1 up, %2 back; %3")
+                                      .arg(m_cardsMovedUp)
+                                      .arg(m_cardsFellBack)
+                                      .arg(m_nextDueText));
+                emit cardBoxChanged();
+            })
+        .onFailed(this, [] { logLine(lcProgress(), QStringLiteral("The card box's next day could not be read.")); });
+}
+
+QString TrainingUnitChoicechipScreenState::movedUpText() const
+{
+    return CardSession::movedUpText(m_cardsMovedUp);
+}
+
+QString TrainingUnitChoicechipScreenState::fellBackText() const
+{
+    return CardSession::fellBackText(m_cardsFellBack);
 }
 
 void TrainingUnitChoicechipScreenState::recordQuiz()

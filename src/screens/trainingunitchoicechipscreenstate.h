@@ -34,6 +34,7 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(GameModel gameModel READ gameModel WRITE setGameModel NOTIFY gameModelChanged)
     Q_PROPERTY(QuizPlan plan READ plan WRITE setPlan NOTIFY gameModelChanged)
     Q_PROPERTY(bool isExam READ isExam NOTIFY gameModelChanged)
+    Q_PROPERTY(bool isCardBox READ isCardBox NOTIFY gameModelChanged)
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
     Q_PROPERTY(View view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool gameLoaded READ gameLoaded NOTIFY viewChanged)
@@ -77,6 +78,13 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     // The exam's end: its time and one line per mistake.
     Q_PROPERTY(QString examTimeText READ examTimeText NOTIFY viewChanged)
     Q_PROPERTY(QStringList examMistakeLines READ examMistakeLines NOTIFY viewChanged)
+    // The card box: when the next card is due (nothing due now, or the
+    // session's end) and how the session's cards moved.
+    Q_PROPERTY(QString nextDueText READ nextDueText NOTIFY cardBoxChanged)
+    Q_PROPERTY(QString movedUpText READ movedUpText NOTIFY cardBoxChanged)
+    Q_PROPERTY(QString fellBackText READ fellBackText NOTIFY cardBoxChanged)
+    Q_PROPERTY(int cardsMovedUp READ cardsMovedUp NOTIFY cardBoxChanged)
+    Q_PROPERTY(int cardsFellBack READ cardsFellBack NOTIFY cardBoxChanged)
 
 public:
     // What the whole screen shows.
@@ -86,6 +94,7 @@ public:
         Waiting, // the page with its back button, waiting for a unit
         Unit, // a unit with its chips
         Result, // the count of right answers and the feedback picture
+        NothingDue, // the card box has no card due: its next day and the offer to practise
     };
     Q_ENUM(View)
 
@@ -101,6 +110,7 @@ public:
     QuizPlan plan() const { return m_plan; }
     void setPlan(const QuizPlan &plan);
     bool isExam() const { return m_plan.kind() == QuizPlan::Kind::Exam; }
+    bool isCardBox() const { return m_plan.kind() == QuizPlan::Kind::Slipbox; }
 
     QString route() const;
     void setRoute(const QString &route);
@@ -150,6 +160,14 @@ public:
     QStringList examMistakeLines() const;
     const QList<ExamMistake> &examMistakes() const { return m_examMistakes; }
     static QString durationText(qint64 ms);
+    QString nextDueText() const { return m_nextDueText; }
+    QString movedUpText() const;
+    QString fellBackText() const;
+    int cardsMovedUp() const { return m_cardsMovedUp; }
+    int cardsFellBack() const { return m_cardsFellBack; }
+
+    // Nothing due: a session of the lowest boxes instead.
+    Q_INVOKABLE void practiseLowestBoxes();
 
     // The colour of an answer's chip once a choice is made.
     Q_INVOKABLE QColor checkVerdict(const QString &title) const;
@@ -181,11 +199,14 @@ signals:
     void progressTextChanged();
     void pulseColorChanged();
     void routeChanged();
+    void cardBoxChanged();
 
 private:
     // Holds no `this`: a game that arrives after the page closed touches nothing.
     static QCoro::Task<> fetchGame(
-        QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel, QuizPlan plan);
+        QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel, QuizPlan plan, bool practice);
+    void recordCard(bool right);
+    void finishCardSession();
     void noteAnswer(bool right);
     void finishExam();
 
@@ -237,4 +258,8 @@ private:
     QString m_route;
     QDateTime m_startedAt;
     MistakesModel *m_mistakes;
+    bool m_nothingDue = false;
+    int m_cardsMovedUp = 0;
+    int m_cardsFellBack = 0;
+    QString m_nextDueText;
 };

@@ -2,6 +2,7 @@
 #include "testsupport.h"
 #include "databaseworker.h"
 #include "platformservice.h"
+#include "progressservice.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -17,6 +18,8 @@ class DatabaseHook : public QObject
 public:
     Q_INVOKABLE void delayJobs(int ms) { DatabaseWorker::setJobDelayForTesting(std::chrono::milliseconds(ms)); }
     Q_INVOKABLE int unfinishedJobs() const { return DatabaseWorker::unfinishedJobs(); }
+    // Closes the progress file as a quit does; the next read opens it again.
+    Q_INVOKABLE void restartProgressStore() { ProgressService::instance().shutdown(); }
 };
 
 class Setup : public QObject

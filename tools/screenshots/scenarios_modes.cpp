@@ -1,10 +1,15 @@
-// The training or exam choice, the exam while answering and at its end, and
-// the training by octaves.
+// The training or exam choice, the exam while answering and at its end, the
+// training by octaves, the card box and the options.
+#include "coursecatalogue.h"
+#include "progressservice.h"
 #include "scenario.h"
 #include "trainingortestselectionscreenstate.h"
 #include "trainingunitchoicechipscreenstate.h"
 
 #include <QQuickWindow>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 using State = TrainingUnitChoicechipScreenState;
@@ -70,7 +75,109 @@ std::function<bool(QQuickWindow *, QObject *)> started(bool exam, bool answer, i
     };
 }
 
+// Runs a job on the store's thread and waits for it.
+void onStore(std::function<void(ProgressStore &)> job)
+{
+    QFuture<void> done = ProgressService::instance().write(std::move(job));
+    waitFor([&] { return done.isFinished(); });
+}
+
+// An empty card box whose sessions ask `size` cards.
+void freshCardBox(int size)
+{
+    onStore([size](ProgressStore &store) {
+        store.resetCardBox();
+        store.setOption(ProgressStore::kCardSessionSizeOption, QString::number(size));
+    });
+}
+
+bool startCardBox(QObject *app)
+{
+    Selection *selection = selectionOf(app);
+    if (!selection)
+        return false;
+    selection->chooseTraining();
+    selection->chooseSlipbox();
+    selection->setWertSelected(true);
+    selection->start();
+    return true;
+}
+
 const bool registered = registerScenarios({
+    // Five cards, the second and fourth answered wrong.
+    {QStringLiteral("cardbox-end"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *, QObject *app) {
+            freshCardBox(5);
+            if (!startCardBox(app) || !unitShown(app))
+                return false;
+            State *quiz = quizOf(app);
+            for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
+                if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
+                    return false;
+                quiz->chooseAnswer(unit % 2 == 0 ? wrongAnswer(*quiz) : quiz->correctAnswer());
+                quiz->pressWeiter();
+            }
+            return waitFor([&] { return quiz->view() == State::View::Result && !quiz->nextDueText().isEmpty(); });
+        }},
+    // Every card of the values answered right today: nothing is due.
+    {QStringLiteral("cardbox-nothing-due"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *, QObject *app) {
+            freshCardBox(20);
+            onStore([](ProgressStore &store) {
+                const QString value = QStringLiteral("zahl");
+                for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters()) {
+                    store.recordCard({QString(letter.hebrew), value, CourseCatalogue::letterKey}, true);
+                    store.recordCard({QString(letter.hebrew), CourseCatalogue::letterKey, value}, true);
+                }
+            });
+            if (!startCardBox(app))
+                return false;
+            const bool shown = waitFor([&] {
+                State *quiz = quizOf(app);
+                return quiz && quiz->view() == State::View::NothingDue;
+            });
+            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            return shown;
+        }},
+    // The Lernstand page scrolled to its card box chart.
+    {QStringLiteral("lernstand-boxes"), QStringLiteral("/lernstand"),
+        [](QQuickWindow *, QObject *app) {
+            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            onStore([](ProgressStore &store) {
+                const QList<CourseCatalogue::Letter> letters = CourseCatalogue::letters();
+                // How often each letter's card is answered right in a row; 0: wrong once.
+                const int rights[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 0, 0, 0, 0};
+                for (int i = 0; i < int(std::size(rights)) && i < letters.size(); ++i) {
+                    const CardKey key{QString(letters.at(i).hebrew), CourseCatalogue::letterKey, QStringLiteral("zahl")};
+                    if (rights[i] == 0)
+                        store.recordCard(key, false);
+                    for (int n = 0; n < rights[i]; ++n)
+                        store.recordCard(key, true);
+                }
+            });
+            QObject *page = currentPage(app);
+            const bool shown = waitFor([&] {
+                QObject *box = find(page, QStringLiteral("box2"));
+                return box && box->property("cards").toInt() == 10;
+            });
+            if (QObject *list = find(page, QStringLiteral("progressList"))) {
+                const qreal bottom = list->property("contentHeight").toReal() - list->property("height").toReal();
+                list->setProperty("contentY", std::max<qreal>(0, bottom));
+            }
+            return shown;
+        }},
+    {QStringLiteral("options"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *window, QObject *app) {
+            QObject *page = currentPage(app);
+            if (!click(window, find(page, QStringLiteral("optionsButton"))))
+                return false;
+            return waitFor([&] {
+                QObject *options = currentPage(app);
+                auto *stack = app->property("stack").value<QObject *>();
+                return options && options->objectName() == QStringLiteral("optionsScreen") && stack
+                    && !stack->property("busy").toBool();
+            });
+        }},
     {QStringLiteral("levelmenu-training"), QStringLiteral("/levelmenu"),
         [](QQuickWindow *, QObject *app) {
             Selection *selection = selectionOf(app);

@@ -1,0 +1,227 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kavrelin
+
+// "Optionen" of the training or exam choice: the card box's session size,
+// its reset, and what the program is made of. Back or Escape leaves it.
+Page {
+    id: page
+
+    objectName: "optionsScreen"
+    title: "Optionen"
+
+    Material.theme: Material.Light
+    Material.accent: Colors.selectionAccent
+    Material.primary: Colors.selectionAccent
+
+    OptionsScreenState {
+        id: options
+
+        objectName: "optionsState"
+    }
+
+    header: ToolBar {
+        height: 40
+        // Flat with the software renderer, as on the choice page.
+        background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        Material.background: Colors.selectionAccent
+        Material.foreground: Colors.chalk
+
+        ToolButton {
+            id: closeButton
+
+            objectName: "optionsBackButton"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            icon.source: "../common/arrow_back.svg"
+            icon.color: Colors.chalk
+            Accessible.name: "Zurück"
+            onClicked: Navigator.pop()
+        }
+
+        Label {
+            anchors.left: closeButton.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Optionen"
+            font.pixelSize: 20
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+
+    background: Rectangle {
+        color: Colors.selectionGround
+    }
+
+    Flickable {
+        id: list
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: column
+
+            x: 16
+            width: Math.min(list.width - 32, 640)
+            topPadding: 12
+            bottomPadding: 24
+            spacing: 8
+
+            Label {
+                text: "Zettelkasten"
+                font.pixelSize: 20
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            Label {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: "Karten pro Sitzung"
+                font.pixelSize: 16
+            }
+
+            Row {
+                spacing: 8
+
+                Repeater {
+                    model: options.sessionSizes
+
+                    SelectionRadio {
+                        required property int modelData
+
+                        objectName: "sessionSize" + modelData
+                        text: modelData
+                        checked: options.sessionSize === modelData
+                        Accessible.name: modelData + " Karten pro Sitzung"
+                        onClicked: options.sessionSize = modelData
+                    }
+                }
+            }
+
+            Button {
+                objectName: "resetCardBoxButton"
+                text: "Zettelkasten zurücksetzen"
+                font.pixelSize: 16
+                font.capitalization: Font.MixedCase
+                background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+                Material.background: Colors.selectionAccent
+                Material.foreground: Colors.selectionButtonText
+                onClicked: resetDialog.open()
+            }
+
+            Label {
+                objectName: "resetText"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: options.resetText
+                font.pixelSize: 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Item {
+                width: 1
+                height: 12
+            }
+
+            Label {
+                text: "Über"
+                font.pixelSize: 20
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            Label {
+                objectName: "aboutName"
+                text: options.appName + " · " + options.versionText
+                font.pixelSize: 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Label {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: options.contentText
+                font.pixelSize: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Label {
+                text: "Schriften"
+                font.pixelSize: 16
+                font.bold: true
+            }
+
+            Repeater {
+                model: options.fontLines
+
+                Label {
+                    required property string modelData
+
+                    width: column.width
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: modelData
+                    font.pixelSize: 14
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: resetDialog
+
+        objectName: "resetCardBoxDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(page.width - 32, 420)
+        modal: true
+        title: "Zettelkasten zurücksetzen?"
+
+        Label {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: "Alle Karten kommen zurück in den Kasten und gelten wieder als neu. Der übrige Lernstand bleibt."
+            font.pixelSize: 16
+        }
+
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            padding: 8
+            spacing: 8
+
+            Button {
+                objectName: "confirmCardBoxReset"
+                text: "Zurücksetzen"
+                flat: true
+                onClicked: resetDialog.accept()
+            }
+            Button {
+                objectName: "cancelCardBoxReset"
+                text: "Abbrechen"
+                flat: true
+                onClicked: resetDialog.reject()
+            }
+        }
+
+        onAccepted: options.resetCardBox()
+        // The keys go back to the page, so Escape leaves it again.
+        onClosed: page.forceActiveFocus()
+    }
+}

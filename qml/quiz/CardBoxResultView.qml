@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavrelin
+
+// The end of a card-box session: the right answers, how the cards moved
+// and when the next ones are due, then the way back.
+Flickable {
+    id: view
+
+    required property TrainingUnitChoicechipScreenState quiz
+    required property quizResultSizes sizes
+
+    objectName: "cardBoxResultView"
+    contentWidth: width
+    contentHeight: column.height
+    boundsBehavior: Flickable.StopAtBounds
+
+    Column {
+        id: column
+
+        width: view.width
+        topPadding: view.sizes.topGap
+        bottomPadding: view.sizes.topGap
+        spacing: view.sizes.gap
+
+        ChalkText {
+            objectName: "resultText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.quiz.resultText
+            font.pixelSize: view.sizes.textFont
+            font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text.replace("\n", " ")
+        }
+
+        ChalkText {
+            objectName: "movedUpText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "↑ " + view.quiz.movedUpText
+            font.pixelSize: 0.6 * view.sizes.textFont
+            Accessible.role: Accessible.StaticText
+            Accessible.name: view.quiz.movedUpText
+        }
+
+        ChalkText {
+            objectName: "fellBackText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "↓ " + view.quiz.fellBackText
+            font.pixelSize: 0.6 * view.sizes.textFont
+            Accessible.role: Accessible.StaticText
+            Accessible.name: view.quiz.fellBackText
+        }
+
+        ChalkText {
+            objectName: "nextDueText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.quiz.nextDueText
+            font.pixelSize: 0.6 * view.sizes.textFont
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        OutlineButton {
+            objectName: "backToOverview"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Zurück zur Übersicht"
+            fontSize: view.sizes.buttonFont
+            radius: view.sizes.buttonRadius
+            outline: view.sizes.outline
+            onClicked: Navigator.pop()
+        }
+    }
+}

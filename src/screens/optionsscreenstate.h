@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The options page: the card box's session size and its reset, kept in the
+// progress store, and what the program is made of ("Über").
+class OptionsScreenState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int sessionSize READ sessionSize WRITE setSessionSize NOTIFY sessionSizeChanged)
+    Q_PROPERTY(QList<int> sessionSizes READ sessionSizes CONSTANT)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY sessionSizeChanged)
+    // Set once the reset is done: "Der Zettelkasten ist leer."
+    Q_PROPERTY(QString resetText READ resetText NOTIFY resetTextChanged)
+    Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    Q_PROPERTY(QString contentText READ contentText CONSTANT)
+    Q_PROPERTY(QStringList fontLines READ fontLines CONSTANT)
+
+public:
+    explicit OptionsScreenState(QObject *parent = nullptr);
+
+    int sessionSize() const { return m_sessionSize; }
+    // Stores any positive size; the page offers 10, 20 and 30.
+    void setSessionSize(int size);
+    static QList<int> sessionSizes() { return {10, 20, 30}; }
+    bool loaded() const { return m_loaded; }
+    QString resetText() const { return m_resetText; }
+
+    // "Zettelkasten zurücksetzen", once confirmed: every card is new again.
+    Q_INVOKABLE void resetCardBox();
+
+    static QString appName() { return QStringLiteral("Kavrelin Trainer"); }
+    static QString versionText();
+    static QString contentText();
+    static QStringList fontLines();
+
+signals:
+    void sessionSizeChanged();
+    void resetTextChanged();
+
+private:
+    static QCoro::Task<> load(QPointer<OptionsScreenState> self);
+
+    int m_sessionSize;
+    bool m_loaded = false;
+    QString m_resetText;
+};

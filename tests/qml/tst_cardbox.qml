@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kavrelin
+
+// A card-box session of three cards through the real pages: the options
+// set it up, the quiz screen asks it, and after a restart the Lernstand
+// page shows the cards in their new boxes.
+ChalkTestCase {
+    id: testCase
+
+    name: "CardBox"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component {
+        id: appComponent
+
+        App {
+            width: testCase.width
+            height: testCase.height
+            initialRoute: "/levelmenu"
+        }
+    }
+
+    function wrongTitle(quiz) {
+        const titles = quiz.choiceTitles
+        for (let i = 0; i < titles.length; ++i)
+            if (titles[i] !== quiz.correctAnswer)
+                return titles[i]
+        return ""
+    }
+
+    function test_sessionMovesTheCards() {
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        const selection = app.stack.currentItem
+        compare(selection.objectName, "trainingOrTestSelection")
+
+        // The options page: a size, the reset with its confirmation, Escape back.
+        click(findChild(selection, "optionsButton"))
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const optionsPage = app.stack.currentItem
+        compare(optionsPage.objectName, "optionsScreen")
+        const options = findChild(optionsPage, "optionsState")
+        tryVerify(() => options.loaded)
+        click(findChild(optionsPage, "sessionSize10"))
+        compare(options.sessionSize, 10)
+        verify(findChild(optionsPage, "sessionSize10").checked)
+        // Three cards keep the run short; the page offers 10, 20 and 30.
+        options.sessionSize = 3
+        click(findChild(optionsPage, "resetCardBoxButton"))
+        const dialog = findChild(optionsPage, "resetCardBoxDialog")
+        tryVerify(() => dialog.opened)
+        click(findChild(dialog, "confirmCardBoxReset"))
+        tryVerify(() => options.resetText !== "" && !dialog.visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+
+        click(findChild(selection, "trainingRadio"))
+        click(findChild(selection, "slipboxRadio"))
+        click(findChild(selection, "wertSwitch"))
+        click(findChild(selection, "startButton"))
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const quiz = app.stack.currentItem.quiz
+        verify(quiz.isCardBox)
+        tryVerify(() => quiz.view === TrainingUnitChoicechipScreenState.Unit, 10000)
+        compare(quiz.unitCount, 3)
+        for (let unit = 1; unit <= 3; ++unit) {
+            tryVerify(() => quiz.unitNumber === unit && quiz.view === TrainingUnitChoicechipScreenState.Unit
+                      && !quiz.awaitingUnit)
+            // A new card shows where it stands.
+            verify(quiz.progressText.startsWith("Neue Karte"))
+            const chosen = unit === 2 ? wrongTitle(quiz) : quiz.correctAnswer
+            verify(quiz.chooseAnswer(chosen))
+            // Verdicts as in the level quizzes.
+            verify(Qt.colorEqual(quiz.checkVerdict(chosen), unit === 2 ? Colors.wrong : Colors.right))
+            quiz.pressWeiter()
+        }
+        tryCompare(quiz, "view", TrainingUnitChoicechipScreenState.Result)
+        const page = app.stack.currentItem
+        tryVerify(() => findChild(page, "cardBoxResultView") !== null)
+        tryCompare(quiz, "cardsMovedUp", 2)
+        tryCompare(quiz, "cardsFellBack", 1)
+        tryVerify(() => quiz.nextDueText.startsWith("Nächste Karte fällig am "))
+        compare(quiz.movedUpText, "2 Karten eine Stufe höher")
+        compare(quiz.fellBackText, "1 Karte zurück in Fach 1")
+        click(findChild(page, "backToOverview"))
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+
+        // As after a restart: the boxes come from the file.
+        databaseHook.restartProgressStore()
+        app.routes("/lernstand")
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const progressPage = app.stack.currentItem
+        tryVerify(() => findChild(progressPage, "box2") !== null && findChild(progressPage, "box2").cards === 2)
+        compare(findChild(progressPage, "box1").cards, 1)
+        compare(findChild(progressPage, "box3").cards, 0)
+        compare(findChild(progressPage, "box2").Accessible.name, "Fach 2: 2 Karten")
+        compare(findChild(progressPage, "boxesSummary").text, "3 Karten im Zettelkasten")
+    }
+}
