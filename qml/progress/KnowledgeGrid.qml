@@ -29,7 +29,7 @@ Grid {
 
             width: kind === KnowledgeGridModel.AspectHeader ? 1.4 * grid.cellSize : grid.cellSize
             height: kind === KnowledgeGridModel.AspectHeader ? 0.8 * grid.cellSize : grid.cellSize
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: accessibleText
             Accessible.ignored: kind === KnowledgeGridModel.Corner
 

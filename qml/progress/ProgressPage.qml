@@ -72,7 +72,7 @@ Page {
                         required property knowledgeLevel modelData
 
                         spacing: 0.4 * page.fontSize
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Accessible.Paragraph
                         Accessible.name: modelData.symbol + " " + modelData.label
 
                         Rectangle {
@@ -142,7 +142,7 @@ Page {
                         objectName: "finishedQuiz" + index
                         width: column.width
                         spacing: page.fontSize
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Accessible.Paragraph
                         Accessible.name: modelData.levelLabel + ", " + modelData.title + ": " + modelData.text
                                          + (modelData.fullMarks ? ", " + modelData.markName : "")
 

@@ -37,7 +37,7 @@ Item {
     height: chip.height
     // Only a red slot has something to do: Tab stops there.
     activeFocusOnTab: wrong
-    Accessible.role: wrong ? Accessible.Button : Accessible.StaticText
+    Accessible.role: wrong ? Accessible.Button : Accessible.Paragraph
     Accessible.name: caption + " " + (value === "" ? "leer"
                                       : spokenValue + (wrong ? ", falsch" : solved ? ", richtig" : ""))
     Accessible.description: wrong ? "Entf-Taste leert das Feld" : ""

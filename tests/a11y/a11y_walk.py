@@ -7,12 +7,16 @@ bus and the program itself. Fails on a nameless control, a visible text the
 tree does not hold, a label that claims focus or a wrong enabled state.
 """
 import argparse
+import ctypes
+import ctypes.util
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 SKIP = 77
 
@@ -32,7 +36,7 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # Roles a learner operates: each needs a name.
 OPERABLE = {"push button", "link", "list item", "check box", "radio button", "toggle button", "menu item",
             "page tab", "scroll bar", "slider", "spin button", "combo box", "list", "dialog"}
-TEXT_ROLES = {"label", "static", "text"}
+TEXT_ROLES = {"label", "static", "text", "paragraph", "heading"}
 
 failures = []
 started = time.monotonic()
@@ -45,6 +49,52 @@ def log(message):
 def fail(message):
     log("FAIL: " + message)
     failures.append(message)
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+def grab_screen(display, path):
+    """The whole X screen as a PNG, through libX11 alone (no image tools needed)."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XGetImage.restype = ctypes.POINTER(XImage)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise OSError(f"cannot open display {display}")
+    try:
+        width, height = x11.XDisplayWidth(connection, 0), x11.XDisplayHeight(connection, 0)
+        image = x11.XGetImage(connection, x11.XDefaultRootWindow(connection), 0, 0, width, height, 0xFFFFFFFF, 2)
+        if not image or image.contents.bits_per_pixel != 32:
+            raise OSError("unexpected screen format")
+        info = image.contents
+        raw = ctypes.string_at(info.data, info.bytes_per_line * height)
+    finally:
+        x11.XCloseDisplay(connection)
+    rows = bytearray()
+    for y in range(height):
+        line = raw[y * info.bytes_per_line:y * info.bytes_per_line + 4 * width]
+        rgb = bytearray(3 * width)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows += b"\0" + rgb
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
 
 
 class Node:
@@ -224,9 +274,11 @@ class Walk:
         if not self.shots:
             return
         name = "".join(c if c.isalnum() else "-" for c in screen)
-        subprocess.run(["convert", "-display", self.display, "x:root",
-                        os.path.join(self.shots, f"{len(os.listdir(self.shots)):02d}-{name}.png")],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        path = os.path.join(self.shots, f"{len(os.listdir(self.shots)):02d}-{name}.png")
+        try:
+            grab_screen(self.display, path)
+        except OSError as error:
+            log(f"no screenshot of {screen}: {error}")
 
     # --- the walk -----------------------------------------------------------
     def run(self):
@@ -267,13 +319,15 @@ class Walk:
     def overview(self):
         self.tab_to(lambda n: n.role == "push button" and not n.name.startswith("Karte "), "the levels button")
         self.keys("Return")
-        nodes = self.check("overview", ["Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
-                                        "Bist Du bereit?", "Level 1"], title="Training-Level")
+        self.check("overview", ["Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
+                                "Level 1"], title="Training-Level")
+        # The links and the closing line sit below the fold of the window:
+        # Tab to a link scrolls them into view.
+        self.tab_to(lambda n: n.role == "link" and "Anleitung" in n.name, "the manual link")
+        nodes = self.check("overview link focus", ["Bist Du bereit?"], title="Training-Level")
         links = [n for n in nodes if n.role == "link"]
         if len(links) != 2:
             fail(f"overview: expected two document links, found {links}")
-        self.tab_to(lambda n: n.role == "link" and "Anleitung" in n.name, "the manual link")
-        self.shot("overview link focus")
 
     def level(self, level):
         nodes = self.nodes()
