@@ -32,6 +32,9 @@ for tool in ("Xvfb", "xdotool"):
         print(f"SKIP: {tool} is not installed (scripts/install-deps.sh installs it)")
         sys.exit(SKIP)
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+if not os.path.exists(BUS_LAUNCHER):
+    print("SKIP: at-spi2-core is not installed (scripts/install-deps.sh installs it)")
+    sys.exit(SKIP)
 
 # Roles a learner operates: each needs a name.
 OPERABLE = {"push button", "link", "list item", "check box", "radio button", "toggle button", "menu item",
@@ -521,11 +524,13 @@ def main():
         walk.start()
         walk.run()
     except NotOnBus:
-        # Seen on the build machine: the program's accessibility bridge never
-        # joins the bus while other Qt programs do. Not a verdict on the tree.
-        walk.stop()
-        print("SKIP: the program did not register on the accessibility bus within 30 s")
-        return SKIP
+        # A program a screen reader cannot find is the worst verdict of all.
+        fail("the program did not register on the accessibility bus within 30 s")
+        try:
+            with open(os.path.join(walk.tmp, "program.log"), encoding="utf-8", errors="replace") as f:
+                log("program output:\n" + f.read()[-4000:])
+        except OSError:
+            pass
     except RuntimeError as error:
         fail(str(error))
     finally:
