@@ -14,8 +14,11 @@ public:
     EnabledStateAccessible(QQuickItem *item, QAccessibleInterface *inner)
         : m_item(item)
         , m_inner(inner)
+        , m_innerId(QAccessible::uniqueId(inner))
     {
     }
+    // The cache holds Qt Quick's interface under an id of its own; it goes with this one.
+    ~EnabledStateAccessible() override { QAccessible::deleteAccessibleInterface(m_innerId); }
 
     bool isValid() const override { return m_item && m_inner->isValid(); }
     QObject *object() const override { return m_inner->object(); }
@@ -51,8 +54,8 @@ public:
 
 private:
     QPointer<QQuickItem> m_item;
-    // Owned by the accessibility cache, which deletes it with the item.
     QAccessibleInterface *m_inner;
+    QAccessible::Id m_innerId;
 };
 
 bool g_creatingInner = false;
