@@ -22,7 +22,7 @@ SKIP = 77
 
 try:
     import pyatspi
-    from gi.repository import GLib
+    from gi.repository import Gio, GLib
 except ImportError:
     print("SKIP: python3-pyatspi is not installed (scripts/install-deps.sh installs it)")
     sys.exit(SKIP)
@@ -151,7 +151,7 @@ class Walk:
         os.environ["DISPLAY"] = self.display
         self.procs.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
+        self.wait_for_registry()
         env = dict(os.environ)
         env.update({
             "QT_QPA_PLATFORM": "xcb",
@@ -186,6 +186,25 @@ class Walk:
         if self.app is None:
             raise NotOnBus()
         log(f"program on the bus, display {self.display}")
+
+    # Both this reader and the program must find the accessibility bus and
+    # its registry up: one that looks too early falls back to the session
+    # bus or misses the registry, and the two never meet.
+    def wait_for_registry(self):
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        deadline = time.monotonic() + 20
+        while True:
+            try:
+                reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                          GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
+                if reply.unpack()[0]:
+                    pyatspi.Registry.getDesktop(0).childCount
+                    return
+            except GLib.Error:
+                pass
+            if time.monotonic() > deadline:
+                raise NotOnBus()
+            time.sleep(0.1)
 
     def stop(self):
         for proc in reversed(self.procs):
