@@ -51,6 +51,7 @@ Item {
             }
 
             ChalkText {
+                Accessible.ignored: true
                 visible: day.modelData.marked
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: chart.barsHeight + 0.2 * chart.fontSize

@@ -307,6 +307,7 @@ class Walk:
         self.welcome()
         self.card()
         self.overview()
+        self.progress()
         for level in range(1, 5):
             self.level(level)
         self.quiz()
@@ -350,6 +351,16 @@ class Walk:
         links = [n for n in nodes if n.role == "link"]
         if len(links) != 2:
             fail(f"overview: expected two document links, found {links}")
+
+    def progress(self):
+        self.tab_to(lambda n: n.role == "push button" and n.name == "Lernstand", "the button 'Lernstand'")
+        self.keys("Return")
+        nodes = self.check("progress", ["Was Du schon kannst", "Aleph, Lat. Buchstabe: "], title="Lernstand")
+        names = [n.name for n in nodes]
+        if any(names.count(name) > 1 and name.strip() for name in ("✓", "·", "Aleph")):
+            fail("progress: a cell's drawing is read besides the cell's own name")
+        self.keys("Escape")
+        self.wait_for(lambda ns: self.named(ns, "Training-Level", "page tab"), "the overview after the progress page")
 
     def level(self, level):
         nodes = self.nodes()
