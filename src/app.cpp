@@ -2,6 +2,7 @@
 
 #include "blackboardimageprovider.h"
 #include "blackboardpicture.h"
+#include "enabledstate.h"
 #include "log.h"
 #include "platformservice.h"
 #include "rendererchoice.h"
@@ -101,6 +102,7 @@ void prepareApplication()
     if (PlatformService::instance().os() == PlatformService::Os::Linux)
         openOnLinux();
     prepareStyle();
+    installEnabledStateAccessibility();
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine)

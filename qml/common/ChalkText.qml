@@ -12,8 +12,10 @@ Text {
     wrapMode: Text.WordWrap
     // Much of what these show comes from the content database: never read it as markup.
     textFormat: Text.PlainText
-    // Read by screen readers as plain text; a label takes no focus.
-    Accessible.role: Accessible.StaticText
+    // Read by screen readers as plain text; a label takes no focus. Qt
+    // reports every static-text item focusable, whatever it is told, so
+    // the texts here are paragraphs.
+    Accessible.role: Accessible.Paragraph
     Accessible.name: text
     Accessible.focusable: false
 }

@@ -13,7 +13,7 @@ Text {
     // Much of what these show comes from the content database: never read it as markup.
     textFormat: Text.PlainText
     // Said by the letters' German names, not by a Hebrew voice.
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: HebrewSpeech.spoken(text)
     Accessible.focusable: false
 }

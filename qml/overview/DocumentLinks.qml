@@ -26,8 +26,10 @@ ChalkText {
     linkColor: Colors.link
     text: "Zur Unterstützung findest Du " + linkMarkup("manual", focusedLink === 0) + " eine Anleitung zu dieser Lern-App und "
           + linkMarkup("table", focusedLink === 1) + " die Gesamtübersicht der hebr. Buchstaben samt Merkmalen."
-    Accessible.name: "Zur Unterstützung findest Du hier eine Anleitung zu dieser Lern-App und "
-                     + "hier die Gesamtübersicht der hebr. Buchstaben samt Merkmalen."
+    // The drawn paragraph stays out of the tree: Qt would add a nameless
+    // "hier" link for each anchor beside the two focus stops below. The
+    // sentence is read from the plain paragraph item instead.
+    Accessible.ignored: true
     onLinkActivated: link => documentRequested(link === "manual" ? manualFileName : overviewTableFileName)
 
     HoverHandler {
@@ -37,6 +39,13 @@ ChalkText {
     FocusFrame {
         visible: links.focusedLink >= 0
         radius: 6
+    }
+
+    Item {
+        anchors.fill: parent
+        Accessible.role: Accessible.Paragraph
+        Accessible.name: "Zur Unterstützung findest Du hier eine Anleitung zu dieser Lern-App und "
+                         + "hier die Gesamtübersicht der hebr. Buchstaben samt Merkmalen."
     }
 
     Item {

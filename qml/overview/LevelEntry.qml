@@ -30,7 +30,7 @@ Column {
         text: entry.progressText
         font.pixelSize: 0.6 * entry.sizes.levelButtonFont
         opacity: 0.85
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Paragraph
         Accessible.name: entry.level.label + ": " + text
     }
 }

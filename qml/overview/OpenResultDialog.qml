@@ -11,6 +11,9 @@ Dialog {
     required property TrainingLevelsOverviewState overviewState
 
     objectName: "openResultDialog"
+    // Names the dialog for screen readers; the box draws its own heading.
+    title: "PDF Öffnen"
+    header: null
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true

@@ -37,7 +37,7 @@ Item {
             x: index * chart.slot
             width: chart.slot
             height: chart.implicitHeight
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: modelData.accessibleText
 
             Rectangle {
@@ -51,6 +51,7 @@ Item {
             }
 
             ChalkText {
+                Accessible.ignored: true
                 visible: day.modelData.marked
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: chart.barsHeight + 0.2 * chart.fontSize

@@ -29,11 +29,13 @@ Grid {
 
             width: kind === KnowledgeGridModel.AspectHeader ? 1.4 * grid.cellSize : grid.cellSize
             height: kind === KnowledgeGridModel.AspectHeader ? 0.8 * grid.cellSize : grid.cellSize
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: accessibleText
             Accessible.ignored: kind === KnowledgeGridModel.Corner
 
+            // The cell carries the name; what it draws stays out of the tree.
             ChalkText {
+                Accessible.ignored: true
                 visible: cell.kind === KnowledgeGridModel.AspectHeader
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
@@ -47,6 +49,7 @@ Grid {
             }
 
             HebrewText {
+                Accessible.ignored: true
                 visible: cell.kind === KnowledgeGridModel.LetterHeader
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
@@ -67,6 +70,7 @@ Grid {
                 opacity: 0.9
 
                 ChalkText {
+                    Accessible.ignored: true
                     anchors.centerIn: parent
                     wrapMode: Text.NoWrap
                     text: cell.symbol

@@ -15,6 +15,7 @@ Page {
     readonly property real cellSize: Math.min(2.6 * fontSize, columnWidth / (grid.columns + 3))
 
     objectName: "progressPage"
+    title: "Lernstand"
     background: BlackboardBackground {}
 
     ProgressPageState {
@@ -31,7 +32,9 @@ Page {
         contentWidth: width
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: "Lernstand blättern"
+        }
 
         Column {
             id: column
@@ -72,7 +75,7 @@ Page {
                         required property knowledgeLevel modelData
 
                         spacing: 0.4 * page.fontSize
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Accessible.Paragraph
                         Accessible.name: modelData.symbol + " " + modelData.label
 
                         Rectangle {
@@ -84,6 +87,7 @@ Page {
                             border.width: 1
 
                             ChalkText {
+                                Accessible.ignored: true
                                 anchors.centerIn: parent
                                 wrapMode: Text.NoWrap
                                 text: legendEntry.modelData.symbol
@@ -93,6 +97,7 @@ Page {
                         }
 
                         ChalkText {
+                            Accessible.ignored: true
                             anchors.verticalCenter: parent.verticalCenter
                             wrapMode: Text.NoWrap
                             text: legendEntry.modelData.label
@@ -142,17 +147,19 @@ Page {
                         objectName: "finishedQuiz" + index
                         width: column.width
                         spacing: page.fontSize
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Accessible.Paragraph
                         Accessible.name: modelData.levelLabel + ", " + modelData.title + ": " + modelData.text
                                          + (modelData.fullMarks ? ", " + modelData.markName : "")
 
                         ChalkText {
+                            Accessible.ignored: true
                             width: 0.62 * quizRow.width
                             text: quizRow.modelData.levelLabel + " · " + quizRow.modelData.title
                             font.pixelSize: page.fontSize
                         }
 
                         ChalkText {
+                            Accessible.ignored: true
                             width: 0.38 * quizRow.width - quizRow.spacing
                             text: quizRow.modelData.text + (quizRow.modelData.fullMarks ? "  ✓" : "")
                             font.pixelSize: page.fontSize
@@ -232,6 +239,9 @@ Page {
         id: resetDialog
 
         objectName: "resetDialog"
+        // Names the dialog for screen readers; its heading is drawn below.
+        title: "Fortschritt zurücksetzen?"
+        header: null
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(page.width - 32, 30 * page.fontSize)

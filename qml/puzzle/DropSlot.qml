@@ -5,7 +5,9 @@ import Kavrelin
 // One slot of the target field: an empty outline, the right value, or a
 // wrong value in red with a cross that can be dragged onto the trash can or
 // emptied by Delete (or a screen reader's activation) while focused.
-Item {
+// The slot reads as text; a red one holds a button of its own, so neither
+// item ever changes its role or focusability under a screen reader.
+FocusScope {
     id: slot
 
     // One row of the slots' model.
@@ -35,21 +37,10 @@ Item {
     visible: shown
     width: chip.width
     height: chip.height
-    // Only a red slot has something to do: Tab stops there.
-    activeFocusOnTab: wrong
-    Accessible.role: wrong ? Accessible.Button : Accessible.StaticText
-    Accessible.name: caption + " " + (value === "" ? "leer"
-                                      : spokenValue + (wrong ? ", falsch" : solved ? ", richtig" : ""))
-    Accessible.description: wrong ? "Entf-Taste leert das Feld" : ""
-    Accessible.focusable: wrong
-    Accessible.onPressAction: empty()
-    Keys.onDeletePressed: empty()
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Backspace) {
-            slot.empty()
-            event.accepted = true
-        }
-    }
+    Accessible.role: Accessible.Paragraph
+    Accessible.name: value === "" ? caption + " leer"
+                                  : wrong ? caption : caption + " " + spokenValue + (solved ? ", richtig" : "")
+    Accessible.focusable: false
 
     PuzzleChip {
         id: chip
@@ -60,7 +51,28 @@ Item {
         fill: slot.wrong && !slot.dragging ? Colors.wrongSlot : Colors.transparent
 
         FocusFrame {
-            visible: slot.activeFocus
+            visible: wrongStop.activeFocus
+        }
+    }
+
+    // Only a red slot has something to do: Tab stops there.
+    Item {
+        id: wrongStop
+
+        anchors.fill: chip
+        visible: slot.wrong
+        focus: true
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: slot.caption + " " + slot.spokenValue + ", falsch"
+        Accessible.description: "Entf-Taste leert das Feld"
+        Accessible.onPressAction: slot.empty()
+        Keys.onDeletePressed: slot.empty()
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Backspace) {
+                slot.empty()
+                event.accepted = true
+            }
         }
     }
 

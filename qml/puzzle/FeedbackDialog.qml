@@ -11,6 +11,9 @@ Dialog {
     required property puzzleDialogSizes sizes
 
     objectName: "feedbackDialog"
+    // Names the dialog for screen readers; the panel draws its own heading.
+    title: "Bravo"
+    header: null
     modal: true
     // Takes the keys while open: Escape closes, Enter presses "Schließen".
     focus: true

@@ -21,8 +21,8 @@ Flickable {
 
     implicitHeight: panel.height
     clip: true
-    Accessible.role: Accessible.Dialog
-    Accessible.name: "Bravo"
+    // The dialog around it carries the name "Bravo".
+    Accessible.role: Accessible.Pane
     contentWidth: width
     contentHeight: panel.height
     boundsBehavior: Flickable.StopAtBounds

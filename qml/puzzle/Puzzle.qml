@@ -10,9 +10,6 @@ Page {
 
     required property string letter
 
-    Accessible.role: Accessible.Pane
-    Accessible.name: "Puzzle-Spiel"
-
     readonly property real h: height
     readonly property puzzleSizes sizes: PuzzleLayout.sizes(h, Window.height > 0 ? Window.height : height, width)
     // Mobile landscape: strip on the left half, field on the right half.

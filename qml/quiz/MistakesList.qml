@@ -64,7 +64,7 @@ Column {
 
             objectName: "mistake" + index
             spacing: list.spacing
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: "Frage " + question + ", deine Antwort " + chosen + ", richtig " + correct
 
             MistakeCell {

@@ -46,7 +46,7 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 text: "Training"
                 font.pixelSize: page.sizes.headingFont
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: text
             }
 
@@ -60,7 +60,7 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 text: page.levelTitle
                 font.pixelSize: page.sizes.headingFont
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: text
             }
 
@@ -105,7 +105,7 @@ Page {
                         textFormat: Text.PlainText
                         text: row.best.text
                         font.pixelSize: page.sizes.bestFont
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Accessible.Paragraph
                         Accessible.name: text
                     }
                 }

@@ -132,7 +132,7 @@ FocusScope {
         wrapMode: Text.NoWrap
         text: quiz.progressText
         font.pixelSize: page.sizes.progressFont
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Paragraph
         Accessible.name: text.split("\n").join(", ")
     }
 

@@ -33,7 +33,7 @@ Flickable {
             horizontalAlignment: Text.AlignHCenter
             text: view.title
             font.pixelSize: view.sizes.titleFont
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: text
         }
 
@@ -57,7 +57,7 @@ Flickable {
             font.hintingPreference: Font.PreferNoHinting
             font.pixelSize: view.quiz.taskIsHebrew ? view.sizes.taskHebrewFont : view.sizes.taskFont
             font.bold: true
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: "Aufgabe: " + view.quiz.taskSpokenName
         }
 
@@ -70,7 +70,7 @@ Flickable {
             maximumLineCount: 3
             elide: Text.ElideRight
             font.pixelSize: view.sizes.additionalFont
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: text
         }
 

@@ -47,23 +47,30 @@ Page {
     Keys.onEnterPressed: Navigator.pop()
     Keys.onSpacePressed: Navigator.pop()
 
-    Image {
-        id: picture
-
-        objectName: page.tag
+    // The card as a screen reader meets it: named at once, even while the
+    // picture itself is still on its flight and drawn elsewhere.
+    Item {
         anchors.centerIn: parent
         width: page.pictureSize.width
         height: page.pictureSize.height
-        source: WelcomeScreenModel.pictureUrl(page.cardImage)
-        fillMode: Image.Stretch
-        opacity: page.cardFlight && page.cardFlight.running && page.cardFlight.tag === page.tag ? 0 : 1
         Accessible.role: Accessible.Graphic
         Accessible.name: page.title
         Accessible.description: "Eingabetaste oder Tippen schließt die Karte"
 
-        MissingPicture {
-            picture: picture
-            caption: WelcomeScreenModel.cardCaption(page.cardImage)
+        Image {
+            id: picture
+
+            objectName: page.tag
+            anchors.fill: parent
+            source: WelcomeScreenModel.pictureUrl(page.cardImage)
+            fillMode: Image.Stretch
+            opacity: page.cardFlight && page.cardFlight.running && page.cardFlight.tag === page.tag ? 0 : 1
+            Accessible.ignored: true
+
+            MissingPicture {
+                picture: picture
+                caption: WelcomeScreenModel.cardCaption(page.cardImage)
+            }
         }
     }
 

@@ -7,18 +7,22 @@ bus and the program itself. Fails on a nameless control, a visible text the
 tree does not hold, a label that claims focus or a wrong enabled state.
 """
 import argparse
+import ctypes
+import ctypes.util
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 SKIP = 77
 
 try:
     import pyatspi
-    from gi.repository import GLib
+    from gi.repository import Gio, GLib
 except ImportError:
     print("SKIP: python3-pyatspi is not installed (scripts/install-deps.sh installs it)")
     sys.exit(SKIP)
@@ -28,11 +32,14 @@ for tool in ("Xvfb", "xdotool"):
         print(f"SKIP: {tool} is not installed (scripts/install-deps.sh installs it)")
         sys.exit(SKIP)
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+if not os.path.exists(BUS_LAUNCHER):
+    print("SKIP: at-spi2-core is not installed (scripts/install-deps.sh installs it)")
+    sys.exit(SKIP)
 
 # Roles a learner operates: each needs a name.
 OPERABLE = {"push button", "link", "list item", "check box", "radio button", "toggle button", "menu item",
             "page tab", "scroll bar", "slider", "spin button", "combo box", "list", "dialog"}
-TEXT_ROLES = {"label", "static", "text"}
+TEXT_ROLES = {"label", "static", "text", "paragraph", "heading"}
 
 failures = []
 started = time.monotonic()
@@ -45,6 +52,52 @@ def log(message):
 def fail(message):
     log("FAIL: " + message)
     failures.append(message)
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+def grab_screen(display, path):
+    """The whole X screen as a PNG, through libX11 alone (no image tools needed)."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XGetImage.restype = ctypes.POINTER(XImage)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise OSError(f"cannot open display {display}")
+    try:
+        width, height = x11.XDisplayWidth(connection, 0), x11.XDisplayHeight(connection, 0)
+        image = x11.XGetImage(connection, x11.XDefaultRootWindow(connection), 0, 0, width, height, 0xFFFFFFFF, 2)
+        if not image or image.contents.bits_per_pixel != 32:
+            raise OSError("unexpected screen format")
+        info = image.contents
+        raw = ctypes.string_at(info.data, info.bytes_per_line * height)
+    finally:
+        x11.XCloseDisplay(connection)
+    rows = bytearray()
+    for y in range(height):
+        line = raw[y * info.bytes_per_line:y * info.bytes_per_line + 4 * width]
+        rgb = bytearray(3 * width)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows += b"\0" + rgb
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
 
 
 class Node:
@@ -98,7 +151,7 @@ class Walk:
         os.environ["DISPLAY"] = self.display
         self.procs.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
+        self.wait_for_registry()
         env = dict(os.environ)
         env.update({
             "QT_QPA_PLATFORM": "xcb",
@@ -133,6 +186,25 @@ class Walk:
         if self.app is None:
             raise NotOnBus()
         log(f"program on the bus, display {self.display}")
+
+    # Both this reader and the program must find the accessibility bus and
+    # its registry up: one that looks too early falls back to the session
+    # bus or misses the registry, and the two never meet.
+    def wait_for_registry(self):
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        deadline = time.monotonic() + 20
+        while True:
+            try:
+                reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                          GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
+                if reply.unpack()[0]:
+                    pyatspi.Registry.getDesktop(0).childCount
+                    return
+            except GLib.Error:
+                pass
+            if time.monotonic() > deadline:
+                raise NotOnBus()
+            time.sleep(0.1)
 
     def stop(self):
         for proc in reversed(self.procs):
@@ -224,15 +296,18 @@ class Walk:
         if not self.shots:
             return
         name = "".join(c if c.isalnum() else "-" for c in screen)
-        subprocess.run(["convert", "-display", self.display, "x:root",
-                        os.path.join(self.shots, f"{len(os.listdir(self.shots)):02d}-{name}.png")],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        path = os.path.join(self.shots, f"{len(os.listdir(self.shots)):02d}-{name}.png")
+        try:
+            grab_screen(self.display, path)
+        except OSError as error:
+            log(f"no screenshot of {screen}: {error}")
 
     # --- the walk -----------------------------------------------------------
     def run(self):
         self.welcome()
         self.card()
         self.overview()
+        self.progress()
         for level in range(1, 5):
             self.level(level)
         self.quiz()
@@ -267,13 +342,25 @@ class Walk:
     def overview(self):
         self.tab_to(lambda n: n.role == "push button" and not n.name.startswith("Karte "), "the levels button")
         self.keys("Return")
-        nodes = self.check("overview", ["Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
-                                        "Bist Du bereit?", "Level 1"], title="Training-Level")
+        self.check("overview", ["Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
+                                "Level 1"], title="Training-Level")
+        # The links and the closing line sit below the fold of the window:
+        # Tab to a link scrolls them into view.
+        self.tab_to(lambda n: n.role == "link" and "Anleitung" in n.name, "the manual link")
+        nodes = self.check("overview link focus", ["Bist Du bereit?"], title="Training-Level")
         links = [n for n in nodes if n.role == "link"]
         if len(links) != 2:
             fail(f"overview: expected two document links, found {links}")
-        self.tab_to(lambda n: n.role == "link" and "Anleitung" in n.name, "the manual link")
-        self.shot("overview link focus")
+
+    def progress(self):
+        self.tab_to(lambda n: n.role == "push button" and n.name == "Lernstand", "the button 'Lernstand'")
+        self.keys("Return")
+        nodes = self.check("progress", ["Was Du schon kannst", "Aleph, Lat. Buchstabe: "], title="Lernstand")
+        names = [n.name for n in nodes]
+        if any(names.count(name) > 1 and name.strip() for name in ("✓", "·", "Aleph")):
+            fail("progress: a cell's drawing is read besides the cell's own name")
+        self.keys("Escape")
+        self.wait_for(lambda ns: self.named(ns, "Training-Level", "page tab"), "the overview after the progress page")
 
     def level(self, level):
         nodes = self.nodes()
@@ -467,11 +554,13 @@ def main():
         walk.start()
         walk.run()
     except NotOnBus:
-        # Seen on the build machine: the program's accessibility bridge never
-        # joins the bus while other Qt programs do. Not a verdict on the tree.
-        walk.stop()
-        print("SKIP: the program did not register on the accessibility bus within 30 s")
-        return SKIP
+        # A program a screen reader cannot find is the worst verdict of all.
+        fail("the program did not register on the accessibility bus within 30 s")
+        try:
+            with open(os.path.join(walk.tmp, "program.log"), encoding="utf-8", errors="replace") as f:
+                log("program output:\n" + f.read()[-4000:])
+        except OSError:
+            pass
     except RuntimeError as error:
         fail(str(error))
     finally:
