@@ -125,7 +125,7 @@ Page {
                 wrapMode: Text.WordWrap
                 text: options.resetText
                 font.pixelSize: 16
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: text
             }
 
@@ -146,7 +146,7 @@ Page {
                 objectName: "aboutName"
                 text: options.appName + " · " + options.versionText
                 font.pixelSize: 16
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: text
             }
 
@@ -156,7 +156,7 @@ Page {
                 textFormat: Text.PlainText
                 text: options.contentText
                 font.pixelSize: 14
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: text
             }
 
@@ -177,7 +177,7 @@ Page {
                     textFormat: Text.PlainText
                     text: modelData
                     font.pixelSize: 14
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Accessible.Paragraph
                     Accessible.name: text
                 }
             }

@@ -38,7 +38,7 @@ Item {
             x: index * chart.slot
             width: chart.slot
             height: chart.implicitHeight
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: modelData.accessibleText
 
             readonly property int cards: modelData.cards

@@ -24,7 +24,7 @@ Item {
             text: "Heute ist keine Karte fällig."
             font.pixelSize: 0.7 * view.sizes.textFont
             font.bold: true
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: text
         }
 
@@ -34,7 +34,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: view.quiz.nextDueText
             font.pixelSize: 0.6 * view.sizes.textFont
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: text
         }
 

@@ -30,7 +30,7 @@ Flickable {
             text: view.quiz.resultText
             font.pixelSize: view.sizes.textFont
             font.bold: true
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: text.replace("\n", " ")
         }
 
@@ -40,7 +40,7 @@ Flickable {
             horizontalAlignment: Text.AlignHCenter
             text: "↑ " + view.quiz.movedUpText
             font.pixelSize: 0.6 * view.sizes.textFont
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: view.quiz.movedUpText
         }
 
@@ -50,7 +50,7 @@ Flickable {
             horizontalAlignment: Text.AlignHCenter
             text: "↓ " + view.quiz.fellBackText
             font.pixelSize: 0.6 * view.sizes.textFont
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: view.quiz.fellBackText
         }
 
@@ -60,7 +60,7 @@ Flickable {
             horizontalAlignment: Text.AlignHCenter
             text: view.quiz.nextDueText
             font.pixelSize: 0.6 * view.sizes.textFont
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: text
         }
 

@@ -30,7 +30,7 @@ Flickable {
             text: view.quiz.resultText
             font.pixelSize: view.sizes.textFont
             font.bold: true
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: text.replace("\n", " ")
         }
 
