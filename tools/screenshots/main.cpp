@@ -10,6 +10,7 @@
 #include "platformservice.h"
 #include "rendererchoice.h"
 #include "scenario.h"
+#include "trainingunitchoicechipscreenstate.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -154,6 +155,29 @@ QObject *currentPage(QObject *app)
 {
     auto *stack = app->property("stack").value<QObject *>();
     return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+}
+
+TrainingUnitChoicechipScreenState *quizOf(QObject *app)
+{
+    QObject *page = currentPage(app);
+    return page ? page->property("quiz").value<TrainingUnitChoicechipScreenState *>() : nullptr;
+}
+
+bool unitShown(QObject *app)
+{
+    using State = TrainingUnitChoicechipScreenState;
+    return waitFor([&] {
+        State *quiz = quizOf(app);
+        return quiz && quiz->view() == State::View::Unit && !quiz->awaitingUnit();
+    });
+}
+
+QString wrongAnswer(const TrainingUnitChoicechipScreenState &quiz)
+{
+    for (const QString &title : quiz.choiceTitles())
+        if (title != quiz.correctAnswer())
+            return title;
+    return {};
 }
 
 } // namespace ScreenshotSteps

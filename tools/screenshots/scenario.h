@@ -7,6 +7,7 @@
 
 class QObject;
 class QQuickWindow;
+class TrainingUnitChoicechipScreenState;
 
 // One picture worth taking: a route, and what to do on it before the shot.
 struct Scenario
@@ -34,4 +35,10 @@ QObject *find(QObject *root, const QString &objectName);
 bool click(QQuickWindow *window, QObject *item);
 // The page on top of the App's stack.
 QObject *currentPage(QObject *app);
+// The quiz state of the page on top, if it is a quiz page.
+TrainingUnitChoicechipScreenState *quizOf(QObject *app);
+// Waits until the quiz on top shows a unit with its chips.
+bool unitShown(QObject *app);
+// A chip's title that is not the right answer.
+QString wrongAnswer(const TrainingUnitChoicechipScreenState &quiz);
 } // namespace ScreenshotSteps

@@ -22,28 +22,6 @@ Selection *selectionOf(QObject *app)
     return page ? qobject_cast<Selection *>(find(page, QStringLiteral("selectionState"))) : nullptr;
 }
 
-State *quizOf(QObject *app)
-{
-    QObject *page = currentPage(app);
-    return page ? page->property("quiz").value<State *>() : nullptr;
-}
-
-bool unitShown(QObject *app)
-{
-    return waitFor([&] {
-        State *quiz = quizOf(app);
-        return quiz && quiz->view() == State::View::Unit && !quiz->awaitingUnit();
-    });
-}
-
-QString wrongAnswer(const State &quiz)
-{
-    for (const QString &title : quiz.choiceTitles())
-        if (title != quiz.correctAnswer())
-            return title;
-    return {};
-}
-
 // Chooses on the selection page and presses "Start".
 std::function<bool(QQuickWindow *, QObject *)> started(bool exam, bool answer, int wrongToEnd)
 {

@@ -10,28 +10,6 @@ namespace {
 using State = TrainingUnitChoicechipScreenState;
 using namespace ScreenshotSteps;
 
-State *quizOf(QObject *app)
-{
-    QObject *page = currentPage(app);
-    return page ? page->property("quiz").value<State *>() : nullptr;
-}
-
-bool unitShown(QObject *app)
-{
-    return waitFor([&] {
-        State *quiz = quizOf(app);
-        return quiz && quiz->view() == State::View::Unit && !quiz->awaitingUnit();
-    });
-}
-
-QString wrongAnswer(const State &quiz)
-{
-    for (const QString &title : quiz.choiceTitles())
-        if (title != quiz.correctAnswer())
-            return title;
-    return {};
-}
-
 // Answers through the state, so every size gets the same verdicts.
 bool answered(QObject *app, bool right)
 {
