@@ -42,26 +42,11 @@ Flickable {
             font.pixelSize: 0.6 * view.sizes.textFont
         }
 
-        ChalkText {
-            objectName: "examMistakesHeading"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: view.quiz.examMistakeLines.length === 0 ? "Keine Fehler!" : "Fehler:"
-            font.pixelSize: 0.6 * view.sizes.textFont
-        }
-
-        Repeater {
-            model: view.quiz.examMistakeLines
-
-            ChalkText {
-                required property string modelData
-
-                objectName: "examMistake"
-                width: column.width
-                horizontalAlignment: Text.AlignHCenter
-                text: modelData
-                font.pixelSize: 0.45 * view.sizes.textFont
-            }
+        MistakesList {
+            x: view.sizes.gap
+            width: parent.width - 2 * view.sizes.gap
+            mistakes: view.quiz.mistakes
+            fontSize: view.sizes.mistakesFont
         }
 
         OutlineButton {

@@ -560,8 +560,6 @@ void TrainingUnitChoicechipScreenState::noteAnswer(bool right)
         return;
     const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
     m_examMistakes << ExamMistake{info.letter, info.askedAspect, info.answerAspect, m_selectedAnswer, correctAnswer()};
-    // The left-to-right mark keeps a Hebrew task before its colon.
-    m_examMistakeLines << QStringLiteral("%1\u200E: %2 – richtig: %3").arg(task(), m_selectedAnswer, correctAnswer());
 }
 
 void TrainingUnitChoicechipScreenState::finishExam()
@@ -586,9 +584,4 @@ QString TrainingUnitChoicechipScreenState::examTimeText() const
 {
     return isExam() && m_quizFinished ? QStringLiteral("Zeit: ") + durationText(m_examDurationMs) + QStringLiteral(" min")
                                       : QString();
-}
-
-QStringList TrainingUnitChoicechipScreenState::examMistakeLines() const
-{
-    return m_quizFinished ? m_examMistakeLines : QStringList();
 }

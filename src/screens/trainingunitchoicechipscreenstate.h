@@ -75,9 +75,8 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(MistakesModel *mistakes READ mistakes CONSTANT)
     // The name the answers are recorded under; the quiz's route by default.
     Q_PROPERTY(QString route READ route WRITE setRoute NOTIFY routeChanged)
-    // The exam's end: its time and one line per mistake.
+    // The exam's end: its time (the mistakes are in `mistakes`, as for every quiz).
     Q_PROPERTY(QString examTimeText READ examTimeText NOTIFY viewChanged)
-    Q_PROPERTY(QStringList examMistakeLines READ examMistakeLines NOTIFY viewChanged)
     // The card box: when the next card is due (nothing due now, or the
     // session's end) and how the session's cards moved.
     Q_PROPERTY(QString nextDueText READ nextDueText NOTIFY cardBoxChanged)
@@ -157,7 +156,6 @@ public:
     QString resultText() const;
     QUrl feedbackPicture() const;
     QString examTimeText() const;
-    QStringList examMistakeLines() const;
     const QList<ExamMistake> &examMistakes() const { return m_examMistakes; }
     static QString durationText(qint64 ms);
     QString nextDueText() const { return m_nextDueText; }
@@ -228,7 +226,6 @@ private:
     QElapsedTimer m_examClock;
     qint64 m_examDurationMs = 0;
     QList<ExamMistake> m_examMistakes;
-    QStringList m_examMistakeLines;
     const bool m_isDesktop;
     bool m_started = false;
     ExamUnitBloc &m_bloc;
