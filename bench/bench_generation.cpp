@@ -1,13 +1,18 @@
-// How long the longest quiz and the puzzles take to build, next to the
-// floor: the same SQL statements run directly through SQLiteCpp on the same
-// file. Reports both and their ratio; never fails on a time.
+// How long the longest quiz, the puzzles, the exam and a card-box session
+// take to build, next to the floor: the same SQL statements run directly
+// through SQLiteCpp on the same files. Reports both and their ratio; never
+// fails on a time.
+#include "coursecatalogue.h"
+#include "fakeplatform.h"
 #include "game.h"
+#include "progressservice.h"
 #include "puzzlemaster.h"
 #include "report.h"
 #include "routetable.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <SQLiteCpp/Database.h>
@@ -29,11 +34,14 @@ struct Trace
 {
     QStringList templates;
     int executed = 0;
+    bool enabled = true;
 };
 
 int traceStatement(unsigned, void *context, void *statement, void *)
 {
     auto *trace = static_cast<Trace *>(context);
+    if (!trace->enabled)
+        return 0;
     const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
     if (!trace->templates.contains(sql))
         trace->templates << sql;
@@ -54,21 +62,75 @@ QStringList texts(SQLite::Statement &statement)
 // The app's diagnostic lines would flood the report.
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
 
-// One puzzle's statements as the builder runs them: the letter's row, every
-// value as text, then each distinct column. Returns how many were executed.
+// Every value of every row as text.
+QStringList allTexts(SQLite::Statement &statement)
+{
+    QStringList values;
+    while (statement.executeStep())
+        for (int i = 0; i < statement.getColumnCount(); ++i)
+            values << QString::fromUtf8(statement.getColumn(i).getText());
+    statement.reset();
+    statement.clearBindings();
+    return values;
+}
+
+// A letter's row, every value as text.
+QStringList rowTexts(SQLite::Statement &row, const QString &letter)
+{
+    row.bind(1, letter.toStdString());
+    return allTexts(row);
+}
+
+// One puzzle's statements as the builder runs them: the letter's row, then
+// each distinct column. Returns how many were executed.
 int directPuzzle(const QList<std::shared_ptr<SQLite::Statement>> &statements, const QString &letter)
 {
-    SQLite::Statement &row = *statements[0];
-    row.bind(1, letter.toStdString());
-    QStringList values;
-    while (row.executeStep())
-        for (int i = 0; i < row.getColumnCount(); ++i)
-            values << QString::fromUtf8(row.getColumn(i).getText());
-    row.reset();
-    row.clearBindings();
+    rowTexts(*statements[0], letter);
     for (qsizetype i = 1; i < statements.size(); ++i)
         texts(*statements[i]);
     return int(statements.size());
+}
+
+// The course's rows as the exam and the card box read them: the letters of
+// each octave, then every letter's row. Returns how many were executed.
+int directCourseRows(SQLite::Statement &octave, SQLite::Statement &row)
+{
+    for (int number = 1; number <= CourseCatalogue::octaveCount; ++number) {
+        octave.bind(1, number);
+        texts(octave);
+    }
+    for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters())
+        rowTexts(row, QString(letter.hebrew));
+    return CourseCatalogue::octaveCount + int(CourseCatalogue::letters().size());
+}
+
+// The store's connection is its own; every connection opened to the
+// progress file gets the tracer when it opens.
+Trace *storeTrace = nullptr;
+
+int traceProgressFile(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    const char *file = sqlite3_db_filename(db, "main");
+    if (storeTrace && file && QString::fromUtf8(file).endsWith(ProgressStore::kFileName))
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, traceStatement, storeTrace);
+    return SQLITE_OK;
+}
+
+// The two content statements of the course's rows, prepared once.
+struct CourseStatements
+{
+    std::unique_ptr<SQLite::Statement> octave;
+    std::unique_ptr<SQLite::Statement> row;
+};
+
+CourseStatements prepareCourseRows(SQLite::Database &db, const QStringList &templates)
+{
+    CourseStatements statements;
+    for (const QString &sql : templates) {
+        auto &slot = sql.startsWith(QLatin1String("SELECT * FROM alephbet WHERE")) ? statements.row : statements.octave;
+        slot = std::make_unique<SQLite::Statement>(db, sql.toStdString());
+    }
+    return statements;
 }
 
 QStringList puzzleLetters()
@@ -216,6 +278,142 @@ private slots:
                                 .arg(trace.executed)
                                 .arg(kRuns),
                             median(allMs), median(directAllMs), "ms", 2, 3);
+    }
+
+    void examAgainstDirectSql()
+    {
+        useBuiltDatabase();
+        const QuizPlan plan(QuizPlan::Kind::Exam, ModeUnits::quizDirections());
+        const GameModel model = plan.directions().first();
+        const QtMessageHandler previous = qInstallMessageHandler(quiet);
+
+        SQLite::Database *appDb = await(gDB().connection().run<SQLite::Database *>(
+            [](SqliteSession &session) { return &session.database(); }));
+        Trace trace;
+        sqlite3_trace_v2(appDb->getHandle(), SQLITE_TRACE_STMT, traceStatement, &trace);
+        const int units = int(await(Game::create(model, plan))->examList().size());
+        sqlite3_trace_v2(appDb->getHandle(), 0, nullptr, nullptr);
+
+        QList<double> gameMs;
+        QElapsedTimer timer;
+        for (int run = 0; run < kRuns; ++run) {
+            timer.start();
+            const auto game = await(Game::create(model, plan));
+            gameMs << timer.nsecsElapsed() / 1e6;
+        }
+        qInstallMessageHandler(previous);
+
+        // The floor: the letters of each octave, then every letter's row; the
+        // units themselves are built in memory.
+        QCOMPARE(trace.templates.size(), 2);
+        SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
+        const CourseStatements statements = prepareCourseRows(db, trace.templates);
+        QVERIFY(statements.octave && statements.row);
+        int executed = 0;
+        QList<double> directMs;
+        for (int run = 0; run < kRuns; ++run) {
+            timer.start();
+            executed = directCourseRows(*statements.octave, *statements.row);
+            directMs << timer.nsecsElapsed() / 1e6;
+        }
+        QCOMPARE(executed, trace.executed);
+
+        BenchReport::figure(QStringLiteral("Exam, Game::create with the exam plan (%1 units, %2 statements, median of %3)")
+                                .arg(units)
+                                .arg(trace.executed)
+                                .arg(kRuns),
+                            median(gameMs), median(directMs), "ms", 2, 3);
+    }
+
+    void cardSessionAgainstDirectSql()
+    {
+        useBuiltDatabase();
+        const QuizPlan plan(QuizPlan::Kind::Slipbox,
+                            ModeUnits::bothDirections({QStringLiteral("bedeutung"), QStringLiteral("zahl")}));
+        const GameModel model = plan.directions().first();
+        const QtMessageHandler previous = qInstallMessageHandler(quiet);
+
+        // A box answered a month ago: every other card moved up and is due
+        // by now, the rest are new.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ProgressService &service = ProgressService::instance();
+        service.shutdown();
+        fakePlatform().setProgressDir(dir.path());
+        const QDateTime monthAgo = QDateTime::currentDateTime().addDays(-30);
+        service.setClockForTesting([monthAgo] { return monthAgo; });
+        const QList<CardKey> deck = await(Game::createCardSession(model, plan, false))->cardDeck();
+        QFuture<void> written = service.write([deck](ProgressStore &store) {
+            for (qsizetype i = 0; i < deck.size(); i += 2)
+                store.recordCard(deck.at(i), true);
+        });
+        written.waitForFinished();
+        service.shutdown();
+        service.setClockForTesting({});
+
+        // The store's connection opens with the first session, the second
+        // records the statements on both connections.
+        Trace store;
+        store.enabled = false;
+        storeTrace = &store;
+        const auto tracer = reinterpret_cast<void (*)()>(traceProgressFile);
+        sqlite3_auto_extension(tracer);
+        await(Game::createCardSession(model, plan, false));
+        SQLite::Database *appDb = await(gDB().connection().run<SQLite::Database *>(
+            [](SqliteSession &session) { return &session.database(); }));
+        Trace content;
+        sqlite3_trace_v2(appDb->getHandle(), SQLITE_TRACE_STMT, traceStatement, &content);
+        store.enabled = true;
+        const int units = int(await(Game::createCardSession(model, plan, false))->examList().size());
+        store.enabled = false;
+        sqlite3_trace_v2(appDb->getHandle(), 0, nullptr, nullptr);
+        sqlite3_cancel_auto_extension(tracer);
+
+        QList<double> gameMs;
+        QElapsedTimer timer;
+        for (int run = 0; run < kRuns; ++run) {
+            timer.start();
+            const auto game = await(Game::createCardSession(model, plan, false));
+            gameMs << timer.nsecsElapsed() / 1e6;
+        }
+        // Closes the store's connection before its tracer goes.
+        service.shutdown();
+        storeTrace = nullptr;
+        qInstallMessageHandler(previous);
+
+        // The floor: the course's rows from the content, then the session
+        // size and the stored cards from the progress file.
+        QCOMPARE(content.templates.size(), 2);
+        QCOMPARE(store.templates.size(), 2);
+        QVERIFY2(store.templates.first().startsWith(QLatin1String("SELECT value FROM options")),
+                 qPrintable(store.templates.first()));
+        SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
+        const CourseStatements statements = prepareCourseRows(db, content.templates);
+        QVERIFY(statements.octave && statements.row);
+        SQLite::Database progress(dir.filePath(ProgressStore::kFileName).toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement option(progress, store.templates.at(0).toStdString());
+        SQLite::Statement cards(progress, store.templates.at(1).toStdString());
+        int executed = 0;
+        QList<double> directMs;
+        for (int run = 0; run < kRuns; ++run) {
+            timer.start();
+            executed = directCourseRows(*statements.octave, *statements.row);
+            option.bind(1, ProgressStore::kCardSessionSizeOption.toStdString());
+            allTexts(option);
+            allTexts(cards);
+            directMs << timer.nsecsElapsed() / 1e6;
+        }
+        QCOMPARE(executed, content.executed);
+        QCOMPARE(store.executed, 2);
+
+        BenchReport::figure(QStringLiteral("Card-box session, Game::createCardSession (%1 of %2 cards, %3 content + %4 "
+                                           "store statements, both connections traced, median of %5)")
+                                .arg(units)
+                                .arg(deck.size())
+                                .arg(content.executed)
+                                .arg(store.executed)
+                                .arg(kRuns),
+                            median(gameMs), median(directMs), "ms", 2, 3);
         std::printf("\n");
         std::fflush(stdout);
     }
