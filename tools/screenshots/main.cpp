@@ -61,6 +61,9 @@ const char *const kGallery[] = {
     "welcome-phone-portrait",
     "level02_03-wrong-phone-portrait",
     "level04-grid-phone-portrait",
+    "lernstand-boxes-desktop",
+    "exam-result-desktop",
+    "level01_02-result46-phone-portrait",
 };
 
 // Enough to compare the renderers: Material controls, chalk text, pictures,
