@@ -211,6 +211,41 @@ Page {
                 fontSize: page.fontSize
             }
 
+            ChalkText {
+                width: parent.width
+                text: "Prüfungen"
+                font.pixelSize: 1.3 * page.fontSize
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ChalkText {
+                objectName: "examsSummary"
+                visible: progress.exams.length === 0
+                width: parent.width
+                text: "Noch keine Prüfung abgelegt."
+                font.pixelSize: page.fontSize
+                Accessible.role: Accessible.Paragraph
+                Accessible.name: text
+            }
+
+            Repeater {
+                model: progress.exams
+
+                ChalkText {
+                    required property string modelData
+                    required property int index
+
+                    objectName: "exam" + index
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    text: modelData
+                    font.pixelSize: page.fontSize
+                    Accessible.role: Accessible.Paragraph
+                    Accessible.name: text
+                }
+            }
+
             OutlineButton {
                 objectName: "resetButton"
                 anchors.horizontalCenter: parent.horizontalCenter

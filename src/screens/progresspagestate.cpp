@@ -1,5 +1,7 @@
 #include "progresspagestate.h"
 
+#include "trainingunitchoicechipscreenstate.h"
+
 #include "log.h"
 #include "progressservice.h"
 #include "progresssummary.h"
@@ -14,6 +16,7 @@ struct ProgressPageState::Snapshot
     QList<BestScore> scores;
     QList<DayCount> days;
     std::array<int, 5> boxes{};
+    QList<ExamRecord> exams;
 };
 
 ProgressPageState::ProgressPageState(QObject *parent)
@@ -87,6 +90,15 @@ QString ProgressPageState::boxesSummary(int cards)
         + QStringLiteral(" im Zettelkasten");
 }
 
+QString ProgressPageState::examLine(const ExamRecord &exam)
+{
+    return QStringLiteral("%1: %2 von %3 in %4 min")
+        .arg(exam.at.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy")))
+        .arg(exam.score)
+        .arg(exam.count)
+        .arg(TrainingUnitChoicechipScreenState::durationText(exam.durationMs));
+}
+
 void ProgressPageState::reset()
 {
     logLine(lcProgress(), QStringLiteral("The learner resets the progress."));
@@ -97,9 +109,10 @@ QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
 {
     Snapshot snapshot;
     try {
-        // One job, so the three parts come from the same state of the file.
+        // One job, so all parts come from the same state of the file.
         snapshot = co_await ProgressService::instance().read<Snapshot>([](ProgressStore &store) {
-            return Snapshot{store.knowledge(), store.bestScores(), store.answersPerDay(chartDays), store.boxCounts()};
+            return Snapshot{store.knowledge(), store.bestScores(), store.answersPerDay(chartDays), store.boxCounts(),
+                store.examHistory()};
         });
     } catch (const std::exception &e) {
         logLine(lcProgress(), QStringLiteral("The progress page could not read: %1").arg(QString::fromUtf8(e.what())));
@@ -135,6 +148,9 @@ void ProgressPageState::show(const Snapshot &snapshot)
         cards += bar.cards;
     }
     m_boxesSummary = boxesSummary(cards);
+    m_exams.clear();
+    for (const ExamRecord &exam : snapshot.exams)
+        m_exams << examLine(exam);
     m_loaded = true;
     emit changed();
 }

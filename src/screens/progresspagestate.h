@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVariantList>
 
 #include <array>
@@ -13,6 +14,7 @@
 struct AspectKnowledge;
 struct BestScore;
 struct DayCount;
+struct ExamRecord;
 
 // One day of the answers chart.
 class DayBar
@@ -70,6 +72,8 @@ class ProgressPageState : public QObject
     // boxBar values of boxes 1 to 5.
     Q_PROPERTY(QVariantList boxes READ boxes NOTIFY changed)
     Q_PROPERTY(QString boxesSummary READ boxesSummary NOTIFY changed)
+    // The exams taken, newest first: "16.12.2026: 23 von 27 in 2:05 min".
+    Q_PROPERTY(QStringList exams READ exams NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
 
 public:
@@ -86,6 +90,8 @@ public:
     QString boxesSummary() const { return m_boxesSummary; }
     static QList<BoxBar> boxBars(const std::array<int, 5> &counts);
     static QString boxesSummary(int cards);
+    QStringList exams() const { return m_exams; }
+    static QString examLine(const ExamRecord &exam);
     bool loaded() const { return m_loaded; }
 
     static QList<DayBar> dayBars(const QList<DayCount> &days);
@@ -108,5 +114,6 @@ private:
     QString m_daysSummary;
     QVariantList m_boxes;
     QString m_boxesSummary;
+    QStringList m_exams;
     bool m_loaded = false;
 };

@@ -138,6 +138,21 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !summary.bestScores().value(QStringLiteral("/level01_03")).value<QuizBest>().finished; }));
     }
 
+    // The page lists the exams taken, newest first, with their time.
+    void examsShowNewestFirst()
+    {
+        ProgressService::instance().resetProgress();
+        ProgressService::instance().write([](ProgressStore &store) {
+            store.recordExam({20, 27, 65'000, {}, {}});
+            store.recordExam({25, 27, 125'400, {}, {}});
+        });
+        ProgressPageState page;
+        QVERIFY(QTest::qWaitFor([&] { return page.loaded(); }));
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        QCOMPARE(page.exams(), QStringList({today + QStringLiteral(": 25 von 27 in 2:05 min"),
+                                   today + QStringLiteral(": 20 von 27 in 1:05 min")}));
+    }
+
     void answersCountForTheirLetter_data()
     {
         QTest::addColumn<QString>("route");
