@@ -221,4 +221,9 @@ const Quiz *quiz(const QString &route)
     return nullptr;
 }
 
+bool isHebrew(const QString &text)
+{
+    return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
+}
+
 } // namespace CourseCatalogue

@@ -72,6 +72,9 @@ QString alphabet();
 QString finalForms();
 // Null for a character that is not one of the 27.
 const Letter *letter(QChar hebrew);
+// Text that starts with a Hebrew letter (from U+05D0 on): set in Ezra, read
+// right to left. The quiz and the mistakes list decide by it alike.
+bool isHebrew(const QString &text);
 
 // --- levels and quizzes ---------------------------------------------------
 struct Quiz

@@ -1,5 +1,7 @@
 #include "mistakesmodel.h"
 
+#include "coursecatalogue.h"
+
 MistakesModel::MistakesModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -19,15 +21,15 @@ QVariant MistakesModel::data(const QModelIndex &index, int role) const
     case QuestionRole:
         return mistake.question;
     case QuestionIsHebrewRole:
-        return isHebrew(mistake.question);
+        return CourseCatalogue::isHebrew(mistake.question);
     case ChosenRole:
         return mistake.chosen;
     case ChosenIsHebrewRole:
-        return isHebrew(mistake.chosen);
+        return CourseCatalogue::isHebrew(mistake.chosen);
     case CorrectRole:
         return mistake.correct;
     case CorrectIsHebrewRole:
-        return isHebrew(mistake.correct);
+        return CourseCatalogue::isHebrew(mistake.correct);
     default:
         return {};
     }
@@ -64,8 +66,3 @@ void MistakesModel::setMistakes(const QList<Mistake> &mistakes)
     emit countChanged();
 }
 
-bool MistakesModel::isHebrew(const QString &text)
-{
-    // Hebrew block, letters and points alike, at the start of the text.
-    return !text.isEmpty() && text.at(0).unicode() >= 0x0590 && text.at(0).unicode() <= 0x05FF;
-}

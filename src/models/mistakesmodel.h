@@ -47,8 +47,6 @@ public:
     void setMistakes(const QList<Mistake> &mistakes);
     void clear() { setMistakes({}); }
 
-    static bool isHebrew(const QString &text);
-
 signals:
     void countChanged();
 

@@ -523,7 +523,7 @@ void TrainingUnitChoicechipScreenState::startPulse()
 
 bool TrainingUnitChoicechipScreenState::isHebrew(const QString &text)
 {
-    return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
+    return CourseCatalogue::isHebrew(text);
 }
 
 QString TrainingUnitChoicechipScreenState::getTaskLeft(const QString &text)
