@@ -3,7 +3,8 @@ import QtQuick
 import Kavrelin
 
 // One value of a mistake: Hebrew in Ezra, anything else in chalk. Values
-// come from the content and are shown as they are.
+// come from the content and are shown as they are. The row names the whole
+// mistake for screen readers, so the cell is not read again.
 Item {
     id: cell
 
@@ -27,6 +28,7 @@ Item {
         color: cell.color
         font.pixelSize: 1.4 * cell.fontSize
         font.strikeout: cell.struckOut
+        Accessible.ignored: true
     }
 
     ChalkText {
@@ -40,5 +42,6 @@ Item {
         color: cell.color
         font.pixelSize: cell.fontSize
         font.strikeout: cell.struckOut
+        Accessible.ignored: true
     }
 }

@@ -65,7 +65,9 @@ Column {
             objectName: "mistake" + index
             spacing: list.spacing
             Accessible.role: Accessible.Paragraph
-            Accessible.name: "Frage " + question + ", deine Antwort " + chosen + ", richtig " + correct
+            // The row speaks for its cells, Hebrew by its letters' names.
+            Accessible.name: "Frage " + HebrewSpeech.spoken(question) + ", deine Antwort "
+                             + HebrewSpeech.spoken(chosen) + ", richtig " + HebrewSpeech.spoken(correct)
 
             MistakeCell {
                 width: list.cellWidth

@@ -140,19 +140,3 @@ void KnowledgeGridModel::setKnowledge(const QList<AspectKnowledge> &knowledge)
         emit dataChanged(changed, changed);
     }
 }
-
-KnowledgeLevel::Level KnowledgeGridModel::levelOf(const QString &letter, const QString &aspectKey) const
-{
-    const int letterRow = [&] {
-        const QString alphabet = CourseCatalogue::alphabet();
-        return letter.size() == 1 ? int(alphabet.indexOf(letter.at(0))) : -1;
-    }();
-    int aspectColumn = -1;
-    const auto &aspects = CourseCatalogue::aspects();
-    for (qsizetype i = 0; i < aspects.size(); ++i)
-        if (aspects.at(i).key == aspectKey)
-            aspectColumn = int(i);
-    if (letterRow < 0 || aspectColumn < 0)
-        return KnowledgeLevel::Unseen;
-    return m_entries.at((letterRow + 1) * columns() + aspectColumn + 1).level;
-}

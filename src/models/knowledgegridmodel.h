@@ -69,8 +69,6 @@ public:
     static QString shortCaption(const QString &aspectKey);
 
     void setKnowledge(const QList<AspectKnowledge> &knowledge);
-    // The level of a letter in an aspect; Unseen for anything not asked yet.
-    KnowledgeLevel::Level levelOf(const QString &letter, const QString &aspectKey) const;
 
 private:
     struct Entry
