@@ -99,13 +99,28 @@ QCoro::Task<> Game::init(GameModel gameModel)
     logLine(lcGame(), QStringLiteral("Game Ready!"));
 }
 
+namespace {
+std::function<QList<ExamUnitPtr>(ContentQueries &)> examListJob(const GameModel &gameModel)
+{
+    return [gameModel](ContentQueries &db) { return Game::generateOctaveExamList(db, gameModel); };
+}
+} // namespace
+
 QCoro::Task<> Game::generateOctaveExamList()
 {
-    const QStringList questionColumns = m_gameModel.questionColumns();
-    for (const QString &answerColumn : m_gameModel.answerColumns()) {
+    // One round trip for the whole list: one per statement cost ten times
+    // what the statements themselves do.
+    QCoro::Task<QList<ExamUnitPtr>> generated = gDB().runQueries<QList<ExamUnitPtr>>(examListJob(m_gameModel));
+    m_examList = co_await std::move(generated);
+}
+
+QList<ExamUnitPtr> Game::generateOctaveExamList(ContentQueries &db, const GameModel &gameModel)
+{
+    QList<ExamUnitPtr> examList;
+    const QStringList questionColumns = gameModel.questionColumns();
+    for (const QString &answerColumn : gameModel.answerColumns()) {
         for (int octave = 1; octave <= octaveCount; ++octave) {
-            QStringList questions
-                = co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(questionColumns.value(0)), octave);
+            QStringList questions = db.fetchOctaveFromAlephbet(getAlephbetDBColObj(questionColumns.value(0)), octave);
             logLine(lcGame(), QStringLiteral("A1"));
             // An empty or missing octave would leave the quiz without units
             // or its counter jumping; one letter alone is no choice.
@@ -114,7 +129,7 @@ QCoro::Task<> Game::generateOctaveExamList()
                                         .arg(octave)
                                         .arg(questions.size())
                                         .arg(questionColumns.value(0)));
-            QStringList answers = co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(answerColumn), octave);
+            QStringList answers = db.fetchOctaveFromAlephbet(getAlephbetDBColObj(answerColumn), octave);
             logLine(lcGame(), QStringLiteral("A2"));
             // Shuffled once per octave, so both passes show the same order.
             if (!keepsAnswerOrder(answerColumn))
@@ -124,19 +139,20 @@ QCoro::Task<> Game::generateOctaveExamList()
                 shuffled(questions);
                 const QString passProgress = QStringLiteral("D: %1 / %2").arg(pass).arg(passCount);
                 for (const QString &question : std::as_const(questions))
-                    co_await addNewExam(
-                        question, answers, questionColumns, answerColumn, octave, octaveProgress, passProgress);
+                    addNewExam(db, examList, question, answers, questionColumns, answerColumn, octave, octaveProgress,
+                        passProgress);
             }
         }
     }
+    return examList;
 }
 
-QCoro::Task<> Game::addNewExam(QString task, QStringList answers, QStringList questionColumns, QString answerColumn,
-    int octave, QString octaveProgress, QString passProgress)
+void Game::addNewExam(ContentQueries &db, QList<ExamUnitPtr> &examList, const QString &task, const QStringList &answers,
+    const QStringList &questionColumns, const QString &answerColumn, int octave, const QString &octaveProgress,
+    const QString &passProgress)
 {
     const ColumnDescriptor questionColumn = getAlephbetDBColObj(questionColumns.value(0));
-    const QStringList correct
-        = co_await gDB().fetchCorrectAnswer(task, questionColumn, getAlephbetDBColObj(answerColumn), octave);
+    const QStringList correct = db.fetchCorrectAnswer(task, questionColumn, getAlephbetDBColObj(answerColumn), octave);
     logLine(lcGame(), QStringLiteral("A3"));
     // The chips offer the octave's answers; a unit whose right answer is not
     // among them could only be answered wrong.
@@ -148,20 +164,19 @@ QCoro::Task<> Game::addNewExam(QString task, QStringList answers, QStringList qu
     QList<AnswerModel> pAs = ExamUnitModel::answersFrom(answers);
 
     if (questionColumns.size() < 2) {
-        m_examList << std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(
-            std::move(task), std::move(pAs), std::move(cAs), std::move(octaveProgress), std::move(passProgress)));
-        co_return;
+        examList << std::make_shared<ExamUnitModel>(
+            ExamUnitModel::octaves(task, std::move(pAs), std::move(cAs), octaveProgress, passProgress));
+        return;
     }
 
     QStringList tasks;
     for (qsizetype i = 1; i < questionColumns.size(); ++i) {
-        const QString value
-            = co_await gDB().fetchAdditionalTask(task, questionColumn, getAlephbetDBColObj(questionColumns.at(i)));
+        const QString value = db.fetchAdditionalTask(task, questionColumn, getAlephbetDBColObj(questionColumns.at(i)));
         logLine(lcGame(), QStringLiteral("A4"));
         tasks << (value.isNull() ? missingTaskText() : value);
     }
-    m_examList << std::make_shared<ExamUnitModel>(std::move(task), TaskModel(std::move(tasks)), std::move(pAs),
-        std::move(cAs), std::move(octaveProgress), std::move(passProgress));
+    examList << std::make_shared<ExamUnitModel>(
+        task, TaskModel(std::move(tasks)), std::move(pAs), std::move(cAs), octaveProgress, passProgress);
 }
 
 bool Game::checkExam(const ExamUnitModel &unit)

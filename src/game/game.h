@@ -4,6 +4,7 @@
 #include "coursecatalogue.h"
 #include "examunitmodel.h"
 #include "gamemodel.h"
+#include "kavrelindb.h"
 #include "modeunits.h"
 #include "quizplan.h"
 
@@ -35,9 +36,13 @@ public:
     static std::unique_ptr<Game> fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units);
 
     QCoro::Task<> init(GameModel gameModel);
+    // The whole list is built by one job on the database thread.
     QCoro::Task<> generateOctaveExamList();
-    QCoro::Task<> addNewExam(QString task, QStringList answers, QStringList questionColumns, QString answerColumn,
-        int octave, QString octaveProgress, QString passProgress);
+    // The list's steps, run inside that job.
+    static QList<ExamUnitPtr> generateOctaveExamList(ContentQueries &db, const GameModel &gameModel);
+    static void addNewExam(ContentQueries &db, QList<ExamUnitPtr> &examList, const QString &task,
+        const QStringList &answers, const QStringList &questionColumns, const QString &answerColumn, int octave,
+        const QString &octaveProgress, const QString &passProgress);
 
     // Whether exactly one answer is selected and it is the first correct one;
     // counts the unit when it is.

@@ -43,30 +43,47 @@ QCoro::Task<std::unique_ptr<PuzzleMaster>> PuzzleMaster::create(QString letter)
     co_return master;
 }
 
+std::function<PuzzleMaster::Built(ContentQueries &)> PuzzleMaster::buildJob(const QStringList &columnKeys,
+    const QString &letter)
+{
+    return [columnKeys, letter](ContentQueries &db) { return build(db, columnKeys, letter); };
+}
+
 QCoro::Task<> PuzzleMaster::init(QString letter)
 {
-    m_puzzleCard = co_await buildPuzzleCard(letter);
-    co_await buildPuzzleChoiceLists(letter);
+    // One round trip for the card and all lists.
+    QCoro::Task<Built> reading = gDB().runQueries<Built>(buildJob(m_columnKeys, letter));
+    Built built = co_await std::move(reading);
+    m_puzzleCard = std::move(built.card);
+    m_choiceLists = std::move(built.choiceLists);
     logLine(lcPuzzle(), QStringLiteral("PuzzleChoiceLists ready!"));
 }
 
-QCoro::Task<PuzzleCardModel> PuzzleMaster::buildPuzzleCard(QString letter)
+PuzzleMaster::Built PuzzleMaster::build(ContentQueries &db, const QStringList &columnKeys, const QString &letter)
 {
-    const AlephbetCol row = co_await gDB().fetchAlephbetRowAll(letter);
-    co_return PuzzleCardModel(required(row.latbuchstabe, "latbuchstabe", letter),
+    PuzzleCardModel card = buildPuzzleCard(db, letter);
+    return {std::move(card), buildPuzzleChoiceLists(db, columnKeys, letter)};
+}
+
+PuzzleCardModel PuzzleMaster::buildPuzzleCard(ContentQueries &db, const QString &letter)
+{
+    const AlephbetCol row = db.fetchAlephbetRowAll(letter);
+    return PuzzleCardModel(required(row.latbuchstabe, "latbuchstabe", letter),
         required(row.schreibweise, "schreibweise", letter), required(row.zahl, "zahl", letter),
         required(row.name, "name", letter), required(row.bedeutung, "bedeutung", letter),
         required(row.symbolikrot, "symbolikrot", letter), required(row.symbolikblau, "symbolikblau", letter));
 }
 
-QCoro::Task<bool> PuzzleMaster::buildPuzzleChoiceLists(QString letter)
+QList<PuzzleChoicelistModel> PuzzleMaster::buildPuzzleChoiceLists(ContentQueries &db, const QStringList &columnKeys,
+    const QString &letter)
 {
+    QList<PuzzleChoicelistModel> choiceLists;
     // Read one column after the other, so the lists come out in key order;
     // the first failing read fails the whole build.
-    for (const QString &key : m_columnKeys) {
+    for (const QString &key : columnKeys) {
         if (key == CourseCatalogue::letterKey)
             continue;
-        QStringList values = co_await gDB().fetchDbColumn(&gDB().alephbet(), getAlephbetDBColObj(key));
+        QStringList values = db.fetchDbColumn(ContentQueries::alephbet().sqlName(), getAlephbetDBColObj(key));
         const std::optional<PuzzleAspects> aspect = CourseCatalogue::aspectOfKey(key);
         if (!aspect)
             throw DatabaseError(QStringLiteral("buildPuzzleChoiceLists: unbekannter Schlüssel »%1«").arg(key));
@@ -82,12 +99,12 @@ QCoro::Task<bool> PuzzleMaster::buildPuzzleChoiceLists(QString letter)
         draggables.reserve(values.size());
         for (const QString &value : std::as_const(values))
             draggables.append(PuzzleDraggableModel(value, *aspect));
-        m_choiceLists.append(PuzzleChoicelistModel(*aspect, std::move(draggables)));
+        choiceLists.append(PuzzleChoicelistModel(*aspect, std::move(draggables)));
     }
     // The numbers keep the column's order; everything else is mixed anew
     // on every build.
-    for (PuzzleChoicelistModel &list : m_choiceLists)
+    for (PuzzleChoicelistModel &list : choiceLists)
         if (list.aspect() != PuzzleAspects::zahl)
             std::shuffle(list.draggables().begin(), list.draggables().end(), *QRandomGenerator::global());
-    co_return true;
+    return choiceLists;
 }

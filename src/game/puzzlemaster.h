@@ -3,10 +3,13 @@
 #include "puzzlecardmodel.h"
 #include "puzzlechoicelistmodel.h"
 
+#include "kavrelindb.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,9 +33,19 @@ public:
 private:
     PuzzleMaster();
 
+    // Card and lists are read by one job on the database thread.
     QCoro::Task<> init(QString letter);
-    QCoro::Task<PuzzleCardModel> buildPuzzleCard(QString letter);
-    QCoro::Task<bool> buildPuzzleChoiceLists(QString letter);
+    struct Built
+    {
+        PuzzleCardModel card;
+        QList<PuzzleChoicelistModel> choiceLists;
+    };
+    // Not built inside init(): g++ 12 mishandles a lambda's captures in a coroutine.
+    static std::function<Built(ContentQueries &)> buildJob(const QStringList &columnKeys, const QString &letter);
+    static Built build(ContentQueries &db, const QStringList &columnKeys, const QString &letter);
+    static PuzzleCardModel buildPuzzleCard(ContentQueries &db, const QString &letter);
+    static QList<PuzzleChoicelistModel> buildPuzzleChoiceLists(ContentQueries &db, const QStringList &columnKeys,
+        const QString &letter);
 
     const QStringList m_columnKeys;
     std::optional<PuzzleCardModel> m_puzzleCard;

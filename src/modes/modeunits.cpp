@@ -8,7 +8,6 @@
 #include "gdb.h"
 
 #include <QRandomGenerator>
-#include <QSet>
 
 #include <algorithm>
 
@@ -21,33 +20,87 @@ const QString &letterKey()
     return CourseCatalogue::letterKey;
 }
 
-// The marker the meaning and name columns hold for a final form.
-bool marksFinalForm(const LetterRow &row, const QString &key)
+// The column keys, in the order of LetterRow::values.
+const QStringList &valueKeys()
 {
-    if (key == letterKey() || !row.finalForm)
-        return false;
-    const auto aspect = CourseCatalogue::aspectOfKey(key);
-    return !aspect || !CourseCatalogue::aspect(*aspect).askedForFinalForms;
+    static const QStringList keys = CourseCatalogue::columnKeys();
+    return keys;
 }
 
-QString valueOf(const LetterRow &row, const QString &key)
+// Where a column's value sits in a row; -1 for a key no row holds.
+qsizetype slotOf(const QString &key)
 {
-    return row.values.value(key);
+    return valueKeys().indexOf(key);
 }
 
-QHash<QString, QString> valuesOf(const AlephbetCol &col)
+const QString &valueAt(const LetterRow &row, qsizetype slot)
 {
-    const auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
-    return {
-        {QStringLiteral("hebr_buchstabe"), text(col.hebrbuchstabe)},
-        {QStringLiteral("lat_buchstabe"), text(col.latbuchstabe)},
-        {QStringLiteral("zahl"), text(col.zahl)},
-        {QStringLiteral("schreibweise"), text(col.schreibweise)},
-        {QStringLiteral("bedeutung"), text(col.bedeutung)},
-        {QStringLiteral("name"), text(col.name)},
-        {QStringLiteral("symbolik_rot"), text(col.symbolikrot)},
-        {QStringLiteral("symbolik_blau"), text(col.symbolikblau)},
-    };
+    static const QString none;
+    return slot < 0 ? none : row.values.at(slot);
+}
+
+const std::optional<QString> &fieldOf(const AlephbetCol &col, const QString &column)
+{
+    static const std::optional<QString> none;
+    const std::pair<const char *, const std::optional<QString> *> fields[] = {{"hebrbuchstabe", &col.hebrbuchstabe},
+        {"zahl", &col.zahl}, {"schreibweise", &col.schreibweise}, {"bedeutung", &col.bedeutung},
+        {"latbuchstabe", &col.latbuchstabe}, {"name", &col.name}, {"symbolikrot", &col.symbolikrot},
+        {"symbolikblau", &col.symbolikblau}};
+    for (const auto &[name, field] : fields)
+        if (column == QLatin1String(name))
+            return *field;
+    return none;
+}
+
+QStringList valuesOf(const AlephbetCol &col)
+{
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const QString &key : valueKeys())
+            names << CourseCatalogue::columnOfKey(key);
+        return names;
+    }();
+    QStringList values;
+    values.reserve(columns.size());
+    for (const QString &column : columns)
+        values << fieldOf(col, column).value_or(QString());
+    return values;
+}
+
+// The rows a letter's choices come from, looked up once: the exam asks
+// every letter in every direction.
+QList<qsizetype> candidateRows(const CourseRows &rows, const LetterRow &letter)
+{
+    QList<qsizetype> candidates;
+    if (letter.finalForm) {
+        for (qsizetype i = 0; i < rows.letters.size(); ++i) {
+            const LetterRow &row = rows.letters.at(i);
+            if (!row.finalForm)
+                continue;
+            candidates << i;
+            if (const auto *entry = CourseCatalogue::letter(row.letter.at(0)))
+                if (const auto base = rows.rowIndex.constFind(QString(entry->base)); base != rows.rowIndex.cend())
+                    candidates << *base;
+        }
+        return candidates;
+    }
+    for (const QStringList &octave : rows.octaves) {
+        if (!octave.contains(letter.letter))
+            continue;
+        for (const QString &member : octave)
+            if (const auto row = rows.rowIndex.constFind(member); row != rows.rowIndex.cend())
+                candidates << *row;
+        break;
+    }
+    return candidates;
+}
+
+void index(CourseRows &rows)
+{
+    for (qsizetype i = 0; i < rows.letters.size(); ++i)
+        rows.rowIndex.insert(rows.letters.at(i).letter, i);
+    for (LetterRow &row : rows.letters)
+        row.candidates = candidateRows(rows, row);
 }
 
 QString askedKey(const GameModel &direction)
@@ -60,18 +113,113 @@ QString answerKey(const GameModel &direction)
     return direction.answerColumns().value(0);
 }
 
+// Whether a final form's value in this column is only the marker the
+// meaning and name columns hold for it.
+bool marksFinalForms(const QString &key)
+{
+    if (key == letterKey())
+        return false;
+    const auto aspect = CourseCatalogue::aspectOfKey(key);
+    return !aspect || !CourseCatalogue::aspect(*aspect).askedForFinalForms;
+}
+
+// A direction with what every letter's check needs, looked up once: the
+// exam checks all 27 letters in all 14 directions.
+struct Direction
+{
+    QString asked;
+    QString answer;
+    qsizetype askedSlot = -1;
+    qsizetype answerSlot = -1;
+    bool askedMarks = false;
+    bool answerMarks = false;
+};
+
+Direction directionOf(const GameModel &model)
+{
+    Direction direction{askedKey(model), answerKey(model)};
+    direction.askedSlot = slotOf(direction.asked);
+    direction.answerSlot = slotOf(direction.answer);
+    direction.askedMarks = marksFinalForms(direction.asked);
+    direction.answerMarks = marksFinalForms(direction.answer);
+    return direction;
+}
+
+QList<Direction> directionsOf(const QList<GameModel> &models)
+{
+    QList<Direction> directions;
+    for (const GameModel &model : models)
+        directions << directionOf(model);
+    return directions;
+}
+
+bool askableIn(const CourseRows &rows, const LetterRow &letter, const Direction &direction)
+{
+    if (letter.finalForm && (direction.askedMarks || direction.answerMarks))
+        return false;
+    const QString &question = valueAt(letter, direction.askedSlot);
+    const QString &right = valueAt(letter, direction.answerSlot);
+    // A letter outside every octave has no choices (its own row is always
+    // among them otherwise).
+    if (question.isEmpty() || right.isEmpty() || letter.candidates.isEmpty())
+        return false;
+    // Every letter the question fits must give the same answer.
+    for (const qsizetype i : letter.candidates) {
+        const LetterRow &candidate = rows.letters.at(i);
+        if (valueAt(candidate, direction.askedSlot) == question && valueAt(candidate, direction.answerSlot) != right)
+            return false;
+    }
+    return true;
+}
+
+// The unit of a letter known to be askable this way.
+PlannedUnit unitIn(const CourseRows &rows, const LetterRow &letter, const Direction &direction,
+    const QString &octaveProgress, const QString &passProgress, const Shuffle &shuffle)
+{
+    QStringList choices;
+    for (const qsizetype i : letter.candidates) {
+        const LetterRow &candidate = rows.letters.at(i);
+        const QString &value = valueAt(candidate, direction.answerSlot);
+        // Base letters never offer the final forms' marker either.
+        if (!value.isEmpty() && !(candidate.finalForm && direction.answerMarks) && !choices.contains(value))
+            choices << value;
+    }
+    if (!Game::keepsAnswerOrder(direction.answer))
+        shuffle(choices);
+    auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(valueAt(letter, direction.askedSlot),
+        ExamUnitModel::answersFrom(choices), ExamUnitModel::answersFrom({valueAt(letter, direction.answerSlot)}),
+        octaveProgress, passProgress));
+    return {unit, {letter.letter, direction.asked, direction.answer}};
+}
+
+PlannedUnit checkedUnit(const CourseRows &rows, const LetterRow &letter, const Direction &direction,
+    const QString &octaveProgress, const QString &passProgress, const Shuffle &shuffle)
+{
+    if (!askableIn(rows, letter, direction))
+        throw DatabaseError(QStringLiteral("»%1« lässt sich nicht als %2 → %3 fragen")
+                                .arg(letter.letter, direction.asked, direction.answer));
+    return unitIn(rows, letter, direction, octaveProgress, passProgress, shuffle);
+}
+
 } // namespace
 
-QCoro::Task<CourseRows> loadCourseRows()
+CourseRows loadCourseRows(ContentQueries &db)
 {
     CourseRows rows;
     for (int octave = 1; octave <= CourseCatalogue::octaveCount; ++octave)
-        rows.octaves << co_await gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(letterKey()), octave);
+        rows.octaves << db.fetchOctaveFromAlephbet(getAlephbetDBColObj(letterKey()), octave);
     for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters()) {
-        const AlephbetCol col = co_await gDB().fetchAlephbetRowAll(QString(letter.hebrew));
-        rows.letters << LetterRow{QString(letter.hebrew), valuesOf(col), letter.isFinalForm()};
+        const AlephbetCol col = db.fetchAlephbetRowAll(QString(letter.hebrew));
+        rows.letters << LetterRow{QString(letter.hebrew), valuesOf(col), letter.isFinalForm(), {}};
     }
-    co_return rows;
+    index(rows);
+    return rows;
+}
+
+QCoro::Task<CourseRows> loadCourseRows()
+{
+    // One job for all 30 reads: a round trip each cost more than the reads.
+    return gDB().runQueries<CourseRows>([](ContentQueries &db) { return loadCourseRows(db); });
 }
 
 QList<GameModel> bothDirections(const QStringList &aspectKeys)
@@ -93,83 +241,39 @@ QList<GameModel> quizDirections()
     return directions;
 }
 
+QString valueOf(const LetterRow &row, const QString &key)
+{
+    return valueAt(row, slotOf(key));
+}
+
 const LetterRow *rowOf(const CourseRows &rows, const QString &letter)
 {
-    for (const LetterRow &row : rows.letters)
-        if (row.letter == letter)
-            return &row;
-    return nullptr;
+    const auto found = rows.rowIndex.constFind(letter);
+    return found == rows.rowIndex.cend() ? nullptr : &rows.letters.at(*found);
 }
 
 QList<const LetterRow *> candidatesOf(const CourseRows &rows, const LetterRow &letter)
 {
     QList<const LetterRow *> candidates;
-    if (letter.finalForm) {
-        for (const LetterRow &row : rows.letters) {
-            if (row.finalForm) {
-                candidates << &row;
-                if (const auto *entry = CourseCatalogue::letter(row.letter.at(0)))
-                    if (const LetterRow *base = rowOf(rows, QString(entry->base)))
-                        candidates << base;
-            }
-        }
-        return candidates;
-    }
-    for (const QStringList &octave : rows.octaves) {
-        if (!octave.contains(letter.letter))
-            continue;
-        for (const QString &member : octave)
-            if (const LetterRow *row = rowOf(rows, member))
-                candidates << row;
-        break;
-    }
+    for (const qsizetype i : letter.candidates)
+        candidates << &rows.letters.at(i);
     return candidates;
 }
 
 bool askable(const CourseRows &rows, const LetterRow &letter, const GameModel &direction)
 {
-    const QString asked = askedKey(direction);
-    const QString answer = answerKey(direction);
-    if (marksFinalForm(letter, asked) || marksFinalForm(letter, answer))
-        return false;
-    const QString question = valueOf(letter, asked);
-    if (question.isEmpty() || valueOf(letter, answer).isEmpty())
-        return false;
-    const QList<const LetterRow *> candidates = candidatesOf(rows, letter);
-    if (!candidates.contains(&letter))
-        return false;
-    // Every letter the question fits must give the same answer.
-    QSet<QString> right;
-    for (const LetterRow *candidate : candidates)
-        if (valueOf(*candidate, asked) == question)
-            right.insert(valueOf(*candidate, answer));
-    return right.size() == 1;
+    return askableIn(rows, letter, directionOf(direction));
 }
 
 PlannedUnit unitFor(const CourseRows &rows, const LetterRow &letter, const GameModel &direction,
     const QString &octaveProgress, const QString &passProgress, const Shuffle &shuffle)
 {
-    const QString asked = askedKey(direction);
-    const QString answer = answerKey(direction);
-    if (!askable(rows, letter, direction))
-        throw DatabaseError(QStringLiteral("»%1« lässt sich nicht als %2 → %3 fragen").arg(letter.letter, asked, answer));
-    QStringList choices;
-    for (const LetterRow *candidate : candidatesOf(rows, letter)) {
-        const QString value = valueOf(*candidate, answer);
-        // Base letters never offer the final forms' marker either.
-        if (!value.isEmpty() && !marksFinalForm(*candidate, answer) && !choices.contains(value))
-            choices << value;
-    }
-    if (!Game::keepsAnswerOrder(answer))
-        shuffle(choices);
-    auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(valueOf(letter, asked),
-        ExamUnitModel::answersFrom(choices), ExamUnitModel::answersFrom({valueOf(letter, answer)}), octaveProgress,
-        passProgress));
-    return {unit, {letter.letter, asked, answer}};
+    return checkedUnit(rows, letter, directionOf(direction), octaveProgress, passProgress, shuffle);
 }
 
-QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel> &directions, const Shuffle &shuffle)
+QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel> &models, const Shuffle &shuffle)
 {
+    const QList<Direction> directions = directionsOf(models);
     QList<PlannedUnit> units;
     const int octaves = int(rows.octaves.size());
     for (int octave = 1; octave <= octaves; ++octave) {
@@ -192,7 +296,7 @@ QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel>
                 const LetterRow *row = rowOf(rows, letter);
                 if (!row)
                     throw DatabaseError(QStringLiteral("Oktave %1 nennt »%2«, das kein Buchstabe ist").arg(octave).arg(letter));
-                units << unitFor(rows, *row, directions.at(slot.section(QLatin1Char(':'), 1, 1).toInt()),
+                units << checkedUnit(rows, *row, directions.at(slot.section(QLatin1Char(':'), 1, 1).toInt()),
                     octaveProgress, passProgress, shuffle);
             }
         }
@@ -200,9 +304,10 @@ QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel>
     return units;
 }
 
-QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &directions, const Shuffle &shuffle,
+QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &models, const Shuffle &shuffle,
     const std::function<int(int)> &pick)
 {
+    const QList<Direction> directions = directionsOf(models);
     QStringList order;
     for (const LetterRow &row : rows.letters)
         order << row.letter;
@@ -210,25 +315,26 @@ QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &directio
     QList<PlannedUnit> units;
     for (const QString &letter : std::as_const(order)) {
         const LetterRow *row = rowOf(rows, letter);
-        QList<GameModel> possible;
-        for (const GameModel &direction : directions)
-            if (askable(rows, *row, direction))
-                possible << direction;
+        QList<const Direction *> possible;
+        for (const Direction &direction : directions)
+            if (askableIn(rows, *row, direction))
+                possible << &direction;
         if (possible.isEmpty())
             throw DatabaseError(QStringLiteral("»%1« lässt sich in keiner Richtung fragen").arg(letter));
-        units << unitFor(rows, *row, possible.at(pick(int(possible.size()))), QStringLiteral("Prüfung"), QString(),
+        units << unitIn(rows, *row, *possible.at(pick(int(possible.size()))), QStringLiteral("Prüfung"), QString(),
             shuffle);
     }
     return units;
 }
 
-QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &directions)
+QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &models)
 {
+    const QList<Direction> directions = directionsOf(models);
     QList<UnitInfo> cards;
     for (const LetterRow &row : rows.letters)
-        for (const GameModel &direction : directions)
-            if (askable(rows, row, direction))
-                cards << UnitInfo{row.letter, askedKey(direction), answerKey(direction)};
+        for (const Direction &direction : directions)
+            if (askableIn(rows, row, direction))
+                cards << UnitInfo{row.letter, direction.asked, direction.answer};
     return cards;
 }
 

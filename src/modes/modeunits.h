@@ -2,6 +2,7 @@
 
 #include "examunitmodel.h"
 #include "gamemodel.h"
+#include "kavrelindb.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -20,14 +21,16 @@ namespace ModeUnits {
 struct LetterRow
 {
     QString letter;
-    QHash<QString, QString> values; // column key → text; the letter under its own key
+    QStringList values; // one text per column, the letter's own included
     bool finalForm = false;
+    QList<qsizetype> candidates; // the rows its choices come from
 };
 
 struct CourseRows
 {
     QList<LetterRow> letters;  // the 27 in course order
     QList<QStringList> octaves; // the letters of octaves 1 to 3
+    QHash<QString, qsizetype> rowIndex; // letter → its row in `letters`
 };
 
 // Who a unit is about, for mistakes and the card box.
@@ -47,8 +50,10 @@ struct PlannedUnit
 
 using Shuffle = std::function<void(QStringList &)>;
 
-// Reads the 27 letters and the three octaves through the content queries.
+// Reads the 27 letters and the three octaves through the content queries,
+// in one job on the database thread.
 QCoro::Task<CourseRows> loadCourseRows();
+CourseRows loadCourseRows(ContentQueries &db);
 
 // Letter → aspect and aspect → letter for each aspect key, in that order.
 QList<GameModel> bothDirections(const QStringList &aspectKeys);
@@ -75,6 +80,8 @@ QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &directio
 // The card box's deck: every askable letter in every direction, in letter order.
 QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &directions);
 const LetterRow *rowOf(const CourseRows &rows, const QString &letter);
+// A row's value in a column by its key; empty when absent.
+QString valueOf(const LetterRow &row, const QString &key);
 
 // The shuffles and picks of a real run.
 Shuffle randomShuffle();

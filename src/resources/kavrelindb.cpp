@@ -5,7 +5,9 @@
 #include <SQLiteCpp/Column.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -109,79 +111,6 @@ const T &lazily(std::unique_ptr<T> &slot)
     return *slot;
 }
 
-// The statements of the queries, as jobs for the worker thread.
-std::function<QList<ResultRow>(SqliteSession &)> rowJob(const QString &sql, const QString &letter)
-{
-    return [sql, letter](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        bindText(*statement, 1, letter);
-        QList<ResultRow> rows;
-        while (statement->executeStep()) {
-            ResultRow row;
-            for (int i = 0; i < statement->getColumnCount(); ++i) {
-                const SQLite::Column column = statement->getColumn(i);
-                const QString name = QString::fromUtf8(column.getName());
-                QVariant value;
-                if (column.isInteger() && name == QLatin1String("id")) {
-                    value = qint64(column.getInt64());
-                } else {
-                    // An absent aspect stays absent: the card says which one it needs.
-                    const QString fault = faultOf(column, true);
-                    if (!fault.isEmpty())
-                        throw DatabaseError(
-                            QStringLiteral("fetchAlephbetRowAll: »%1« hat %2 in %3").arg(letter, fault, name));
-                    if (!column.isNull())
-                        value = columnText(column);
-                }
-                row.insert(name, value);
-            }
-            rows << row;
-            if (rows.size() > 1)
-                throw DatabaseError(
-                    QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(letter));
-        }
-        return rows;
-    };
-}
-
-std::function<QStringList(SqliteSession &)> columnJob(const QString &sql, const QString &name)
-{
-    return [sql, name](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        return readTexts(session, *statement, QStringLiteral("fetchDbColumn"), name);
-    };
-}
-
-std::function<QStringList(SqliteSession &)> additionalTaskJob(const QString &sql, const QString &name, const QString &value)
-{
-    return [sql, name, value](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        bindText(*statement, 1, value);
-        // An absent additional task only shows as a placeholder beside the
-        // question; it cannot make a unit unanswerable.
-        return readTexts(session, *statement, QStringLiteral("fetchAdditionalTask"), name, true);
-    };
-}
-
-std::function<QStringList(SqliteSession &)> correctAnswerJob(const QString &sql, const QString &name, const QString &value, int oktave)
-{
-    return [sql, name, value, oktave](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        statement->bind(1, oktave);
-        bindText(*statement, 2, value);
-        return readTexts(session, *statement, QStringLiteral("fetchCorrectAnswer"), name);
-    };
-}
-
-std::function<QStringList(SqliteSession &)> octaveJob(const QString &sql, const QString &name, int oktave)
-{
-    return [sql, name, oktave](SqliteSession &session) {
-        StatementUse statement(session.statement(sql));
-        statement->bind(1, oktave);
-        return readTexts(session, *statement, QStringLiteral("fetchOctaveFromAlephbet"), name);
-    };
-}
-
 } // namespace
 
 KavrelinDB::KavrelinDB(std::unique_ptr<LazyConnection> connection)
@@ -239,53 +168,137 @@ void KavrelinDB::migrate(SQLite::Database &db)
         db.exec(QStringLiteral("PRAGMA user_version = %1;").arg(schemaVersion).toStdString());
 }
 
-QCoro::Task<AlephbetCol> KavrelinDB::fetchAlephbetRowAll(QString letter)
+const AlephbetTable &ContentQueries::alephbet()
 {
-    const QString sql = QStringLiteral("SELECT * FROM alephbet WHERE %1 = ?").arg(alephbet().hebrbuchstabe().qualifiedName());
-    QCoro::Task<QList<ResultRow>> task = m_connection->run<QList<ResultRow>>(rowJob(sql, letter));
-    const QList<ResultRow> rows = co_await std::move(task);
-    if (rows.isEmpty())
+    static const AlephbetTable table;
+    return table;
+}
+
+const OktavenmapTable &ContentQueries::oktavenmap()
+{
+    static const OktavenmapTable table;
+    return table;
+}
+
+AlephbetCol ContentQueries::fetchAlephbetRowAll(const QString &letter)
+{
+    static const QString sql
+        = QStringLiteral("SELECT * FROM alephbet WHERE %1 = ?").arg(ContentQueries::alephbet().hebrbuchstabe().qualifiedName());
+    // The aspects in the order AlephbetCol takes them.
+    static constexpr const char *aspects[]
+        = {"hebrbuchstabe", "zahl", "schreibweise", "bedeutung", "latbuchstabe", "name", "symbolikrot", "symbolikblau"};
+    StatementUse statement(m_session.statement(sql));
+    bindText(*statement, 1, letter);
+    if (!statement->executeStep())
         throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: keine Zeile für »%1« (no element)").arg(letter));
-    co_return alephbet().map(rows.first());
+    // Read straight from the statement: the exam reads all 27 rows at once.
+    std::optional<qint64> id;
+    std::array<std::optional<QString>, std::size(aspects)> values;
+    for (int i = 0; i < statement->getColumnCount(); ++i) {
+        const SQLite::Column column = statement->getColumn(i);
+        const char *name = column.getName();
+        if (std::strcmp(name, "id") == 0 && column.isInteger()) {
+            id = column.getInt64();
+            continue;
+        }
+        // An absent aspect stays absent: the card says which one it needs.
+        const QString fault = faultOf(column, true);
+        if (!fault.isEmpty())
+            throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: »%1« hat %2 in %3")
+                                    .arg(letter, fault, QString::fromUtf8(name)));
+        if (column.isNull())
+            continue;
+        if (std::strcmp(name, "id") == 0) {
+            id = columnText(column).toLongLong();
+            continue;
+        }
+        for (std::size_t a = 0; a < std::size(aspects); ++a)
+            if (std::strcmp(name, aspects[a]) == 0)
+                values[a] = columnText(column);
+    }
+    if (statement->executeStep())
+        throw DatabaseError(
+            QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(letter));
+    if (!id)
+        throw DatabaseError(QStringLiteral("AlephbetCol: Zeile ohne id"));
+    return AlephbetCol(*id, values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]);
 }
 
-QCoro::Task<QStringList> KavrelinDB::fetchDbColumn(const TableDescription *table, ColumnDescriptor column)
+QStringList ContentQueries::fetchDbColumn(const QString &tableName, const ColumnDescriptor &column)
 {
-    const QString sql = selectDistinct(column, table->sqlName());
-    const QString name = column.qualifiedName();
-    QCoro::Task<QStringList> task = m_connection->run<QStringList>(columnJob(sql, name));
-    co_return co_await std::move(task);
+    StatementUse statement(m_session.statement(selectDistinct(column, tableName)));
+    return readTexts(m_session, *statement, QStringLiteral("fetchDbColumn"), column.qualifiedName());
 }
 
-QCoro::Task<QString> KavrelinDB::fetchAdditionalTask(QString value, ColumnDescriptor searchColumn, ColumnDescriptor resultColumn)
+QString ContentQueries::fetchAdditionalTask(const QString &value, const ColumnDescriptor &searchColumn,
+    const ColumnDescriptor &resultColumn)
 {
     const QString sql = selectDistinct(resultColumn, QStringLiteral("alephbet"))
         + QStringLiteral(" WHERE %1 = ?").arg(searchColumn.qualifiedName());
-    const QString name = resultColumn.qualifiedName();
-    QCoro::Task<QStringList> task = m_connection->run<QStringList>(additionalTaskJob(sql, name, value));
-    const QStringList values = co_await std::move(task);
+    StatementUse statement(m_session.statement(sql));
+    bindText(*statement, 1, value);
+    // An absent additional task only shows as a placeholder beside the
+    // question; it cannot make a unit unanswerable.
+    const QStringList values
+        = readTexts(m_session, *statement, QStringLiteral("fetchAdditionalTask"), resultColumn.qualifiedName(), true);
     if (values.isEmpty())
         throw DatabaseError(QStringLiteral("fetchAdditionalTask: kein Wert für »%1« (no element)").arg(value));
     if (values.size() > 1)
         throw DatabaseError(QStringLiteral("fetchAdditionalTask: mehrere Werte für »%1« (too many elements)").arg(value));
-    co_return values.first();
+    return values.first();
+}
+
+QStringList ContentQueries::fetchCorrectAnswer(const QString &value, const ColumnDescriptor &questionColumn,
+    const ColumnDescriptor &answerColumn, int oktave)
+{
+    const QString sql = selectDistinct(answerColumn, joinedWithOctaves())
+        + QStringLiteral(" WHERE (%1 = ?) AND (%2 = ?)")
+              .arg(ContentQueries::oktavenmap().oktave().qualifiedName(), questionColumn.qualifiedName());
+    StatementUse statement(m_session.statement(sql));
+    statement->bind(1, oktave);
+    bindText(*statement, 2, value);
+    return readTexts(m_session, *statement, QStringLiteral("fetchCorrectAnswer"), answerColumn.qualifiedName());
+}
+
+QStringList ContentQueries::fetchOctaveFromAlephbet(const ColumnDescriptor &column, int oktave)
+{
+    const QString sql = selectDistinct(column, joinedWithOctaves())
+        + QStringLiteral(" WHERE %1 = ?").arg(ContentQueries::oktavenmap().oktave().qualifiedName());
+    StatementUse statement(m_session.statement(sql));
+    statement->bind(1, oktave);
+    return readTexts(m_session, *statement, QStringLiteral("fetchOctaveFromAlephbet"), column.qualifiedName());
+}
+
+// One job per query; the values are captured, never the database object.
+QCoro::Task<AlephbetCol> KavrelinDB::fetchAlephbetRowAll(QString letter)
+{
+    return runQueries<AlephbetCol>([letter](ContentQueries &queries) { return queries.fetchAlephbetRowAll(letter); });
+}
+
+QCoro::Task<QStringList> KavrelinDB::fetchDbColumn(const TableDescription *table, ColumnDescriptor column)
+{
+    return runQueries<QStringList>([name = table->sqlName(), column](ContentQueries &queries) {
+        return queries.fetchDbColumn(name, column);
+    });
+}
+
+QCoro::Task<QString> KavrelinDB::fetchAdditionalTask(QString value, ColumnDescriptor searchColumn, ColumnDescriptor resultColumn)
+{
+    return runQueries<QString>([value, searchColumn, resultColumn](ContentQueries &queries) {
+        return queries.fetchAdditionalTask(value, searchColumn, resultColumn);
+    });
 }
 
 QCoro::Task<QStringList> KavrelinDB::fetchCorrectAnswer(QString value, ColumnDescriptor questionColumn,
                                                         ColumnDescriptor answerColumn, int oktave)
 {
-    const QString sql = selectDistinct(answerColumn, joinedWithOctaves())
-        + QStringLiteral(" WHERE (%1 = ?) AND (%2 = ?)").arg(oktavenmap().oktave().qualifiedName(), questionColumn.qualifiedName());
-    const QString name = answerColumn.qualifiedName();
-    QCoro::Task<QStringList> task = m_connection->run<QStringList>(correctAnswerJob(sql, name, value, oktave));
-    co_return co_await std::move(task);
+    return runQueries<QStringList>([value, questionColumn, answerColumn, oktave](ContentQueries &queries) {
+        return queries.fetchCorrectAnswer(value, questionColumn, answerColumn, oktave);
+    });
 }
 
 QCoro::Task<QStringList> KavrelinDB::fetchOctaveFromAlephbet(ColumnDescriptor column, int oktave)
 {
-    const QString sql = selectDistinct(column, joinedWithOctaves())
-        + QStringLiteral(" WHERE %1 = ?").arg(oktavenmap().oktave().qualifiedName());
-    const QString name = column.qualifiedName();
-    QCoro::Task<QStringList> task = m_connection->run<QStringList>(octaveJob(sql, name, oktave));
-    co_return co_await std::move(task);
+    return runQueries<QStringList>(
+        [column, oktave](ContentQueries &queries) { return queries.fetchOctaveFromAlephbet(column, oktave); });
 }

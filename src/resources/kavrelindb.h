@@ -10,10 +10,39 @@
 #include <QCoro/QCoroTask>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+// The read queries, run inside a job on the database thread. A job that
+// needs many (a whole quiz) makes one round trip to that thread instead of
+// one per statement. Values come back as texts; an absent value is a null
+// QString. Errors are thrown as DatabaseError.
+class ContentQueries
+{
+public:
+    explicit ContentQueries(SqliteSession &session)
+        : m_session(session)
+    {
+    }
+
+    // The tables' descriptions; never changed, so any thread may read them.
+    static const AlephbetTable &alephbet();
+    static const OktavenmapTable &oktavenmap();
+
+    AlephbetCol fetchAlephbetRowAll(const QString &letter);
+    QStringList fetchDbColumn(const QString &tableName, const ColumnDescriptor &column);
+    QString fetchAdditionalTask(const QString &value, const ColumnDescriptor &searchColumn,
+        const ColumnDescriptor &resultColumn);
+    QStringList fetchCorrectAnswer(const QString &value, const ColumnDescriptor &questionColumn,
+        const ColumnDescriptor &answerColumn, int oktave);
+    QStringList fetchOctaveFromAlephbet(const ColumnDescriptor &column, int oktave);
+
+private:
+    SqliteSession &m_session;
+};
+
 // The content database: table descriptions, schema check and the read
-// queries. Values come back as texts; an absent value is a null QString.
+// queries, one job each; runQueries() runs several in one job.
 class KavrelinDB
 {
 public:
@@ -35,6 +64,16 @@ public:
     QCoro::Task<QStringList> fetchCorrectAnswer(QString value, ColumnDescriptor questionColumn, ColumnDescriptor answerColumn,
                                                 int oktave);
     QCoro::Task<QStringList> fetchOctaveFromAlephbet(ColumnDescriptor column, int oktave);
+
+    // Runs the job on the database thread, opening the connection first.
+    template <typename R>
+    QCoro::Task<R> runQueries(std::function<R(ContentQueries &)> job)
+    {
+        return m_connection->run<R>([job = std::move(job)](SqliteSession &session) {
+            ContentQueries queries(session);
+            return job(queries);
+        });
+    }
 
     LazyConnection &connection() { return *m_connection; }
 

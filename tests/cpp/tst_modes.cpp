@@ -28,8 +28,8 @@ int rightChoices(const CourseRows &rows, const PlannedUnit &planned)
     const ModeUnits::LetterRow *row = ModeUnits::rowOf(rows, planned.info.letter);
     QSet<QString> right;
     for (const ModeUnits::LetterRow *candidate : ModeUnits::candidatesOf(rows, *row))
-        if (candidate->values.value(planned.info.askedAspect) == planned.unit->task())
-            right.insert(candidate->values.value(planned.info.answerAspect));
+        if (ModeUnits::valueOf(*candidate, planned.info.askedAspect) == planned.unit->task())
+            right.insert(ModeUnits::valueOf(*candidate, planned.info.answerAspect));
     int count = 0;
     for (const QString &choice : titles(planned.unit->pAs()))
         count += right.contains(choice) ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -35,6 +36,13 @@ QStringList &capturedLines()
     static QStringList lines;
     return lines;
 }
+
+// The database threads log too (the quiz's steps run there).
+QMutex &capturedLinesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 } // namespace
 
 namespace {
@@ -51,8 +59,12 @@ void programInfoLinesOn(QLoggingCategory *category)
 
 LogCapture::LogCapture()
 {
-    capturedLines().clear();
+    {
+        const QMutexLocker lock(&capturedLinesMutex());
+        capturedLines().clear();
+    }
     m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+        const QMutexLocker lock(&capturedLinesMutex());
         capturedLines() << message;
     });
     m_previousFilter = QLoggingCategory::installFilter(programInfoLinesOn);
@@ -69,12 +81,13 @@ LogCapture::~LogCapture()
 
 QStringList LogCapture::lines() const
 {
+    const QMutexLocker lock(&capturedLinesMutex());
     return capturedLines();
 }
 
 bool LogCapture::contains(const QString &text) const
 {
-    for (const QString &line : capturedLines())
+    for (const QString &line : lines())
         if (line.contains(text))
             return true;
     return false;
