@@ -43,16 +43,15 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan pl
 
 QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(GameModel gameModel, QuizPlan plan, bool practice)
 {
-    const ModeUnits::CourseRows rows = co_await ModeUnits::loadCourseRows();
+    // The store and the content have a thread each: both are read at once.
+    QFuture<CardSession::Stored> storedRead = ProgressService::instance().read<CardSession::Stored>(&CardSession::stored);
+    QCoro::Task<ModeUnits::CourseRows> rowsRead = ModeUnits::loadCourseRows();
+    const ModeUnits::CourseRows rows = co_await std::move(rowsRead);
+    const CardSession::Stored stored = co_await storedRead;
     const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, plan.directions()));
     if (deck.isEmpty())
         throw DatabaseError(QStringLiteral("Keine Karte des Zettelkastens lässt sich fragen."));
-    // The store lives on its own thread; the session is composed there.
-    // A named future: g++ 12 frees the frame when a capturing lambda is a
-    // temporary of the co_await expression.
-    QFuture<CardSession::Plan> composed = ProgressService::instance().read<CardSession::Plan>(
-        [deck, practice](ProgressStore &store) { return CardSession::compose(store, deck, practice); });
-    const CardSession::Plan session = co_await composed;
+    const CardSession::Plan session = CardSession::compose(stored, deck, practice);
     QList<ModeUnits::PlannedUnit> units;
     const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
     for (const Card &card : session.cards) {

@@ -14,23 +14,37 @@ QList<CardKey> keysOf(const QList<ModeUnits::UnitInfo> &deck)
     return keys;
 }
 
+Stored stored(ProgressStore &store)
+{
+    Stored result;
+    result.sessionSize = store.cardSessionSize();
+    result.box = store.cardBox();
+    return result;
+}
+
+Plan compose(const Stored &stored, const QList<CardKey> &deck, bool practice)
+{
+    const CardBox &box = stored.box;
+    Plan plan;
+    plan.cards = practice ? box.lowestBoxCards(deck, stored.sessionSize) : box.dueCards(deck, stored.sessionSize);
+    if (plan.cards.isEmpty())
+        plan.nextDue = box.nextDueDay(deck);
+    return plan;
+}
+
 Plan compose(ProgressStore &store, const QList<CardKey> &deck, bool practice)
 {
-    const int size = store.cardSessionSize();
-    Plan plan;
-    plan.cards = practice ? store.lowestBoxCards(deck, size) : store.dueCards(deck, size);
-    if (plan.cards.isEmpty())
-        plan.nextDue = store.nextDueDay(deck);
-    return plan;
+    return compose(stored(store), deck, practice);
 }
 
 Outlook outlook(ProgressStore &store, const QList<CardKey> &deck)
 {
+    const CardBox box = store.cardBox();
     Outlook result;
     // New cards wait in the box, but only answered ones count as due.
-    const QList<Card> due = store.dueCards(deck, int(deck.size()));
+    const QList<Card> due = box.dueCards(deck, int(deck.size()));
     result.moreDueToday = std::any_of(due.cbegin(), due.cend(), [](const Card &card) { return !card.isNew(); });
-    result.nextDue = store.nextDueDay(deck);
+    result.nextDue = box.nextDueDay(deck);
     return result;
 }
 

@@ -30,8 +30,18 @@ struct Outlook
 
 QList<CardKey> keysOf(const QList<ModeUnits::UnitInfo> &deck);
 
+// What a session is composed from, read from the store in one go, so the
+// read can run beside the content's.
+struct Stored
+{
+    CardBox box;
+    int sessionSize = 0;
+};
+Stored stored(ProgressStore &store);
+
 // Due cards first, then new ones in deck order, at most the stored session
 // size; with `practice`, the lowest boxes instead, due or not.
+Plan compose(const Stored &stored, const QList<CardKey> &deck, bool practice);
 Plan compose(ProgressStore &store, const QList<CardKey> &deck, bool practice);
 Outlook outlook(ProgressStore &store, const QList<CardKey> &deck);
 

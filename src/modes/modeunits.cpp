@@ -39,31 +39,34 @@ const QString &valueAt(const LetterRow &row, qsizetype slot)
     return slot < 0 ? none : row.values.at(slot);
 }
 
-const std::optional<QString> &fieldOf(const AlephbetCol &col, const QString &column)
+using Field = std::optional<QString> AlephbetCol::*;
+
+Field fieldOf(const QString &column)
 {
-    static const std::optional<QString> none;
-    const std::pair<const char *, const std::optional<QString> *> fields[] = {{"hebrbuchstabe", &col.hebrbuchstabe},
-        {"zahl", &col.zahl}, {"schreibweise", &col.schreibweise}, {"bedeutung", &col.bedeutung},
-        {"latbuchstabe", &col.latbuchstabe}, {"name", &col.name}, {"symbolikrot", &col.symbolikrot},
-        {"symbolikblau", &col.symbolikblau}};
+    const std::pair<const char *, Field> fields[] = {{"hebrbuchstabe", &AlephbetCol::hebrbuchstabe},
+        {"zahl", &AlephbetCol::zahl}, {"schreibweise", &AlephbetCol::schreibweise},
+        {"bedeutung", &AlephbetCol::bedeutung}, {"latbuchstabe", &AlephbetCol::latbuchstabe},
+        {"name", &AlephbetCol::name}, {"symbolikrot", &AlephbetCol::symbolikrot},
+        {"symbolikblau", &AlephbetCol::symbolikblau}};
     for (const auto &[name, field] : fields)
         if (column == QLatin1String(name))
-            return *field;
-    return none;
+            return field;
+    return nullptr;
 }
 
 QStringList valuesOf(const AlephbetCol &col)
 {
-    static const QStringList columns = [] {
-        QStringList names;
+    // The row's field behind each column key, found once.
+    static const QList<Field> fields = [] {
+        QList<Field> found;
         for (const QString &key : valueKeys())
-            names << CourseCatalogue::columnOfKey(key);
-        return names;
+            found << fieldOf(CourseCatalogue::columnOfKey(key));
+        return found;
     }();
     QStringList values;
-    values.reserve(columns.size());
-    for (const QString &column : columns)
-        values << fieldOf(col, column).value_or(QString());
+    values.reserve(fields.size());
+    for (const Field field : fields)
+        values << (field ? (col.*field).value_or(QString()) : QString());
     return values;
 }
 
@@ -313,9 +316,11 @@ QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &models, 
         order << row.letter;
     shuffle(order);
     QList<PlannedUnit> units;
+    QList<const Direction *> possible;
+    possible.reserve(directions.size());
     for (const QString &letter : std::as_const(order)) {
         const LetterRow *row = rowOf(rows, letter);
-        QList<const Direction *> possible;
+        possible.clear();
         for (const Direction &direction : directions)
             if (askableIn(rows, *row, direction))
                 possible << &direction;

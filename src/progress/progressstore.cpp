@@ -629,11 +629,14 @@ std::array<int, 5> ProgressStore::boxCounts()
     });
 }
 
-QList<Card> ProgressStore::dueCards(const QList<CardKey> &deck, int size)
+CardBox ProgressStore::cardBox()
 {
-    const QDate today = now().date();
-    const auto stored = read<QHash<CardKey, Card>>("reading the card box", {},
-                                                   [this](SQLite::Database &db) { return storedCards(db); });
+    return {read<QHash<CardKey, Card>>("reading the card box", {}, [this](SQLite::Database &db) { return storedCards(db); }),
+        now().date()};
+}
+
+QList<Card> CardBox::dueCards(const QList<CardKey> &deck, int size) const
+{
     QList<Card> due;
     QList<Card> fresh;
     for (const CardKey &key : deck) {
@@ -650,10 +653,8 @@ QList<Card> ProgressStore::dueCards(const QList<CardKey> &deck, int size)
     return due.mid(0, std::max(size, 0));
 }
 
-QList<Card> ProgressStore::lowestBoxCards(const QList<CardKey> &deck, int size)
+QList<Card> CardBox::lowestBoxCards(const QList<CardKey> &deck, int size) const
 {
-    const auto stored = read<QHash<CardKey, Card>>("reading the card box", {},
-                                                   [this](SQLite::Database &db) { return storedCards(db); });
     QList<Card> cards;
     for (const CardKey &key : deck)
         cards.append(stored.value(key, Card{key, Leitner::kFirstBox, {}}));
@@ -665,11 +666,8 @@ QList<Card> ProgressStore::lowestBoxCards(const QList<CardKey> &deck, int size)
     return cards.mid(0, std::max(size, 0));
 }
 
-std::optional<QDate> ProgressStore::nextDueDay(const QList<CardKey> &deck)
+std::optional<QDate> CardBox::nextDueDay(const QList<CardKey> &deck) const
 {
-    const QDate today = now().date();
-    const auto stored = read<QHash<CardKey, Card>>("reading the card box", {},
-                                                   [this](SQLite::Database &db) { return storedCards(db); });
     std::optional<QDate> next;
     for (const CardKey &key : deck) {
         const auto found = stored.constFind(key);

@@ -109,6 +109,22 @@ struct Card
     bool isNew() const { return !due.isValid(); }
 };
 
+// The stored cards as they were when read, and the day they were read on:
+// a session is composed from it without going back to the file.
+struct CardBox
+{
+    QHash<CardKey, Card> stored;
+    QDate today;
+
+    // The cards of `deck` (in letter order) to ask now: due cards first (the
+    // longest overdue first), then new cards in deck order, at most `size`.
+    QList<Card> dueCards(const QList<CardKey> &deck, int size) const;
+    // The deck's cards from the lowest boxes up, for practice when nothing is due.
+    QList<Card> lowestBoxCards(const QList<CardKey> &deck, int size) const;
+    // The earliest day after today on which a card of the deck is due.
+    std::optional<QDate> nextDueDay(const QList<CardKey> &deck) const;
+};
+
 struct CardMove
 {
     int fromBox = 1;
@@ -177,13 +193,11 @@ public:
     int cardSessionSize();
 
     std::array<int, 5> boxCounts();
-    // The cards of `deck` (in letter order) to ask now: due cards first (the
-    // longest overdue first), then new cards in deck order, at most `size`.
-    QList<Card> dueCards(const QList<CardKey> &deck, int size);
-    // The deck's cards from the lowest boxes up, for practice when nothing is due.
-    QList<Card> lowestBoxCards(const QList<CardKey> &deck, int size);
-    // The earliest day after today on which a card of the deck is due.
-    std::optional<QDate> nextDueDay(const QList<CardKey> &deck);
+    CardBox cardBox();
+    // As CardBox's, over the cards stored now.
+    QList<Card> dueCards(const QList<CardKey> &deck, int size) { return cardBox().dueCards(deck, size); }
+    QList<Card> lowestBoxCards(const QList<CardKey> &deck, int size) { return cardBox().lowestBoxCards(deck, size); }
+    std::optional<QDate> nextDueDay(const QList<CardKey> &deck) { return cardBox().nextDueDay(deck); }
 
 private:
     enum class Fault { Busy, Replaced, Lost };

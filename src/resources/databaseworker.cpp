@@ -37,7 +37,9 @@ void SqliteSession::open(const QString &path, const QString &name, int flags)
         throw DatabaseError(
             QStringLiteral("SQLite kann %1 nicht öffnen: keine gewöhnliche Datei").arg(path), DatabaseError::Cause::NotAFile);
     try {
-        auto db = std::make_unique<SQLite::Database>(name.toStdString(), flags);
+        // Only this worker's thread uses the connection (an interrupt is safe
+        // from anywhere), so SQLite need not lock it around every call.
+        auto db = std::make_unique<SQLite::Database>(name.toStdString(), flags | SQLITE_OPEN_NOMUTEX);
         std::lock_guard lock(m_handleMutex);
         m_db = std::move(db);
         m_handle = m_db->getHandle();

@@ -40,25 +40,36 @@ void bindText(SQLite::Statement &statement, int index, const QString &value)
         statement.bind(index, value.toStdString());
 }
 
-// What is wrong with a content value, if anything: every aspect is a text,
-// and a text with a NUL inside would be cut short on screen.
-QString faultOf(const SQLite::Column &column, bool nullAllowed = false)
+// A content value's text; `fault` says instead what is wrong with it:
+// every aspect is a text, and a text with a NUL inside would be cut short
+// on screen. An allowed absent value is a null QString.
+QString textOf(const SQLite::Column &column, bool nullAllowed, QString &fault)
 {
-    if (column.isNull())
-        return nullAllowed ? QString() : QStringLiteral("keinen Wert");
-    if (!column.isText())
-        return QStringLiteral("keinen Text, sondern %1").arg(column.isBlob() ? QStringLiteral("BLOB-Daten")
-                                                                             : QStringLiteral("eine Zahl"));
-    if (qsizetype(std::strlen(column.getText())) != column.getBytes())
-        return QStringLiteral("ein NUL-Zeichen im Text");
-    return {};
+    const int type = column.getType();
+    if (type == SQLITE_NULL) {
+        if (!nullAllowed)
+            fault = QStringLiteral("keinen Wert");
+        return {};
+    }
+    if (type != SQLITE_TEXT) {
+        fault = QStringLiteral("keinen Text, sondern %1").arg(type == SQLITE_BLOB ? QStringLiteral("BLOB-Daten")
+                                                                                 : QStringLiteral("eine Zahl"));
+        return {};
+    }
+    const char *text = column.getText();
+    const int bytes = column.getBytes();
+    if (qsizetype(std::strlen(text)) != bytes) {
+        fault = QStringLiteral("ein NUL-Zeichen im Text");
+        return {};
+    }
+    return QString::fromUtf8(text, bytes);
 }
 
-QString columnText(const SQLite::Column &column)
+QString faultOf(const SQLite::Column &column, bool nullAllowed = false)
 {
-    if (column.isNull())
-        return {};
-    return QString::fromUtf8(column.getText(), column.getBytes());
+    QString fault;
+    textOf(column, nullAllowed, fault);
+    return fault;
 }
 
 // Names the first letter whose value in `column` is unfit, for the message
@@ -71,9 +82,9 @@ DatabaseError faultyValue(SqliteSession &session, const QString &query, const QS
         const QString rowFault = faultOf(scan.getColumn(2));
         if (rowFault.isEmpty())
             continue;
-        const SQLite::Column letter = scan.getColumn(1);
-        const QString who = faultOf(letter).isEmpty() ? columnText(letter)
-                                                      : QStringLiteral("Zeile %1").arg(scan.getColumn(0).getInt64());
+        QString letterFault;
+        const QString letter = textOf(scan.getColumn(1), false, letterFault);
+        const QString who = letterFault.isEmpty() ? letter : QStringLiteral("Zeile %1").arg(scan.getColumn(0).getInt64());
         return DatabaseError(QStringLiteral("%1: »%2« hat %3 in %4").arg(query, who, rowFault, column));
     }
     return DatabaseError(QStringLiteral("%1: ein Wert in %2 hat %3").arg(query, column, fault));
@@ -84,11 +95,11 @@ QStringList readTexts(SqliteSession &session, SQLite::Statement &statement, cons
 {
     QStringList values;
     while (statement.executeStep()) {
-        const SQLite::Column value = statement.getColumn(0);
-        const QString fault = faultOf(value, nullAllowed);
+        QString fault;
+        QString value = textOf(statement.getColumn(0), nullAllowed, fault);
         if (!fault.isEmpty())
             throw faultyValue(session, query, column, fault);
-        values << columnText(value);
+        values << std::move(value);
     }
     return values;
 }
@@ -202,19 +213,20 @@ AlephbetCol ContentQueries::fetchAlephbetRowAll(const QString &letter)
             continue;
         }
         // An absent aspect stays absent: the card says which one it needs.
-        const QString fault = faultOf(column, true);
+        QString fault;
+        QString text = textOf(column, true, fault);
         if (!fault.isEmpty())
             throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: »%1« hat %2 in %3")
                                     .arg(letter, fault, QString::fromUtf8(name)));
-        if (column.isNull())
+        if (text.isNull())
             continue;
         if (std::strcmp(name, "id") == 0) {
-            id = columnText(column).toLongLong();
+            id = text.toLongLong();
             continue;
         }
         for (std::size_t a = 0; a < std::size(aspects); ++a)
             if (std::strcmp(name, aspects[a]) == 0)
-                values[a] = columnText(column);
+                values[a] = std::move(text);
     }
     if (statement->executeStep())
         throw DatabaseError(

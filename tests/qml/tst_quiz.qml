@@ -70,9 +70,10 @@ ChalkTestCase {
     }
 
     // Every database read held back: the page keeps drawing and its back
-    // button closes it while the quiz is still being generated.
+    // button closes it while the quiz is still being generated (one read
+    // builds the whole quiz, so it is held long enough to outlast the clicks).
     function test_slowQueryLeavesThePageResponsive() {
-        databaseHook.delayJobs(400)
+        databaseHook.delayJobs(2500)
         const app = createTemporaryObject(appComponent, testCase)
         tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton1") !== null)
         const menu = app.stack.currentItem
