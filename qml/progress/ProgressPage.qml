@@ -291,8 +291,10 @@ Page {
         contentItem: Column {
             spacing: page.fontSize
 
+            // The dialog's own width, not the column's: a column takes its
+            // width from its children, which would make a loop.
             ChalkText {
-                width: parent.width
+                width: resetDialog.availableWidth
                 horizontalAlignment: Text.AlignHCenter
                 text: "Fortschritt zurücksetzen?"
                 font.pixelSize: 1.3 * page.fontSize
@@ -301,7 +303,7 @@ Page {
             }
 
             ChalkText {
-                width: parent.width
+                width: resetDialog.availableWidth
                 horizontalAlignment: Text.AlignHCenter
                 text: "Alle Antworten, besten Ergebnisse und die Lernkartei werden gelöscht. Das lässt sich nicht rückgängig machen."
                 font.pixelSize: page.fontSize
