@@ -70,40 +70,37 @@ QStringList valuesOf(const AlephbetCol &col)
     return values;
 }
 
-// The rows a letter's choices come from, looked up once: the exam asks
-// every letter in every direction.
-QList<qsizetype> candidateRows(const CourseRows &rows, const LetterRow &letter)
-{
-    QList<qsizetype> candidates;
-    if (letter.finalForm) {
-        for (qsizetype i = 0; i < rows.letters.size(); ++i) {
-            const LetterRow &row = rows.letters.at(i);
-            if (!row.finalForm)
-                continue;
-            candidates << i;
-            if (const auto *entry = CourseCatalogue::letter(row.letter.at(0)))
-                if (const auto base = rows.rowIndex.constFind(QString(entry->base)); base != rows.rowIndex.cend())
-                    candidates << *base;
-        }
-        return candidates;
-    }
-    for (const QStringList &octave : rows.octaves) {
-        if (!octave.contains(letter.letter))
-            continue;
-        for (const QString &member : octave)
-            if (const auto row = rows.rowIndex.constFind(member); row != rows.rowIndex.cend())
-                candidates << *row;
-        break;
-    }
-    return candidates;
-}
-
+// The rows each letter's choices come from, looked up once per group: a
+// letter's (first) octave, or for a final form the final forms and their
+// base letters.
 void index(CourseRows &rows)
 {
     for (qsizetype i = 0; i < rows.letters.size(); ++i)
         rows.rowIndex.insert(rows.letters.at(i).letter, i);
+    for (const QStringList &octave : std::as_const(rows.octaves)) {
+        QList<qsizetype> group;
+        for (const QString &member : octave)
+            if (const auto row = rows.rowIndex.constFind(member); row != rows.rowIndex.cend())
+                group << *row;
+        for (const qsizetype i : std::as_const(group)) {
+            LetterRow &row = rows.letters[i];
+            if (!row.finalForm && row.candidates.isEmpty())
+                row.candidates = group;
+        }
+    }
+    QList<qsizetype> finals;
+    for (qsizetype i = 0; i < rows.letters.size(); ++i) {
+        const LetterRow &row = rows.letters.at(i);
+        if (!row.finalForm)
+            continue;
+        finals << i;
+        if (const auto *entry = CourseCatalogue::letter(row.letter.at(0)))
+            if (const auto base = rows.rowIndex.constFind(QString(entry->base)); base != rows.rowIndex.cend())
+                finals << *base;
+    }
     for (LetterRow &row : rows.letters)
-        row.candidates = candidateRows(rows, row);
+        if (row.finalForm)
+            row.candidates = finals;
 }
 
 QString askedKey(const GameModel &direction)
