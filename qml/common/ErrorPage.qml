@@ -7,7 +7,7 @@ Page {
     title: "Error"
 
     header: ToolBar {
-        Label {
+        TextLabel {
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: 16
             text: "Error"
@@ -15,7 +15,7 @@ Page {
         }
     }
 
-    Label {
+    TextLabel {
         anchors.centerIn: parent
         text: "ERROR"
     }

@@ -40,15 +40,16 @@ Page {
             icon.color: Colors.chalk
             Accessible.name: "Zurück"
             onClicked: Navigator.pop()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
         }
 
-        Label {
+        TextLabel {
             anchors.left: closeButton.right
             anchors.verticalCenter: parent.verticalCenter
             text: "Optionen"
             font.pixelSize: 20
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
     }
 
@@ -56,14 +57,16 @@ Page {
         color: Colors.selectionGround
     }
 
-    Flickable {
+    FocusFlickable {
         id: list
 
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: "Optionen blättern"
+        }
 
         Column {
             id: column
@@ -74,15 +77,14 @@ Page {
             bottomPadding: 24
             spacing: 8
 
-            Label {
+            TextLabel {
                 text: "Zettelkasten"
                 font.pixelSize: 20
                 font.bold: true
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
 
-            Label {
+            TextLabel {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Karten pro Sitzung"
@@ -116,17 +118,17 @@ Page {
                 Material.background: Colors.selectionAccent
                 Material.foreground: Colors.selectionButtonText
                 onClicked: resetDialog.open()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
             }
 
-            Label {
+            TextLabel {
                 objectName: "resetText"
                 visible: text !== ""
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: options.resetText
                 font.pixelSize: 16
-                Accessible.role: Accessible.Paragraph
-                Accessible.name: text
             }
 
             Item {
@@ -134,51 +136,43 @@ Page {
                 height: 12
             }
 
-            Label {
+            TextLabel {
                 text: "Über"
                 font.pixelSize: 20
                 font.bold: true
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
 
-            Label {
+            TextLabel {
                 objectName: "aboutName"
                 text: options.appName + " · " + options.versionText
                 font.pixelSize: 16
-                Accessible.role: Accessible.Paragraph
-                Accessible.name: text
             }
 
-            Label {
+            TextLabel {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
                 text: options.contentText
                 font.pixelSize: 14
-                Accessible.role: Accessible.Paragraph
-                Accessible.name: text
             }
 
-            Label {
+            TextLabel {
                 text: "Schriften"
                 font.pixelSize: 16
                 font.bold: true
+                Accessible.role: Accessible.Heading
             }
 
             Repeater {
                 model: options.fontLines
 
-                Label {
+                TextLabel {
                     required property string modelData
 
                     width: column.width
                     wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
                     text: modelData
                     font.pixelSize: 14
-                    Accessible.role: Accessible.Paragraph
-                    Accessible.name: text
                 }
             }
         }
@@ -193,8 +187,18 @@ Page {
         width: Math.min(page.width - 32, 420)
         modal: true
         title: "Zettelkasten zurücksetzen?"
+        // Material's own heading, as a text that takes no focus.
+        header: TextLabel {
+            text: resetDialog.title
+            elide: Text.ElideRight
+            padding: 24
+            bottomPadding: 0
+            font.bold: true
+            font.pixelSize: 16
+            Accessible.role: Accessible.Heading
+        }
 
-        Label {
+        TextLabel {
             width: parent.width
             wrapMode: Text.WordWrap
             text: "Alle Karten kommen zurück in den Kasten und gelten wieder als neu. Der übrige Lernstand bleibt."
@@ -211,16 +215,24 @@ Page {
                 text: "Zurücksetzen"
                 flat: true
                 onClicked: resetDialog.accept()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
             }
             Button {
+                id: cancelCardBoxReset
+
                 objectName: "cancelCardBoxReset"
                 text: "Abbrechen"
                 flat: true
                 onClicked: resetDialog.reject()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
             }
         }
 
         onAccepted: options.resetCardBox()
+        // The keys start on the harmless choice: Enter cancels.
+        onOpened: cancelCardBoxReset.forceActiveFocus(Qt.TabFocusReason)
         // The keys go back to the page, so Escape leaves it again.
         onClosed: page.forceActiveFocus()
     }

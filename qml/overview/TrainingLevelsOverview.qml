@@ -37,7 +37,7 @@ Page {
         anchors.fill: parent
         visible: !overviewState.showsLoadingView
 
-        Flickable {
+        FocusFlickable {
             id: textList
 
             width: page.sizes.desktop ? page.sizes.textAreaWidth : parent.width
@@ -47,25 +47,6 @@ Page {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: OverviewScrollBar {
                 sizes: page.sizes
-            }
-
-            // Tab may land below the fold (the document links): scroll the
-            // focused item into view, with some of what follows it.
-            readonly property Item focusedItem: page.Window.activeFocusItem
-            onFocusedItemChanged: {
-                let item = focusedItem
-                while (item && item !== textColumn)
-                    item = item.parent
-                if (!item || height <= 0)
-                    return
-                const place = focusedItem.mapToItem(textColumn, 0, 0, focusedItem.width, focusedItem.height)
-                const margin = height / 4
-                let y = contentY
-                if (place.y < contentY)
-                    y = place.y - margin
-                else if (place.y + place.height > contentY + height)
-                    y = place.y + place.height + margin - height
-                contentY = Math.max(0, Math.min(y, contentHeight - height))
             }
 
             Column {
@@ -95,7 +76,7 @@ Page {
             }
         }
 
-        Flickable {
+        FocusFlickable {
             id: buttonList
 
             visible: page.sizes.desktop

@@ -24,7 +24,7 @@ Page {
         objectName: "progressPageState"
     }
 
-    Flickable {
+    FocusFlickable {
         id: list
 
         objectName: "progressList"
@@ -282,6 +282,8 @@ Page {
         width: Math.min(page.width - 32, 30 * page.fontSize)
         modal: true
         padding: page.fontSize
+        // The keys start on the harmless choice: Enter cancels, Tab reaches "Zurücksetzen".
+        onOpened: cancelReset.forceActiveFocus(Qt.TabFocusReason)
         background: Rectangle {
             color: Colors.dialogGround
             border.color: Colors.chalk
@@ -314,6 +316,8 @@ Page {
                 spacing: page.fontSize
 
                 OutlineButton {
+                    id: cancelReset
+
                     objectName: "cancelReset"
                     text: "Abbrechen"
                     fontSize: page.fontSize

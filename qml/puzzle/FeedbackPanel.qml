@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Kavrelin
 
 // The white "Bravo" panel, scrollable where the window is low.
-Flickable {
+FocusFlickable {
     id: content
 
     required property puzzleDialogSizes sizes

@@ -20,7 +20,7 @@ Page {
 
     background: BlackboardBackground {}
 
-    Flickable {
+    FocusFlickable {
         anchors.fill: parent
         contentWidth: width
         contentHeight: content.height + page.sizes.topGap

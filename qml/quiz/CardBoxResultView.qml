@@ -4,7 +4,7 @@ import Kavrelin
 
 // The end of a card-box session: the right answers, how the cards moved
 // and when the next ones are due, then the way back.
-Flickable {
+FocusFlickable {
     id: view
 
     required property TrainingUnitChoicechipScreenState quiz

@@ -4,7 +4,7 @@ import Kavrelin
 
 // The end of an exam: the score, the time and every mistake with its right
 // answer, then the way back.
-Flickable {
+FocusFlickable {
     id: view
 
     required property TrainingUnitChoicechipScreenState quiz

@@ -4,7 +4,7 @@ import Kavrelin
 
 // The end of a quiz: the count of right answers, the feedback picture, the
 // mistakes of this run and the way back to the menu.
-Flickable {
+FocusFlickable {
     id: view
 
     required property TrainingUnitChoicechipScreenState quiz

@@ -42,13 +42,16 @@ Page {
             icon.color: Colors.chalk
             Accessible.name: "Zurück"
             onClicked: Navigator.pop()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
         }
 
-        Label {
+        TextLabel {
             anchors.left: closeButton.right
             anchors.verticalCenter: parent.verticalCenter
             text: "Training/Prüfung"
             font.pixelSize: 20
+            Accessible.role: Accessible.Heading
         }
 
         ToolButton {
@@ -63,6 +66,8 @@ Page {
             ToolTip.visible: hovered || pressed
             ToolTip.delay: 500
             onClicked: selection.openOptions()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
         }
     }
 
@@ -70,7 +75,7 @@ Page {
         color: Colors.selectionGround
     }
 
-    Flickable {
+    FocusFlickable {
         anchors.fill: parent
         contentWidth: width
         contentHeight: choices.height
@@ -145,6 +150,8 @@ Page {
                 Material.background: Colors.selectionAccent
                 Material.foreground: Colors.selectionButtonText
                 onClicked: selection.start()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
             }
         }
     }

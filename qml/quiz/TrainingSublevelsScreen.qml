@@ -22,7 +22,7 @@ Page {
         id: summary
     }
 
-    Flickable {
+    FocusFlickable {
         id: list
 
         objectName: "sublevelList"

@@ -4,7 +4,7 @@ import Kavrelin
 
 // The page of one unit: title, task, additional tasks, the choice chips and
 // "Weiter", scrollable as a whole.
-Flickable {
+FocusFlickable {
     id: view
 
     required property TrainingUnitChoicechipScreenState quiz

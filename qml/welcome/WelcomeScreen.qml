@@ -26,7 +26,7 @@ Page {
 
     background: BlackboardBackground {}
 
-    Flickable {
+    FocusFlickable {
         id: list
 
         anchors.fill: parent

@@ -114,6 +114,7 @@ class Node:
         self.enabled = states.contains(pyatspi.STATE_ENABLED) and states.contains(pyatspi.STATE_SENSITIVE)
         self.focusable = states.contains(pyatspi.STATE_FOCUSABLE)
         self.focused = states.contains(pyatspi.STATE_FOCUSED)
+        self.checked = states.contains(pyatspi.STATE_CHECKED)
 
     def __repr__(self):
         flags = ("" if self.enabled else " disabled") + (" focused" if self.focused else "")
@@ -286,6 +287,8 @@ class Walk:
     def tab_to(self, predicate, what, limit=60, back=False):
         for _ in range(limit):
             node = self.focused(self.nodes())
+            if os.environ.get("WALK_DEBUG"):
+                log(f"focus: {node}")
             if node is not None and predicate(node):
                 return node
             self.keys("shift+Tab" if back else "Tab")
@@ -308,6 +311,7 @@ class Walk:
         self.card()
         self.overview()
         self.progress()
+        self.modes()
         for level in range(1, 5):
             self.level(level)
         self.quiz()
@@ -359,8 +363,57 @@ class Walk:
         names = [n.name for n in nodes]
         if any(names.count(name) > 1 and name.strip() for name in ("✓", "·", "Aleph")):
             fail("progress: a cell's drawing is read besides the cell's own name")
+        self.confirmation("Fortschritt zurücksetzen", "progress reset",
+                          ["Fortschritt zurücksetzen?", "Alle Antworten, besten Ergebnisse"])
         self.keys("Escape")
         self.wait_for(lambda ns: self.named(ns, "Training-Level", "page tab"), "the overview after the progress page")
+
+    # A button that asks first: its dialog takes the keys, is read whole,
+    # and Escape leaves it without doing anything.
+    def confirmation(self, button, screen, texts):
+        self.tab_to(lambda n: n.role == "push button" and n.name == button, f"the button '{button}'")
+        self.keys("Return")
+        self.check(f"{screen} dialog", texts)
+        # The keys move in once the dialog has opened (after its transition).
+        deadline = time.monotonic() + 5
+        while True:
+            focus = self.focused(self.nodes())
+            if focus is not None and focus.name in ("Abbrechen", "Zurücksetzen"):
+                break
+            if time.monotonic() > deadline:
+                fail(f"{screen} dialog: the keys stay behind the dialog (focus on {focus})")
+                break
+            time.sleep(0.2)
+        self.keys("Escape")
+        self.wait_for(lambda ns: not any(texts[0] in n.name for n in ns if n.role in TEXT_ROLES | {"dialog"}),
+                      f"the way out of the {screen} dialog")
+        focus = self.focused(self.nodes())
+        if focus is None:
+            fail(f"{screen} dialog: no focus once it is closed")
+
+    def modes(self):
+        self.tab_to(lambda n: n.role == "push button" and n.name == "Training/Prüfung", "the button 'Training/Prüfung'")
+        self.keys("Return")
+        nodes = self.check("mode selection", ["Training", "Prüfung", "Start"], title="Training/Prüfung")
+        self.expect_enabled(nodes, "Start", False, "mode selection")
+        # Training opens its own choices: the kind and the aspects.
+        self.tab_to(lambda n: n.role == "radio button" and n.name == "Training", "the choice 'Training'")
+        self.keys("space")
+        nodes = self.check("mode selection, training", ["3er Oktaven", "Zettelkasten"], title="Training/Prüfung")
+        radios = [n.name for n in nodes if n.role == "radio button"]
+        if not {"Training", "3er Oktaven", "Zettelkasten", "Prüfung"} <= set(radios):
+            fail(f"mode selection: the choices are not radio buttons ({radios})")
+        if not any(n.name == "Training" and n.checked for n in nodes if n.role == "radio button"):
+            fail("mode selection: 'Training' is not reported chosen")
+        self.tab_to(lambda n: n.role == "push button" and n.name == "Optionen", "the button 'Optionen'")
+        self.keys("Return")
+        self.check("options", ["Karten pro Sitzung", "Über", "Open Font License"], title="Optionen")
+        self.confirmation("Zettelkasten zurücksetzen", "card box reset",
+                          ["Zettelkasten zurücksetzen?", "Alle Karten kommen zurück"])
+        self.keys("Escape")
+        self.wait_for(lambda ns: self.named(ns, "Training/Prüfung", "page tab"), "the mode page after the options")
+        self.keys("Escape")
+        self.wait_for(lambda ns: self.named(ns, "Training-Level", "page tab"), "the overview after the mode page")
 
     def level(self, level):
         nodes = self.nodes()

@@ -94,6 +94,25 @@ ChalkTestCase {
         tryCompare(level1, "text", "1 von 4 Quizzen abgeschlossen")
     }
 
+    // The reset button sits below the fold: reached by Tab, it is scrolled
+    // into sight rather than focused out of view.
+    function test_3_tabScrollsTheFocusIntoView() {
+        const app = createTemporaryObject(appComponent, testCase, { initialRoute: "/lernstand" })
+        tryVerify(() => app.stack.currentItem && app.stack.currentItem.objectName === "progressPage" && !app.stack.busy)
+        const page = app.stack.currentItem
+        const list = findChild(page, "progressList")
+        const reset = findChild(page, "resetButton")
+        waitForRendering(page)
+        verify(list.contentHeight > list.height, "the page fits; the test needs it to scroll")
+        compare(list.contentY, 0)
+        page.forceActiveFocus()
+        for (let i = 0; i < 5 && !reset.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(reset.activeFocus)
+        const place = reset.mapToItem(list, 0, 0)
+        verify(place.y >= 0 && place.y + reset.height <= list.height, "the focused button is out of view at " + place.y)
+    }
+
     function test_2_progressPageListsTheQuizAndResets() {
         const app = createTemporaryObject(appComponent, testCase, { initialRoute: "/lernstand" })
         tryVerify(() => app.stack.currentItem && app.stack.currentItem.objectName === "progressPage")
