@@ -9,7 +9,7 @@ import QtQuick.Controls.Material
 Text {
     color: Material.foreground
     // The style's font, as a Label takes it from the window.
-    font.family: ApplicationWindow.window ? ApplicationWindow.window.font.family : Qt.application.font.family
+    font.family: ApplicationWindow.window ? ApplicationWindow.window.font.family : Application.font.family
     textFormat: Text.PlainText
     Accessible.role: Accessible.Paragraph
     Accessible.name: text

@@ -186,6 +186,8 @@ Page {
         anchors.centerIn: parent
         width: Math.min(page.width - 32, 420)
         modal: true
+        // Takes the keys while open.
+        focus: true
         title: "Zettelkasten zurücksetzen?"
         // Material's own heading, as a text that takes no focus.
         header: TextLabel {
@@ -219,9 +221,9 @@ Page {
                 Keys.onEnterPressed: clicked()
             }
             Button {
-                id: cancelCardBoxReset
-
                 objectName: "cancelCardBoxReset"
+                // The keys start on the harmless choice: Enter cancels.
+                focus: true
                 text: "Abbrechen"
                 flat: true
                 onClicked: resetDialog.reject()
@@ -231,8 +233,6 @@ Page {
         }
 
         onAccepted: options.resetCardBox()
-        // The keys start on the harmless choice: Enter cancels.
-        onOpened: cancelCardBoxReset.forceActiveFocus(Qt.TabFocusReason)
         // The keys go back to the page, so Escape leaves it again.
         onClosed: page.forceActiveFocus()
     }

@@ -281,9 +281,9 @@ Page {
         anchors.centerIn: parent
         width: Math.min(page.width - 32, 30 * page.fontSize)
         modal: true
+        // Takes the keys while open.
+        focus: true
         padding: page.fontSize
-        // The keys start on the harmless choice: Enter cancels, Tab reaches "Zurücksetzen".
-        onOpened: cancelReset.forceActiveFocus(Qt.TabFocusReason)
         background: Rectangle {
             color: Colors.dialogGround
             border.color: Colors.chalk
@@ -316,14 +316,15 @@ Page {
                 spacing: page.fontSize
 
                 OutlineButton {
-                    id: cancelReset
-
                     objectName: "cancelReset"
                     text: "Abbrechen"
                     fontSize: page.fontSize
                     radius: 30
                     outline: 1
                     onClicked: resetDialog.close()
+                    // The keys start on the harmless choice: Enter cancels,
+                    // Tab reaches "Zurücksetzen".
+                    focus: true
                 }
 
                 OutlineButton {
