@@ -10,22 +10,22 @@
 
 namespace {
 
-// Notes the sizes the page asks the provider for.
+// Notes the pictures the page asks the provider for.
 class RecordingProvider : public BlackboardImageProvider
 {
 public:
-    explicit RecordingProvider(QList<QSize> *asked)
+    explicit RecordingProvider(QStringList *asked)
         : m_asked(asked)
     {
     }
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
-        m_asked->append(requestedSize);
+        m_asked->append(id);
         return BlackboardImageProvider::requestImage(id, size, requestedSize);
     }
 
 private:
-    QList<QSize> *m_asked;
+    QStringList *m_asked;
 };
 
 } // namespace
@@ -78,7 +78,7 @@ private slots:
     // and the worker's picture thrown away.
     void theBackgroundAsksOnlyForAStep()
     {
-        QList<QSize> asked;
+        QStringList asked;
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImageProvider(BlackboardImageProvider::name(), new RecordingProvider(&asked));
@@ -89,12 +89,35 @@ private slots:
         QVERIFY(asked.isEmpty());
 
         background->setSize(QSizeF(1280, 800));
-        QCOMPARE(asked, QList<QSize>{QSize(1440, 810)});
+        QCOMPARE(asked, QStringList{"blackboard/1440x810"});
 
         // Across a step: the new step only; within one: nothing new.
         background->setSize(QSizeF(900, 500));
         background->setSize(QSizeF(800, 480));
-        QCOMPARE(asked, (QList<QSize>{QSize(1440, 810), QSize(960, 540)}));
+        QCOMPARE(asked, (QStringList{"blackboard/1440x810", "blackboard/960x540"}));
+    }
+
+    // Only an address with a step is served: anything else would decode the
+    // whole picture on the caller's thread.
+    void theProviderServesStepsOnly_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("served");
+        QTest::newRow("a step") << "blackboard/960x540" << QSize(960, 540);
+        QTest::newRow("no step") << "blackboard" << QSize();
+        QTest::newRow("empty step") << "blackboard/0x540" << QSize();
+        QTest::newRow("not a size") << "blackboard/axb" << QSize();
+        QTest::newRow("another picture") << "chalk/960x540" << QSize();
+        QTest::newRow("trailing text") << "blackboard/960x540/x" << QSize();
+    }
+    void theProviderServesStepsOnly()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, served);
+        BlackboardImageProvider provider;
+        QSize size;
+        const QImage image = provider.requestImage(id, &size, QSize(1920, 1080));
+        QCOMPARE(image.size(), served.isValid() ? served : QSize(0, 0));
     }
 };
 
