@@ -96,14 +96,23 @@ ListView {
             asynchronous: true
             opacity: strip.hiddenTag === delegate.tag ? 0 : 1
 
-            MissingPicture {
-                picture: picture
-                caption: WelcomeScreenModel.cardCaption(delegate.modelData)
+            // Built only for a missing picture and for the keyboard's card;
+            // one of each on every card cost the page's start.
+            Repeater {
+                model: picture.status === Image.Error ? 1 : 0
+
+                MissingPicture {
+                    picture: picture
+                    caption: WelcomeScreenModel.cardCaption(delegate.modelData)
+                }
             }
 
-            FocusFrame {
-                visible: strip.activeFocus && strip.currentIndex === delegate.index
-                radius: 6
+            Repeater {
+                model: strip.activeFocus && strip.currentIndex === delegate.index ? 1 : 0
+
+                FocusFrame {
+                    radius: 6
+                }
             }
         }
 
