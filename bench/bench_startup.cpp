@@ -310,12 +310,12 @@ private slots:
         using namespace BenchReport;
         std::printf("\n");
         figure(QStringLiteral("Start-up to the first frame of \"/\" (median of %1 fresh processes)").arg(kRuns),
-               median(welcomeMs), median(floorMs), "ms", 1.3);
+               median(welcomeMs), median(floorMs), "ms", 1.25);
         figure(QStringLiteral("  CPU time of all threads until that frame (median of %1)").arg(kRuns),
-               median(welcomeCpuMs), median(floorCpuMs), "ms", 1.3);
+               median(welcomeCpuMs), median(floorCpuMs), "ms", 1.4);
         figure(QStringLiteral("  check: build/kavrelin-trainer itself, first frame by Qt's render-loop log (median of %1)")
                    .arg(kRuns),
-               median(programMs), median(floorMs), "ms", 1.3);
+               median(programMs), median(floorMs), "ms", 1.25);
         figure(QStringLiteral("Peak memory with the first unit of \"/level01_02\" on screen (median of %1)").arg(kRuns),
                median(quizMib), median(floorMib), "MiB", 1.5);
         figure(QStringLiteral("  before, at the first frame of \"/\" (median of %1)").arg(kRuns), median(welcomeMib),

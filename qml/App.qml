@@ -50,11 +50,16 @@ FocusScope {
         }
     }
 
-    ProgressNote {
-        x: 8
-        y: 8
-        width: app.width - 16
-        z: 1
+    // Built only while there is something to say: most starts have nothing.
+    Repeater {
+        model: Progress.note !== "" ? 1 : 0
+
+        ProgressNote {
+            x: 8
+            y: 8
+            width: app.width - 16
+            z: 1
+        }
     }
 
     Connections {

@@ -9,9 +9,9 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        // Asked for once the page has its size, at the step that covers it.
-        sourceSize: Blackboard.sourceSize(width, height, Screen.devicePixelRatio)
-        source: width > 0 && height > 0 ? Blackboard.source : ""
+        // Asked for once the page has its size, at the step that covers it;
+        // the address carries the step.
+        source: Blackboard.source(width, height, Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectCrop
         asynchronous: false
         cache: true

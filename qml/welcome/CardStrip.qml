@@ -15,6 +15,20 @@ ListView {
 
     signal cardTapped(string cardImage)
 
+    // The cards decode on threads of their own and miss the window's first
+    // frame anyway; asked for once it is out, they leave that frame to the
+    // rest of the page.
+    property bool picturesWanted: false
+
+    Connections {
+        target: strip.Window.window
+        enabled: !strip.picturesWanted
+
+        function onFrameSwapped() {
+            strip.picturesWanted = true
+        }
+    }
+
     // The built card picture with this transition tag, or null.
     function card(tag: string): Image {
         for (let i = 0; i < count; ++i) {
@@ -75,21 +89,30 @@ ListView {
             // screens without holding 1000 px cards in memory.
             readonly property real pixels: Math.ceil(strip.cardSide * Screen.devicePixelRatio)
 
-            source: WelcomeScreenModel.stripPictureUrl(delegate.modelData, pixels)
+            source: strip.picturesWanted ? WelcomeScreenModel.stripPictureUrl(delegate.modelData, pixels) : ""
             sourceSize.width: pixels
             sourceSize.height: pixels
             fillMode: Image.Stretch
             asynchronous: true
             opacity: strip.hiddenTag === delegate.tag ? 0 : 1
 
-            MissingPicture {
-                picture: picture
-                caption: WelcomeScreenModel.cardCaption(delegate.modelData)
+            // Built only for a missing picture and for the keyboard's card;
+            // one of each on every card cost the page's start.
+            Repeater {
+                model: picture.status === Image.Error ? 1 : 0
+
+                MissingPicture {
+                    picture: picture
+                    caption: WelcomeScreenModel.cardCaption(delegate.modelData)
+                }
             }
 
-            FocusFrame {
-                visible: strip.activeFocus && strip.currentIndex === delegate.index
-                radius: 6
+            Repeater {
+                model: strip.activeFocus && strip.currentIndex === delegate.index ? 1 : 0
+
+                FocusFrame {
+                    radius: 6
+                }
             }
         }
 

@@ -4,9 +4,13 @@
 
 QImage BlackboardImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    if (id != QLatin1String("blackboard"))
+    // The step comes with the address; a request without one gets nothing
+    // rather than the whole picture decoded on the caller's thread.
+    const QSize step = BlackboardPicture::sizeOf(id);
+    if (!step.isValid())
         return {};
-    QImage image = BlackboardPicture::image(requestedSize);
+    Q_UNUSED(requestedSize)
+    QImage image = BlackboardPicture::image(step);
     if (size)
         *size = image.size();
     return image;

@@ -2,7 +2,7 @@
 
 #include <QQuickImageProvider>
 
-// Serves "image://kavrelin/blackboard" at the size the page asks for.
+// Serves "image://kavrelin/blackboard/<width>x<height>", the board at that step.
 class BlackboardImageProvider : public QQuickImageProvider
 {
 public:

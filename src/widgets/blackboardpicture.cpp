@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <array>
 #include <future>
@@ -61,9 +62,25 @@ QImage decode(const QString &path, const QSize &size)
 
 } // namespace
 
-QUrl BlackboardPicture::source()
+QUrl BlackboardPicture::source(qreal width, qreal height, qreal devicePixelRatio)
 {
-    return QUrl(QStringLiteral("image://%1/blackboard").arg(BlackboardImageProvider::name()));
+    const QSize size = sourceSize(width, height, devicePixelRatio);
+    if (!size.isValid())
+        return {};
+    return QUrl(QStringLiteral("image://%1/blackboard/%2x%3")
+                    .arg(BlackboardImageProvider::name())
+                    .arg(size.width())
+                    .arg(size.height()));
+}
+
+QSize BlackboardPicture::sizeOf(const QString &id)
+{
+    static const QRegularExpression pattern(QStringLiteral("^blackboard/(\\d{1,5})x(\\d{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(id);
+    if (!match.hasMatch())
+        return {};
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    return size.isEmpty() ? QSize() : size;
 }
 
 QSize BlackboardPicture::decodeSize(const QSize &full, const QSizeF &pixels)

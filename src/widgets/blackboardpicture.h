@@ -19,14 +19,18 @@ class BlackboardPicture : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Blackboard)
     QML_SINGLETON
-    Q_PROPERTY(QUrl source READ source CONSTANT)
 
 public:
     static BlackboardPicture *create(QQmlEngine *, QJSEngine *) { return new BlackboardPicture; }
 
     static QString assetKey() { return QStringLiteral("assets/pics/background/blackboard1.jpg"); }
-    // Where QML asks for it: our image provider "kavrelin".
-    static QUrl source();
+    // Where a page of width × height logical pixels finds it: our image
+    // provider "kavrelin", with the step to decode in the address; empty
+    // while the page has no size yet. One address for picture and size, so
+    // no request can go out with the one and without the other.
+    Q_INVOKABLE static QUrl source(qreal width, qreal height, qreal devicePixelRatio);
+    // The step the address asks for; invalid when it names none.
+    static QSize sizeOf(const QString &id);
 
     // The smallest step of `full` that covers `pixels` in both directions;
     // `full` itself when none does.

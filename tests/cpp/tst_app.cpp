@@ -1,5 +1,6 @@
 // Start-up: window title per platform, "/" first, no database work yet.
 #include "app.h"
+#include "progressservice.h"
 #include "screenlayout.h"
 #include "testsupport.h"
 
@@ -163,6 +164,45 @@ private slots:
         QTRY_VERIFY((octaves = findItem(window->contentItem(), "octavePicture")));
         QTRY_VERIFY(missingFrameOf(octaves));
         QVERIFY(octaves->height() > 100);
+    }
+
+    // The bar about the learner's progress exists only while it has
+    // something to say.
+    void theProgressNoteComesWithANoteAndGoesWhenClosed()
+    {
+        PlatformScope platform;
+        QTemporaryDir dir;
+        QFile damaged(dir.filePath(ProgressStore::kFileName));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("kaputt ").repeated(1000));
+        damaged.close();
+        ProgressService &progress = ProgressService::instance();
+        progress.shutdown();
+        platform->setProgressDir(dir.path());
+        muteInfoLines();
+
+        QQmlApplicationEngine engine;
+        App::prepareEngine(engine);
+        engine.load(App::mainUrl());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto shownNote = [window]() -> QQuickItem * {
+            QQuickItem *note = findItem(window->contentItem(), "progressNote");
+            return note && note->isVisible() && note->height() > 0 ? note : nullptr;
+        };
+        QVERIFY(!shownNote());
+
+        // A read leaves a damaged file alone; the first write sets it aside.
+        progress.write([](ProgressStore &store) { store.setOption(QStringLiteral("probe"), QStringLiteral("1")); })
+            .waitForFinished();
+        QQuickItem *note = nullptr;
+        QTRY_VERIFY((note = shownNote()));
+        QCOMPARE(findItem(note, "progressNoteText")->property("text").toString(), ProgressStore::kDamagedNote);
+
+        progress.dismissNote();
+        QTRY_VERIFY(!shownNote());
+        progress.shutdown();
     }
 };
 

@@ -1,8 +1,34 @@
 // The blackboard is decoded at the smallest step that still covers the page.
+#include "blackboardimageprovider.h"
 #include "blackboardpicture.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTest>
+
+namespace {
+
+// Notes the pictures the page asks the provider for.
+class RecordingProvider : public BlackboardImageProvider
+{
+public:
+    explicit RecordingProvider(QStringList *asked)
+        : m_asked(asked)
+    {
+    }
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        m_asked->append(id);
+        return BlackboardImageProvider::requestImage(id, size, requestedSize);
+    }
+
+private:
+    QStringList *m_asked;
+};
+
+} // namespace
 
 class BlackboardTest : public QObject
 {
@@ -45,6 +71,53 @@ private slots:
         BlackboardPicture::prefetch(QSizeF(1280, 800));
         for (const QSize &size : {QSize(1440, 810), QSize(960, 540), QSize(1920, 1080)})
             QCOMPARE(BlackboardPicture::image(size).size(), size);
+    }
+
+    // A page gets its size after its background is built. Asked for before
+    // its step is known, the board would be decoded whole on the UI thread
+    // and the worker's picture thrown away.
+    void theBackgroundAsksOnlyForAStep()
+    {
+        QStringList asked;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImageProvider(BlackboardImageProvider::name(), new RecordingProvider(&asked));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kavrelin/qml/common/BlackboardBackground.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        auto *background = qobject_cast<QQuickItem *>(object.get());
+        QVERIFY2(background, qPrintable(component.errorString()));
+        QVERIFY(asked.isEmpty());
+
+        background->setSize(QSizeF(1280, 800));
+        QCOMPARE(asked, QStringList{"blackboard/1440x810"});
+
+        // Across a step: the new step only; within one: nothing new.
+        background->setSize(QSizeF(900, 500));
+        background->setSize(QSizeF(800, 480));
+        QCOMPARE(asked, (QStringList{"blackboard/1440x810", "blackboard/960x540"}));
+    }
+
+    // Only an address with a step is served: anything else would decode the
+    // whole picture on the caller's thread.
+    void theProviderServesStepsOnly_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("served");
+        QTest::newRow("a step") << "blackboard/960x540" << QSize(960, 540);
+        QTest::newRow("no step") << "blackboard" << QSize();
+        QTest::newRow("empty step") << "blackboard/0x540" << QSize();
+        QTest::newRow("not a size") << "blackboard/axb" << QSize();
+        QTest::newRow("another picture") << "chalk/960x540" << QSize();
+        QTest::newRow("trailing text") << "blackboard/960x540/x" << QSize();
+    }
+    void theProviderServesStepsOnly()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, served);
+        BlackboardImageProvider provider;
+        QSize size;
+        const QImage image = provider.requestImage(id, &size, QSize(1920, 1080));
+        QCOMPARE(image.size(), served.isValid() ? served : QSize(0, 0));
     }
 };
 

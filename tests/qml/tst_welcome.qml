@@ -39,6 +39,8 @@ ChalkTestCase {
         verify(first)
         compare(first.width, 160)
         compare(first.height, 160)
+        // Asked for once the window's first frame is out: they do arrive.
+        tryCompare(first, "status", Image.Ready)
         compare(strip.height, 160)
         compare(strip.width, testCase.width - 12)
     }
