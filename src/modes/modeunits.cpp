@@ -155,39 +155,43 @@ QList<Direction> directionsOf(const QList<GameModel> &models)
 
 bool askableIn(const CourseRows &rows, const LetterRow &letter, const Direction &direction)
 {
+    // A column no row holds has nothing to ask or answer.
+    if (direction.askedSlot < 0 || direction.answerSlot < 0)
+        return false;
     if (letter.finalForm && (direction.askedMarks || direction.answerMarks))
         return false;
-    const QString &question = valueAt(letter, direction.askedSlot);
-    const QString &right = valueAt(letter, direction.answerSlot);
+    const QString &question = letter.values[direction.askedSlot];
+    const QString &right = letter.values[direction.answerSlot];
     // A letter outside every octave has no choices (its own row is always
     // among them otherwise).
     if (question.isEmpty() || right.isEmpty() || letter.candidates.isEmpty())
         return false;
     // Every letter the question fits must give the same answer.
     for (const qsizetype i : letter.candidates) {
-        const LetterRow &candidate = rows.letters.at(i);
-        if (valueAt(candidate, direction.askedSlot) == question && valueAt(candidate, direction.answerSlot) != right)
+        const QStringList &values = rows.letters[i].values;
+        if (values[direction.askedSlot] == question && values[direction.answerSlot] != right)
             return false;
     }
     return true;
 }
 
-// The unit of a letter known to be askable this way.
+// The unit of a letter known to be askable this way (so both slots hold).
 PlannedUnit unitIn(const CourseRows &rows, const LetterRow &letter, const Direction &direction,
     const QString &octaveProgress, const QString &passProgress, const Shuffle &shuffle)
 {
     QStringList choices;
+    choices.reserve(letter.candidates.size());
     for (const qsizetype i : letter.candidates) {
-        const LetterRow &candidate = rows.letters.at(i);
-        const QString &value = valueAt(candidate, direction.answerSlot);
+        const LetterRow &candidate = rows.letters[i];
+        const QString &value = candidate.values[direction.answerSlot];
         // Base letters never offer the final forms' marker either.
         if (!value.isEmpty() && !(candidate.finalForm && direction.answerMarks) && !choices.contains(value))
             choices << value;
     }
     if (!Game::keepsAnswerOrder(direction.answer))
         shuffle(choices);
-    auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(valueAt(letter, direction.askedSlot),
-        ExamUnitModel::answersFrom(choices), ExamUnitModel::answersFrom({valueAt(letter, direction.answerSlot)}),
+    auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(letter.values[direction.askedSlot],
+        ExamUnitModel::answersFrom(choices), ExamUnitModel::answersFrom({letter.values[direction.answerSlot]}),
         octaveProgress, passProgress));
     return {unit, {letter.letter, direction.asked, direction.answer}};
 }
