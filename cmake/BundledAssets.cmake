@@ -7,6 +7,8 @@ set(KAVRELIN_BUNDLED
   assets/fonts/CabinSketch-Regular.ttf
   assets/fonts/SILEOT.ttf
   assets/pics/Oktavenuebersicht.jpg
+  assets/pics/background/blackboard1-1440x810.jpg
+  assets/pics/background/blackboard1-960x540.jpg
   assets/pics/background/blackboard1.jpg
   assets/pics/check_green.png
   assets/pics/feedback/oktavenquiz/Feedback0-40.png

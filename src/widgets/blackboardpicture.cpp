@@ -51,9 +51,15 @@ QSize fullSize(const QString &path)
     return *known;
 }
 
-// The JPEG reader scales while it reads: no full-size buffer for a smaller step.
 QImage decode(const QString &path, const QSize &size)
 {
+    const QString file = BlackboardPicture::fileFor(path, size);
+    if (file != path) {
+        QImage image = QImageReader(file).read();
+        if (!image.isNull())
+            return image;
+    }
+    // Scaled from the whole picture: every pixel of it is decoded first.
     QImageReader reader(path);
     if (size.isValid())
         reader.setScaledSize(size);
@@ -71,6 +77,19 @@ QUrl BlackboardPicture::source(qreal width, qreal height, qreal devicePixelRatio
                     .arg(BlackboardImageProvider::name())
                     .arg(size.width())
                     .arg(size.height()));
+}
+
+QString BlackboardPicture::stepKey(const QSize &step)
+{
+    return QStringLiteral("assets/pics/background/blackboard1-%1x%2.jpg").arg(step.width()).arg(step.height());
+}
+
+QString BlackboardPicture::fileFor(const QString &path, const QSize &size)
+{
+    if (!size.isValid() || size == fullSize(path))
+        return path;
+    const QString step = PlatformService::instance().assetPath(stepKey(size));
+    return QImageReader(step).size() == size ? step : path;
 }
 
 QSize BlackboardPicture::sizeOf(const QString &id)

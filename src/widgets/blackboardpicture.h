@@ -24,6 +24,13 @@ public:
     static BlackboardPicture *create(QQmlEngine *, QJSEngine *) { return new BlackboardPicture; }
 
     static QString assetKey() { return QStringLiteral("assets/pics/background/blackboard1.jpg"); }
+    // The same picture already reduced to one step by the asset generator,
+    // e.g. "assets/pics/background/blackboard1-1440x810.jpg": reading a file
+    // of the size needed costs less than half of scaling the whole one.
+    static QString stepKey(const QSize &step);
+    // The file to read for `size` of the picture at `path`: the step's own
+    // file when it has exactly that size, otherwise the whole picture.
+    static QString fileFor(const QString &path, const QSize &size);
     // Where a page of width × height logical pixels finds it: our image
     // provider "kavrelin", with the step to decode in the address; empty
     // while the page has no size yet. One address for picture and size, so

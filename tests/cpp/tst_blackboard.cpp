@@ -1,14 +1,32 @@
 // The blackboard is decoded at the smallest step that still covers the page.
 #include "blackboardimageprovider.h"
 #include "blackboardpicture.h"
+#include "testsupport.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 
 namespace {
+
+void writePicture(const QString &path, QSize size, QColor colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(picture.save(path, "jpeg", 95));
+}
+
+bool looksLike(const QImage &picture, QColor colour)
+{
+    const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    return qAbs(centre.red() - colour.red()) < 12 && qAbs(centre.green() - colour.green()) < 12
+        && qAbs(centre.blue() - colour.blue()) < 12;
+}
 
 // Notes the pictures the page asks the provider for.
 class RecordingProvider : public BlackboardImageProvider
@@ -71,6 +89,54 @@ private slots:
         BlackboardPicture::prefetch(QSizeF(1280, 800));
         for (const QSize &size : {QSize(1440, 810), QSize(960, 540), QSize(1920, 1080)})
             QCOMPARE(BlackboardPicture::image(size).size(), size);
+    }
+
+    // The generator's step files must match the steps the app asks for, or
+    // every start silently falls back to scaling the whole picture.
+    void theSmallerStepsOfTheBundleHaveTheirOwnFiles()
+    {
+        const QString whole = TestSupport::fakePlatform().assetPath(BlackboardPicture::assetKey());
+        const QSize full = QImageReader(whole).size();
+        for (const QSizeF pixels : {QSizeF(1280, 800), QSizeF(844, 390)}) {
+            const QSize step = BlackboardPicture::decodeSize(full, pixels);
+            QCOMPARE(BlackboardPicture::fileFor(whole, step),
+                     TestSupport::fakePlatform().assetPath(BlackboardPicture::stepKey(step)));
+        }
+        QCOMPARE(BlackboardPicture::fileFor(whole, full), whole);
+    }
+
+    // A step's file is read only when it has exactly the step's size; a
+    // stale, broken or missing one leaves the whole picture, scaled.
+    void aStepFileIsUsedOnlyWhenItFits_data()
+    {
+        QTest::addColumn<QSize>("step");
+        QTest::addColumn<QColor>("shown");
+        const QColor whole = Qt::red, own = Qt::green;
+        QTest::newRow("its own file") << QSize(40, 22) << own;
+        QTest::newRow("a file of another size") << QSize(60, 33) << whole;
+        QTest::newRow("a broken file") << QSize(20, 11) << whole;
+        QTest::newRow("no file") << QSize(70, 39) << whole;
+        QTest::newRow("the whole picture") << QSize(80, 45) << whole;
+    }
+    void aStepFileIsUsedOnlyWhenItFits()
+    {
+        QFETCH(QSize, step);
+        QFETCH(QColor, shown);
+        TestSupport::PlatformScope platform;
+        QTemporaryDir bundle;
+        platform->setAssetRoot(bundle.path());
+        const auto file = [&](const QSize &size) { return platform->assetPath(BlackboardPicture::stepKey(size)); };
+        writePicture(platform->assetPath(BlackboardPicture::assetKey()), QSize(80, 45), Qt::red);
+        writePicture(file(QSize(40, 22)), QSize(40, 22), Qt::green);
+        writePicture(file(QSize(60, 33)), QSize(50, 30), Qt::blue);
+        QFile broken(file(QSize(20, 11)));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+
+        const QImage picture = BlackboardPicture::image(step);
+        QCOMPARE(picture.size(), step);
+        QVERIFY(looksLike(picture, shown));
     }
 
     // A page gets its size after its background is built. Asked for before

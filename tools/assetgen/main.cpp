@@ -96,6 +96,15 @@ int main(int argc, char *argv[])
             {QStringLiteral("blackboard"),
                 [&] {
                     ImageFiles::saveJpeg(blackboard(), path(QStringLiteral("pics/background/blackboard1.jpg")), 80);
+                    // The app's smaller steps (a half and three quarters) as their
+                    // own files: reading one costs less than scaling the whole board.
+                    for (const QSize step : {QSize(1440, 810), QSize(960, 540)})
+                        ImageFiles::saveJpeg(
+                            blackboard().scaled(step, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                            path(QStringLiteral("pics/background/blackboard1-%1x%2.jpg")
+                                     .arg(step.width())
+                                     .arg(step.height())),
+                            80);
                 }},
             {QStringLiteral("icons"),
                 [&] {
