@@ -188,6 +188,9 @@ Page {
         modal: true
         // Takes the keys while open.
         focus: true
+        // Material draws the dialog's shadow through a layer the software
+        // renderer cannot draw, and the layer would hide the dialog's ground.
+        background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         title: "Zettelkasten zurücksetzen?"
         // Material's own heading, as a text that takes no focus.
         header: TextLabel {

@@ -156,6 +156,33 @@ const bool registered = registerScenarios({
                     && !stack->property("busy").toBool();
             });
         }},
+    // The card box's reset asks first.
+    {QStringLiteral("options-reset-dialog"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *window, QObject *app) {
+            if (!click(window, find(currentPage(app), QStringLiteral("optionsButton"))))
+                return false;
+            QObject *options = nullptr;
+            const bool shown = waitFor([&] {
+                options = currentPage(app);
+                auto *stack = app->property("stack").value<QObject *>();
+                return options && options->objectName() == QStringLiteral("optionsScreen") && stack
+                    && !stack->property("busy").toBool();
+            });
+            return shown && click(window, find(options, QStringLiteral("resetCardBoxButton")))
+                && waitFor([&] {
+                       QObject *dialog = find(options, QStringLiteral("resetCardBoxDialog"));
+                       return dialog && dialog->property("opened").toBool();
+                   });
+        }},
+    // The Lernstand's reset asks first.
+    {QStringLiteral("lernstand-reset-dialog"), QStringLiteral("/lernstand"),
+        [](QQuickWindow *window, QObject *app) {
+            QObject *page = currentPage(app);
+            return click(window, find(page, QStringLiteral("resetButton"))) && waitFor([&] {
+                QObject *dialog = find(page, QStringLiteral("resetDialog"));
+                return dialog && dialog->property("opened").toBool();
+            });
+        }},
     {QStringLiteral("levelmenu-training"), QStringLiteral("/levelmenu"),
         [](QQuickWindow *, QObject *app) {
             Selection *selection = selectionOf(app);
