@@ -337,9 +337,8 @@ private slots:
         // by now, the rest are new.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        useProgressDir(dir.path());
         ProgressService &service = ProgressService::instance();
-        service.shutdown();
-        fakePlatform().setProgressDir(dir.path());
         const QDateTime monthAgo = QDateTime::currentDateTime().addDays(-30);
         service.setClockForTesting([monthAgo] { return monthAgo; });
         const QList<CardKey> deck = await(Game::createCardSession(model, plan, false))->cardDeck();

@@ -46,8 +46,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        ProgressService::instance().shutdown();
-        fakePlatform().setProgressDir(dir.path());
+        useProgressDir(dir.path());
         measure(true);
         QFuture<int> answers = ProgressService::instance().read<int>([](ProgressStore &store) {
             int total = 0;

@@ -53,8 +53,7 @@ private slots:
     {
         muteInfoLines();
         QVERIFY(m_serviceDir.isValid());
-        ProgressService::instance().shutdown();
-        fakePlatform().setProgressDir(m_serviceDir.path());
+        useProgressDir(m_serviceDir.path());
     }
     void cleanupTestCase() { ProgressService::instance().shutdown(); }
 

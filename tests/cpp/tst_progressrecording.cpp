@@ -56,8 +56,7 @@ private slots:
         muteInfoLines();
         useBuiltDatabase();
         QVERIFY(m_dir.isValid());
-        ProgressService::instance().shutdown();
-        fakePlatform().setProgressDir(m_dir.path());
+        useProgressDir(m_dir.path());
     }
     void cleanupTestCase() { ProgressService::instance().shutdown(); }
 

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "app.h"
+#include "progressservice.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,12 @@ FakePlatform &fakePlatform()
 {
     static auto *platform = new FakePlatform;
     return *platform;
+}
+
+void useProgressDir(const QString &path)
+{
+    ProgressService::instance().shutdown();
+    fakePlatform().setProgressDir(path);
 }
 
 namespace {

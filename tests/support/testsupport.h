@@ -26,6 +26,10 @@ FakePlatform &fakePlatform();
 // build tree standing in for the installed program's folder.
 void prepareLikeTheProgram();
 
+// The progress store starts over in this folder: the running store is shut
+// down and the next use opens the file there.
+void useProgressDir(const QString &path);
+
 // Puts the fake platform back to the real machine when a test ends.
 struct PlatformScope
 {
