@@ -33,39 +33,18 @@ qsizetype slotOf(const QString &key)
     return valueKeys().indexOf(key);
 }
 
-const QString &valueAt(const LetterRow &row, qsizetype slot)
-{
-    static const QString none;
-    return slot < 0 ? none : row.values.at(slot);
-}
-
-using Field = std::optional<QString> AlephbetCol::*;
-
-Field fieldOf(const QString &column)
-{
-    const std::pair<const char *, Field> fields[] = {{"hebrbuchstabe", &AlephbetCol::hebrbuchstabe},
-        {"zahl", &AlephbetCol::zahl}, {"schreibweise", &AlephbetCol::schreibweise},
-        {"bedeutung", &AlephbetCol::bedeutung}, {"latbuchstabe", &AlephbetCol::latbuchstabe},
-        {"name", &AlephbetCol::name}, {"symbolikrot", &AlephbetCol::symbolikrot},
-        {"symbolikblau", &AlephbetCol::symbolikblau}};
-    for (const auto &[name, field] : fields)
-        if (column == QLatin1String(name))
-            return field;
-    return nullptr;
-}
-
 QStringList valuesOf(const AlephbetCol &col)
 {
     // The row's field behind each column key, found once.
-    static const QList<Field> fields = [] {
-        QList<Field> found;
+    static const QList<AlephbetCol::Field> fields = [] {
+        QList<AlephbetCol::Field> found;
         for (const QString &key : valueKeys())
-            found << fieldOf(CourseCatalogue::columnOfKey(key));
+            found << AlephbetCol::fieldOf(CourseCatalogue::columnOfKey(key));
         return found;
     }();
     QStringList values;
     values.reserve(fields.size());
-    for (const Field field : fields)
+    for (const AlephbetCol::Field field : fields)
         values << (field ? (col.*field).value_or(QString()) : QString());
     return values;
 }
@@ -247,7 +226,8 @@ QList<GameModel> quizDirections()
 
 QString valueOf(const LetterRow &row, const QString &key)
 {
-    return valueAt(row, slotOf(key));
+    const qsizetype slot = slotOf(key);
+    return slot < 0 ? QString() : row.values.at(slot);
 }
 
 const LetterRow *rowOf(const CourseRows &rows, const QString &letter)

@@ -19,13 +19,32 @@ AlephbetCol::AlephbetCol(qint64 id, std::optional<QString> hebrbuchstabe, std::o
 {
 }
 
+const std::array<AlephbetCol::AspectField, 8> &AlephbetCol::aspectFields()
+{
+    static const std::array<AspectField, 8> fields{{{"hebrbuchstabe", &AlephbetCol::hebrbuchstabe},
+        {"zahl", &AlephbetCol::zahl}, {"schreibweise", &AlephbetCol::schreibweise},
+        {"bedeutung", &AlephbetCol::bedeutung}, {"latbuchstabe", &AlephbetCol::latbuchstabe},
+        {"name", &AlephbetCol::name}, {"symbolikrot", &AlephbetCol::symbolikrot},
+        {"symbolikblau", &AlephbetCol::symbolikblau}}};
+    return fields;
+}
+
+AlephbetCol::Field AlephbetCol::fieldOf(QAnyStringView column)
+{
+    for (const AspectField &entry : aspectFields())
+        if (QAnyStringView::equal(column, QLatin1StringView(entry.column)))
+            return entry.field;
+    return nullptr;
+}
+
 AlephbetCol AlephbetCol::fromData(const ResultRow &data, const QString &prefix)
 {
     using namespace RowFields;
-    const auto field = [&](const char *column) { return text(data, prefix + QLatin1String(column)); };
-    return AlephbetCol(requiredId(data, prefix, "AlephbetCol"), field("hebrbuchstabe"), field("zahl"),
-                       field("schreibweise"), field("bedeutung"), field("latbuchstabe"), field("name"),
-                       field("symbolikrot"), field("symbolikblau"));
+    AlephbetCol row;
+    row.id = requiredId(data, prefix, "AlephbetCol");
+    for (const AspectField &entry : aspectFields())
+        row.*entry.field = text(data, prefix + QLatin1String(entry.column));
+    return row;
 }
 
 QVariantMap AlephbetCol::toJson() const

@@ -5,7 +5,6 @@
 #include <SQLiteCpp/Column.h>
 #include <sqlite3.h>
 
-#include <array>
 #include <cstring>
 #include <optional>
 
@@ -195,16 +194,13 @@ AlephbetCol ContentQueries::fetchAlephbetRowAll(const QString &letter)
 {
     static const QString sql
         = QStringLiteral("SELECT * FROM alephbet WHERE %1 = ?").arg(ContentQueries::alephbet().hebrbuchstabe().qualifiedName());
-    // The aspects in the order AlephbetCol takes them.
-    static constexpr const char *aspects[]
-        = {"hebrbuchstabe", "zahl", "schreibweise", "bedeutung", "latbuchstabe", "name", "symbolikrot", "symbolikblau"};
     StatementUse statement(m_session.statement(sql));
     bindText(*statement, 1, letter);
     if (!statement->executeStep())
         throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: keine Zeile für »%1« (no element)").arg(letter));
     // Read straight from the statement: the exam reads all 27 rows at once.
     std::optional<qint64> id;
-    std::array<std::optional<QString>, std::size(aspects)> values;
+    AlephbetCol row;
     for (int i = 0; i < statement->getColumnCount(); ++i) {
         const SQLite::Column column = statement->getColumn(i);
         const char *name = column.getName();
@@ -224,16 +220,16 @@ AlephbetCol ContentQueries::fetchAlephbetRowAll(const QString &letter)
             id = text.toLongLong();
             continue;
         }
-        for (std::size_t a = 0; a < std::size(aspects); ++a)
-            if (std::strcmp(name, aspects[a]) == 0)
-                values[a] = std::move(text);
+        if (const AlephbetCol::Field field = AlephbetCol::fieldOf(name))
+            row.*field = std::move(text);
     }
     if (statement->executeStep())
         throw DatabaseError(
             QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(letter));
     if (!id)
         throw DatabaseError(QStringLiteral("AlephbetCol: Zeile ohne id"));
-    return AlephbetCol(*id, values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]);
+    row.id = *id;
+    return row;
 }
 
 QStringList ContentQueries::fetchDbColumn(const QString &tableName, const ColumnDescriptor &column)
