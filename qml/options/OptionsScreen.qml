@@ -190,7 +190,8 @@ Page {
         focus: true
         // Material draws the dialog's shadow through a layer the software
         // renderer cannot draw, and the layer would hide the dialog's ground.
-        background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        // A dialog is no item, so the page tells which renderer draws.
+        background.layer.enabled: page.GraphicsInfo.api !== GraphicsInfo.Software
         title: "Zettelkasten zurücksetzen?"
         // Material's own heading, as a text that takes no focus.
         header: TextLabel {
