@@ -229,9 +229,10 @@ int main(int argc, char **argv)
             bool ok = true;
             if (scenario.prepare)
                 ok = scenario.prepare(window, app);
-            // A page a scenario pushed is shown once it has slid in.
+            // A page a scenario pushed is shown once it has slid in; one
+            // still sliding after 2 s did not reach its state.
             if (auto *stack = app->property("stack").value<QObject *>())
-                QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 2000);
+                ok = QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 2000) && ok;
             QTest::qWait(150);
             const QString file = QStringLiteral("%1/%2-%3.png").arg(outDir, scenario.name, QLatin1String(size.name));
             if (!ok) {
