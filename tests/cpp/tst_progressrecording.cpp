@@ -10,7 +10,6 @@
 #include "testsupport.h"
 #include "trainingunitchoicechipscreenstate.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,11 +128,10 @@ private slots:
         QCOMPARE(page.daysSummary(), QStringLiteral("%1 Antworten in den letzten 30 Tagen").arg(count));
         QCOMPARE(page.grid()->rowCount(), 28 * KnowledgeGridModel::columns());
 
-        // A reset empties what both show.
-        QSignalSpy changed(&page, &ProgressPageState::changed);
+        // A reset empties what both show. A reload that the quiz's last
+        // writes started may still land first, so wait for the state itself.
         page.reset();
-        QVERIFY(changed.wait());
-        QVERIFY(page.finishedQuizzes().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return page.finishedQuizzes().isEmpty(); }));
         QVERIFY(QTest::qWaitFor([&] { return !summary.bestScores().value(QStringLiteral("/level01_03")).value<QuizBest>().finished; }));
     }
 
