@@ -6,9 +6,12 @@ import Kavrelin
 Text {
     color: Colors.chalk
     font.family: "CoolCrayon"
-    // Both chalk fonts come without hints; the autohinter would cost more
-    // start-up time than it gains on their loose strokes.
-    font.hintingPreference: Font.PreferNoHinting
+    // The chalk font carries no hinting program, so full hinting only rounds
+    // (light hinting would run FreeType's autohinter on every glyph). It puts
+    // every glyph on a whole pixel: each is drawn once per size instead of
+    // once per sub-pixel position, which halves the glyph work of the
+    // welcome page's first frame. The loose strokes look the same.
+    font.hintingPreference: Font.PreferFullHinting
     wrapMode: Text.WordWrap
     // Much of what these show comes from the content database: never read it as markup.
     textFormat: Text.PlainText
