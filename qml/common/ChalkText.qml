@@ -9,8 +9,8 @@ Text {
     // The chalk font carries no hinting program, so full hinting only rounds
     // (light hinting would run FreeType's autohinter on every glyph). It puts
     // every glyph on a whole pixel: each is drawn once per size instead of
-    // once per sub-pixel position, which halves the glyph work of the
-    // welcome page's first frame. The loose strokes look the same.
+    // once per sub-pixel position, which cuts the glyph work of the
+    // welcome page's first frame to about a third. The strokes look the same.
     font.hintingPreference: Font.PreferFullHinting
     wrapMode: Text.WordWrap
     // Much of what these show comes from the content database: never read it as markup.
