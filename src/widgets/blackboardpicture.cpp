@@ -1,6 +1,7 @@
 #include "blackboardpicture.h"
 
 #include "blackboardimageprovider.h"
+#include "largeimage.h"
 #include "log.h"
 #include "platformservice.h"
 
@@ -55,7 +56,8 @@ QImage decode(const QString &path, const QSize &size)
 {
     const QString file = BlackboardPicture::fileFor(path, size);
     if (file != path) {
-        QImage image = QImageReader(file).read();
+        QImageReader reader(file);
+        QImage image = readLargeImage(reader);
         if (!image.isNull())
             return image;
     }
@@ -63,7 +65,7 @@ QImage decode(const QString &path, const QSize &size)
     QImageReader reader(path);
     if (size.isValid())
         reader.setScaledSize(size);
-    return reader.read();
+    return readLargeImage(reader);
 }
 
 } // namespace

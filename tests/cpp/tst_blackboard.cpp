@@ -1,6 +1,7 @@
 // The blackboard is decoded at the smallest step that still covers the page.
 #include "blackboardimageprovider.h"
 #include "blackboardpicture.h"
+#include "largeimage.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -184,6 +186,67 @@ private slots:
         QSize size;
         const QImage image = provider.requestImage(id, &size, QSize(1920, 1080));
         QCOMPARE(image.size(), served.isValid() ? served : QSize(0, 0));
+    }
+
+    // The board is read into memory of its own (large pages on Linux). What
+    // is read must be exactly what a plain read gives, in every format the
+    // reader picks, and outlive the image it came in.
+    void bigPicturesAreReadIntoTheirOwnMemory_data()
+    {
+        QTest::addColumn<QSize>("written");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<QSize>("scaledTo");
+        QTest::addColumn<bool>("ownMemory");
+        QTest::newRow("the board's step") << QSize(1440, 810) << false << QSize() << true;
+        QTest::newRow("grey, an odd width") << QSize(1501, 1400) << true << QSize() << true;
+        QTest::newRow("scaled while read") << QSize(1920, 1080) << false << QSize(1440, 810) << true;
+        QTest::newRow("small") << QSize(80, 45) << false << QSize() << false;
+    }
+    void bigPicturesAreReadIntoTheirOwnMemory()
+    {
+        QFETCH(QSize, written);
+        QFETCH(bool, grey);
+        QFETCH(QSize, scaledTo);
+        QFETCH(bool, ownMemory);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.jpg"));
+        QImage picture(written, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        QVERIFY(picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32).save(path, "jpeg", 90));
+
+        QImageReader plain(path);
+        plain.setScaledSize(scaledTo);
+        const QImage expected = plain.read();
+        QImageReader reader(path);
+        reader.setScaledSize(scaledTo);
+        QImage image = readLargeImage(reader);
+
+        QCOMPARE(image.format(), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        QVERIFY(image == expected);
+#ifdef Q_OS_LINUX
+        const bool onLargePageBoundary = reinterpret_cast<quintptr>(image.constBits()) % (2 << 20) == 0;
+        QCOMPARE(onLargePageBoundary, ownMemory);
+#else
+        Q_UNUSED(ownMemory)
+#endif
+        const QImage kept = image;
+        image = QImage();
+        QVERIFY(kept == expected);
+    }
+
+    void anUnreadablePictureReadsAsNull()
+    {
+        QTemporaryDir dir;
+        QFile broken(dir.filePath(QStringLiteral("broken.jpg")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+        broken.close();
+        QImageReader reader(broken.fileName());
+        QVERIFY(readLargeImage(reader).isNull());
+        QImageReader missing(dir.filePath(QStringLiteral("missing.jpg")));
+        QVERIFY(readLargeImage(missing).isNull());
     }
 };
 
