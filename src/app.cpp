@@ -20,15 +20,41 @@
 #include <QQuickStyle>
 #include <QScreen>
 
+#include <array>
+#include <future>
+#include <vector>
+
 namespace App {
 
-bool loadFont(const QString &assetKey, const QString &familyName)
+namespace {
+
+struct BundledFont
 {
-    int id = -1;
+    QString assetKey;
+    QString familyName;
+};
+
+const std::array<BundledFont, 2> &bundledFonts()
+{
+    static const std::array<BundledFont, 2> fonts{{
+        {QStringLiteral("assets/fonts/SILEOT.ttf"), QStringLiteral("Ezra")},
+        {QStringLiteral("assets/fonts/CabinSketch-Regular.ttf"), QStringLiteral("CoolCrayon")},
+    }};
+    return fonts;
+}
+
+// The font database's id, or -1. Safe on any thread: the font database is.
+int addFont(const QString &assetKey)
+{
     try {
-        id = QFontDatabase::addApplicationFontFromData(PlatformService::instance().loadAsset(assetKey));
+        return QFontDatabase::addApplicationFontFromData(PlatformService::instance().loadAsset(assetKey));
     } catch (const std::exception &) {
+        return -1;
     }
+}
+
+bool useFont(int id, const QString &assetKey, const QString &familyName)
+{
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty()) {
         logLine(lcAssets(), QStringLiteral("Font %1 missing (%2); texts fall back to the system font.").arg(familyName, assetKey));
@@ -36,6 +62,33 @@ bool loadFont(const QString &assetKey, const QString &familyName)
     }
     QFont::insertSubstitution(familyName, families.first());
     return true;
+}
+
+std::vector<int> addBundledFonts()
+{
+    std::vector<int> ids;
+    for (const BundledFont &font : bundledFonts())
+        ids.push_back(addFont(font.assetKey));
+    return ids;
+}
+
+struct FontLoading
+{
+    bool done = false;
+    std::future<std::vector<int>> started;
+};
+
+FontLoading &fontLoading()
+{
+    static FontLoading loading;
+    return loading;
+}
+
+} // namespace
+
+bool loadFont(const QString &assetKey, const QString &familyName)
+{
+    return useFont(addFont(assetKey), assetKey, familyName);
 }
 
 void registerPlatformServices()
@@ -52,14 +105,28 @@ void registerPlatformServices()
     }
 }
 
+void startLoadingFonts()
+{
+    FontLoading &loading = fontLoading();
+    if (loading.done || loading.started.valid())
+        return;
+    // The first font added builds the font database: fontconfig reads its
+    // configuration and caches, about 10 ms, which the UI thread need not
+    // wait for.
+    loading.started = std::async(std::launch::async, addBundledFonts);
+}
+
 void loadFonts()
 {
-    static bool loaded = false;
-    if (loaded)
+    FontLoading &loading = fontLoading();
+    if (loading.done)
         return;
-    loaded = true;
-    loadFont(QStringLiteral("assets/fonts/SILEOT.ttf"), QStringLiteral("Ezra"));
-    loadFont(QStringLiteral("assets/fonts/CabinSketch-Regular.ttf"), QStringLiteral("CoolCrayon"));
+    loading.done = true;
+    const std::vector<int> ids = loading.started.valid() ? loading.started.get() : addBundledFonts();
+    // The names are mapped here, before any text asks for them: a font
+    // looked up before would stay the fallback.
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        useFont(ids[i], bundledFonts()[i].assetKey, bundledFonts()[i].familyName);
 }
 
 void prepareStyle()
@@ -96,9 +163,8 @@ void prepareApplication()
     // The task list's title comes from the desktop entry's Name. A display
     // name would do it too, but Qt appends that to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelin-trainer"));
+    startLoadingFonts();
     chooseRenderer();
-    // Decodes on a worker while the rest starts.
-    prefetchBlackboard();
     if (PlatformService::instance().os() == PlatformService::Os::Linux)
         openOnLinux();
     prepareStyle();
@@ -109,12 +175,14 @@ void loadMainWindow(QQmlApplicationEngine &engine)
 {
     prepareEngine(engine);
     // The engine's loader thread resolves the window's and the first page's
-    // imports meanwhile this thread loads the fonts; the load below then
-    // finds them ready.
+    // imports; the load below then finds them ready. Meanwhile this thread
+    // only waits, so the board is decoded now: started earlier, its worker
+    // would compete with the fonts' and this thread's work for the cores.
     const QQmlComponent window(&engine, mainUrl(), QQmlComponent::Asynchronous);
     const QUrl firstPageUrl(RouteTable().resolve(QStringLiteral("/")).url);
     const QQmlComponent firstPage(&engine, firstPageUrl, QQmlComponent::Asynchronous);
     loadFonts();
+    prefetchBlackboard();
     engine.load(mainUrl());
 }
 

@@ -12,7 +12,11 @@ namespace App {
 // Creates the platform service, first of all start-up steps.
 void registerPlatformServices();
 
-// Loads the bundled fonts and maps the names QML uses ("Ezra", "CoolCrayon").
+// Starts adding the bundled fonts on a worker; once the application object
+// exists.
+void startLoadingFonts();
+// Loads the bundled fonts, or waits for the ones started, and maps the names
+// QML uses ("Ezra", "CoolCrayon"). On the UI thread, before the first text.
 void loadFonts();
 // One bundled font ("assets/fonts/...") under the family name QML uses; when
 // it is missing, logs it and returns false: texts fall back to the system font.
@@ -29,10 +33,11 @@ void prefetchBlackboard();
 void chooseRenderer();
 
 // The program's start-up once the application object exists, in order:
-// its names, the renderer, the blackboard's decode, the Linux SQLite check
-// and the style.
+// its names, the fonts' start, the renderer, the Linux SQLite check and the
+// style.
 void prepareApplication();
-// Prepares the engine, loads the fonts and the main window.
+// Prepares the engine, loads the fonts, starts the blackboard's decode and
+// loads the main window.
 void loadMainWindow(QQmlApplicationEngine &engine);
 
 QUrl mainUrl();
