@@ -96,6 +96,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, family);
+        // As the program does: added on a worker, mapped on this thread.
+        App::startLoadingFonts();
         App::loadFonts();
         QCOMPARE(QFontInfo(QFont(name)).family(), family);
     }
