@@ -2,6 +2,7 @@
 
 #include "blackboardimageprovider.h"
 #include "blackboardpicture.h"
+#include "cardpictureprovider.h"
 #include "enabledstate.h"
 #include "log.h"
 #include "platformservice.h"
@@ -139,6 +140,7 @@ void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(BlackboardImageProvider::name(), new BlackboardImageProvider);
+    engine.addImageProvider(CardPictureProvider::name(), new CardPictureProvider);
 }
 
 void prefetchBlackboard()

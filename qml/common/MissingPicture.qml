@@ -9,12 +9,14 @@ Rectangle {
 
     required property Image picture
     property string caption: "Bild fehlt"
+    // The file the log line names; a picture served by a provider names it here.
+    property url file: picture.source
 
     readonly property bool failed: picture.status === Image.Error
 
     function report(): void {
         if (failed)
-            console.warn("Bild fehlt: " + picture.source)
+            console.warn("Bild fehlt: " + file)
     }
 
     onFailedChanged: report()

@@ -103,6 +103,7 @@ ListView {
 
                 MissingPicture {
                     picture: picture
+                    file: WelcomeScreenModel.stripPictureFileUrl(delegate.modelData, picture.pixels)
                     caption: WelcomeScreenModel.cardCaption(delegate.modelData)
                 }
             }

@@ -1,5 +1,6 @@
 #include "welcomescreenmodel.h"
 
+#include "cardpictureprovider.h"
 #include "coursecatalogue.h"
 #include "platformservice.h"
 
@@ -39,9 +40,14 @@ QString WelcomeScreenModel::levelsButtonText()
     return QStringLiteral("Weiter zu den Training-Level");
 }
 
+QString WelcomeScreenModel::cardsFolder()
+{
+    return QStringLiteral("assets/pics/kavrelin_karten/");
+}
+
 QString WelcomeScreenModel::picturePath(const QString &cardImage)
 {
-    return QStringLiteral("assets/pics/kavrelin_karten/") + cardImage;
+    return cardsFolder() + cardImage;
 }
 
 QString WelcomeScreenModel::pictureUrl(const QString &cardImage)
@@ -51,14 +57,28 @@ QString WelcomeScreenModel::pictureUrl(const QString &cardImage)
 
 QString WelcomeScreenModel::stripPicturePath(const QString &cardImage)
 {
-    return QStringLiteral("assets/pics/kavrelin_karten/klein/") + cardImage;
+    return cardsFolder() + QStringLiteral("klein/") + cardImage;
 }
+
+namespace {
+
+QString stripPictureKey(const QString &cardImage, qreal pixels)
+{
+    return pixels > WelcomeScreenModel::stripPictureSide() ? WelcomeScreenModel::picturePath(cardImage)
+                                                           : WelcomeScreenModel::stripPicturePath(cardImage);
+}
+
+} // namespace
 
 QString WelcomeScreenModel::stripPictureUrl(const QString &cardImage, qreal pixels)
 {
-    if (pixels > stripPictureSide())
-        return pictureUrl(cardImage);
-    return PlatformService::instance().assetUrl(stripPicturePath(cardImage)).toString();
+    return QStringLiteral("image://%1/%2")
+        .arg(CardPictureProvider::name(), stripPictureKey(cardImage, pixels).mid(cardsFolder().size()));
+}
+
+QString WelcomeScreenModel::stripPictureFileUrl(const QString &cardImage, qreal pixels)
+{
+    return PlatformService::instance().assetUrl(stripPictureKey(cardImage, pixels)).toString();
 }
 
 QString WelcomeScreenModel::cardCaption(const QString &cardImage)

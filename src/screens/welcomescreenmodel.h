@@ -31,6 +31,8 @@ public:
     static QString introduction();
     static QString levelsButtonText();
 
+    // The folder of the card pictures in the asset bundle.
+    static QString cardsFolder();
     // Where a card's picture lies in the asset bundle ("assets/pics/...").
     Q_INVOKABLE static QString picturePath(const QString &cardImage);
     // The same picture as a URL for Image.source.
@@ -39,7 +41,10 @@ public:
     // this many pixels square); a card that needs more pixels shows the picture itself.
     static int stripPictureSide() { return 320; }
     static QString stripPicturePath(const QString &cardImage);
+    // The strip's picture for Image.source, served by the card provider.
     Q_INVOKABLE static QString stripPictureUrl(const QString &cardImage, qreal pixels);
+    // The file behind it as a URL, for the log line of a missing picture.
+    Q_INVOKABLE static QString stripPictureFileUrl(const QString &cardImage, qreal pixels);
     // Identity of a card's picture in the strip and on the detail page.
     Q_INVOKABLE static QString transitionTag(const QString &cardImage);
     // What a card says when its picture is missing: "1-Aleph.jpg" -> "1 Aleph".

@@ -1,8 +1,10 @@
 // The welcome page's cards, texts and sizes.
+#include "cardpictureprovider.h"
 #include "welcomelayout.h"
 #include "welcomescreenmodel.h"
 
 #include <QFile>
+#include <QImage>
 #include <QSet>
 #include <QTest>
 
@@ -31,6 +33,53 @@ private slots:
         QCOMPARE(tags.size(), 27);
         QCOMPARE(WelcomeScreenModel::picturePath("1-Aleph.jpg"), "assets/pics/kavrelin_karten/1-Aleph.jpg");
         QCOMPARE(WelcomeScreenModel::transitionTag("1-Aleph.jpg"), "location-card-image-1-Aleph.jpg");
+    }
+
+    // Every card of the strip, small or whole, is served under the address
+    // the strip asks for; the log names its file.
+    void theStripsAddressesAreServed()
+    {
+        CardPictureProvider provider;
+        for (const QString &card : WelcomeScreenModel::cardImages()) {
+            for (const qreal pixels : {160.0, 400.0}) {
+                const QString url = WelcomeScreenModel::stripPictureUrl(card, pixels);
+                const QString prefix = QStringLiteral("image://cards/");
+                QVERIFY2(url.startsWith(prefix), qPrintable(url));
+                QSize size;
+                const QImage image = provider.requestImage(url.mid(prefix.size()), &size, QSize(pixels, pixels));
+                QCOMPARE(image.size(), QSize(pixels, pixels));
+            }
+        }
+        QCOMPARE(WelcomeScreenModel::stripPictureUrl("1-Aleph.jpg", 160), "image://cards/klein/1-Aleph.jpg");
+        QCOMPARE(WelcomeScreenModel::stripPictureUrl("1-Aleph.jpg", 321), "image://cards/1-Aleph.jpg");
+        QVERIFY(WelcomeScreenModel::stripPictureFileUrl("1-Aleph.jpg", 160).endsWith("/assets/pics/kavrelin_karten/klein/1-Aleph.jpg"));
+    }
+
+    // Only card pictures, scaled down like a file source and never up.
+    void theCardProviderServesCardPicturesOnly_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("served");
+        QTest::newRow("small copy") << "klein/8-Chet.jpg" << QSize(160, 160) << QSize(160, 160);
+        QTest::newRow("small copy, asked larger") << "klein/8-Chet.jpg" << QSize(400, 400) << QSize(320, 320);
+        QTest::newRow("one side asked") << "klein/8-Chet.jpg" << QSize(100, 0) << QSize(100, 100);
+        QTest::newRow("no size asked") << "klein/8-Chet.jpg" << QSize() << QSize(320, 320);
+        QTest::newRow("whole card") << "900-End-Zade.jpg" << QSize(400, 400) << QSize(400, 400);
+        QTest::newRow("unknown card") << "klein/8-Het.jpg" << QSize(160, 160) << QSize();
+        QTest::newRow("out of the folder") << "../background/blackboard1.jpg" << QSize() << QSize();
+        QTest::newRow("through a parent") << "klein/../8-Chet.jpg" << QSize() << QSize();
+        QTest::newRow("empty") << "" << QSize() << QSize();
+    }
+    void theCardProviderServesCardPicturesOnly()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, served);
+        CardPictureProvider provider;
+        QSize size;
+        const QImage image = provider.requestImage(id, &size, requested);
+        QCOMPARE(image.size(), served.isValid() ? served : QSize(0, 0));
     }
 
     void introductionOpensAndEndsAsTheCourseDoes()
