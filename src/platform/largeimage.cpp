@@ -58,8 +58,8 @@ QImage allocateLargeImage(const QSize &size, QImage::Format format)
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};
 #ifdef Q_OS_LINUX
-    const QImage probe(1, 1, format);
-    const qsizetype bytesPerLine = (qsizetype(size.width()) * probe.depth() + 31) / 32 * 4;
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype bytesPerLine = (qsizetype(size.width()) * depth + 31) / 32 * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
     if (bytes >= kLargePage) {
         Mapping *mapping = nullptr;

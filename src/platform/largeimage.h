@@ -5,7 +5,7 @@
 // Pixel memory for a big picture that is decoded once and kept, such as the
 // board. On Linux it lets the kernel back the buffer with 2 MB pages: on
 // virtual machines every fresh 4 KB page costs a fault of about 10 µs, so
-// the board's 4.7 MB took 12–18 ms of faults alone.
+// the board's 4.7 MB took about 13 ms of faults alone.
 //
 // The image owns its memory and frees it when the last copy goes. A null
 // size gives a null image.
