@@ -14,9 +14,9 @@ class ResolvedRoute
 {
     Q_GADGET
     QML_VALUE_TYPE(resolvedRoute)
-    Q_PROPERTY(bool found MEMBER found CONSTANT)
-    Q_PROPERTY(QString url MEMBER url CONSTANT)
-    Q_PROPERTY(QVariantMap properties MEMBER properties CONSTANT)
+    Q_PROPERTY(bool found MEMBER found CONSTANT FINAL)
+    Q_PROPERTY(QString url MEMBER url CONSTANT FINAL)
+    Q_PROPERTY(QVariantMap properties MEMBER properties CONSTANT FINAL)
 
 public:
     bool found = false;

@@ -15,7 +15,7 @@ class ExamUnitProvider : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(ExamUnitBloc *bloc READ bloc CONSTANT)
+    Q_PROPERTY(ExamUnitBloc *bloc READ bloc CONSTANT FINAL)
 
 public:
     static ExamUnitProvider &instance();

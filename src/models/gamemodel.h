@@ -10,8 +10,8 @@ class GameModel
 {
     Q_GADGET
     QML_VALUE_TYPE(gameModel)
-    Q_PROPERTY(QStringList questionColumns READ questionColumns CONSTANT)
-    Q_PROPERTY(QStringList answerColumns READ answerColumns CONSTANT)
+    Q_PROPERTY(QStringList questionColumns READ questionColumns CONSTANT FINAL)
+    Q_PROPERTY(QStringList answerColumns READ answerColumns CONSTANT FINAL)
 
 public:
     GameModel() = default;

@@ -13,10 +13,10 @@ class KnowledgeLevel
 {
     Q_GADGET
     QML_VALUE_TYPE(knowledgeLevel)
-    Q_PROPERTY(int level MEMBER level CONSTANT)
-    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+    Q_PROPERTY(int level MEMBER level CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT FINAL)
 
 public:
     enum Level { Unseen, Weak, Learning, Known };
@@ -45,7 +45,7 @@ class KnowledgeGridModel : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the progress page's state")
-    Q_PROPERTY(int columns READ columns CONSTANT)
+    Q_PROPERTY(int columns READ columns CONSTANT FINAL)
 
 public:
     enum Kind { Corner, AspectHeader, LetterHeader, Cell };

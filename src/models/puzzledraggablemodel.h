@@ -11,10 +11,10 @@ class PuzzleDraggableModel
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzleDraggable)
-    Q_PROPERTY(QString value READ value CONSTANT)
-    Q_PROPERTY(Kavrelin::PuzzleAspects aspect READ aspect CONSTANT)
+    Q_PROPERTY(QString value READ value CONSTANT FINAL)
+    Q_PROPERTY(Kavrelin::PuzzleAspects aspect READ aspect CONSTANT FINAL)
     // The drag key of the chip: only drop areas of this aspect take it.
-    Q_PROPERTY(QString columnKey READ columnKey CONSTANT)
+    Q_PROPERTY(QString columnKey READ columnKey CONSTANT FINAL)
 
 public:
     PuzzleDraggableModel() = default;

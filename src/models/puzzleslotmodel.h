@@ -13,13 +13,13 @@ class PuzzleSlotModel
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzleSlot)
-    Q_PROPERTY(Kavrelin::PuzzleAspects aspect MEMBER aspect CONSTANT)
-    Q_PROPERTY(QString columnKey READ columnKey CONSTANT)
-    Q_PROPERTY(QString caption MEMBER caption CONSTANT)
-    Q_PROPERTY(QString value MEMBER value CONSTANT)
-    Q_PROPERTY(bool asked MEMBER asked CONSTANT)
-    Q_PROPERTY(bool solved MEMBER solved CONSTANT)
-    Q_PROPERTY(bool wrong READ wrong CONSTANT)
+    Q_PROPERTY(Kavrelin::PuzzleAspects aspect MEMBER aspect CONSTANT FINAL)
+    Q_PROPERTY(QString columnKey READ columnKey CONSTANT FINAL)
+    Q_PROPERTY(QString caption MEMBER caption CONSTANT FINAL)
+    Q_PROPERTY(QString value MEMBER value CONSTANT FINAL)
+    Q_PROPERTY(bool asked MEMBER asked CONSTANT FINAL)
+    Q_PROPERTY(bool solved MEMBER solved CONSTANT FINAL)
+    Q_PROPERTY(bool wrong READ wrong CONSTANT FINAL)
 
 public:
     Kavrelin::PuzzleAspects aspect = Kavrelin::PuzzleAspects::lat_buchstabe;

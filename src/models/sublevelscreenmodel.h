@@ -10,9 +10,9 @@ class SublevelScreenModel
 {
     Q_GADGET
     QML_VALUE_TYPE(sublevelScreenModel)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString route READ route CONSTANT)
-    Q_PROPERTY(QColor color READ color CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString route READ route CONSTANT FINAL)
+    Q_PROPERTY(QColor color READ color CONSTANT FINAL)
 
 public:
     SublevelScreenModel() = default;

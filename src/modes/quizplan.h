@@ -14,8 +14,8 @@ class QuizPlan
 {
     Q_GADGET
     QML_VALUE_TYPE(quizPlan)
-    Q_PROPERTY(Kind kind READ kind CONSTANT)
-    Q_PROPERTY(bool showsVerdicts READ showsVerdicts CONSTANT)
+    Q_PROPERTY(Kind kind READ kind CONSTANT FINAL)
+    Q_PROPERTY(bool showsVerdicts READ showsVerdicts CONSTANT FINAL)
 
 public:
     enum class Kind { Level, Octaves, Exam, Slipbox };

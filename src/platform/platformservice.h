@@ -22,10 +22,10 @@ class PlatformService : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Platform)
     QML_SINGLETON
-    Q_PROPERTY(bool isDesktop READ isDesktop NOTIFY platformChanged)
-    Q_PROPERTY(bool isMobile READ isMobile NOTIFY platformChanged)
-    Q_PROPERTY(QString platformName READ platformName NOTIFY platformChanged)
-    Q_PROPERTY(bool showsWindowTitle READ showsWindowTitle NOTIFY platformChanged)
+    Q_PROPERTY(bool isDesktop READ isDesktop NOTIFY platformChanged FINAL)
+    Q_PROPERTY(bool isMobile READ isMobile NOTIFY platformChanged FINAL)
+    Q_PROPERTY(QString platformName READ platformName NOTIFY platformChanged FINAL)
+    Q_PROPERTY(bool showsWindowTitle READ showsWindowTitle NOTIFY platformChanged FINAL)
 
 public:
     enum class Os { Windows, Linux, Android, IOS, MacOS };

@@ -27,8 +27,8 @@ class ProgressService : public QObject
     QML_NAMED_ELEMENT(Progress)
     QML_SINGLETON
     // One German sentence when the store had to set a file aside or cannot save.
-    Q_PROPERTY(QString note READ note NOTIFY noteChanged)
-    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(QString note READ note NOTIFY noteChanged FINAL)
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
 
 public:
     static ProgressService &instance();

@@ -13,15 +13,15 @@ class OptionsScreenState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int sessionSize READ sessionSize WRITE setSessionSize NOTIFY sessionSizeChanged)
-    Q_PROPERTY(QList<int> sessionSizes READ sessionSizes CONSTANT)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY sessionSizeChanged)
+    Q_PROPERTY(int sessionSize READ sessionSize WRITE setSessionSize NOTIFY sessionSizeChanged FINAL)
+    Q_PROPERTY(QList<int> sessionSizes READ sessionSizes CONSTANT FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY sessionSizeChanged FINAL)
     // Set once the reset is done: "Der Zettelkasten ist leer."
-    Q_PROPERTY(QString resetText READ resetText NOTIFY resetTextChanged)
-    Q_PROPERTY(QString appName READ appName CONSTANT)
-    Q_PROPERTY(QString versionText READ versionText CONSTANT)
-    Q_PROPERTY(QString contentText READ contentText CONSTANT)
-    Q_PROPERTY(QStringList fontLines READ fontLines CONSTANT)
+    Q_PROPERTY(QString resetText READ resetText NOTIFY resetTextChanged FINAL)
+    Q_PROPERTY(QString appName READ appName CONSTANT FINAL)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT FINAL)
+    Q_PROPERTY(QString contentText READ contentText CONSTANT FINAL)
+    Q_PROPERTY(QStringList fontLines READ fontLines CONSTANT FINAL)
 
 public:
     explicit OptionsScreenState(QObject *parent = nullptr);

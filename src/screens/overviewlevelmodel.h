@@ -10,11 +10,11 @@ class OverviewLevelModel
 {
     Q_GADGET
     QML_VALUE_TYPE(overviewLevelModel)
-    Q_PROPERTY(int level MEMBER level CONSTANT)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(QColor color MEMBER color CONSTANT)
-    Q_PROPERTY(QString route MEMBER route CONSTANT)
-    Q_PROPERTY(QString description MEMBER description CONSTANT)
+    Q_PROPERTY(int level MEMBER level CONSTANT FINAL)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT FINAL)
+    Q_PROPERTY(QString route MEMBER route CONSTANT FINAL)
+    Q_PROPERTY(QString description MEMBER description CONSTANT FINAL)
 
 public:
     int level = 0;

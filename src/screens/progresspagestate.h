@@ -21,11 +21,11 @@ class DayBar
 {
     Q_GADGET
     QML_VALUE_TYPE(dayBar)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(int answers MEMBER answers CONSTANT)
-    Q_PROPERTY(qreal fraction MEMBER fraction CONSTANT)
-    Q_PROPERTY(bool marked MEMBER marked CONSTANT)
-    Q_PROPERTY(QString accessibleText MEMBER accessibleText CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(int answers MEMBER answers CONSTANT FINAL)
+    Q_PROPERTY(qreal fraction MEMBER fraction CONSTANT FINAL)
+    Q_PROPERTY(bool marked MEMBER marked CONSTANT FINAL)
+    Q_PROPERTY(QString accessibleText MEMBER accessibleText CONSTANT FINAL)
 
 public:
     QString label;  // "10.3."
@@ -42,10 +42,10 @@ class BoxBar
 {
     Q_GADGET
     QML_VALUE_TYPE(boxBar)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(int cards MEMBER cards CONSTANT)
-    Q_PROPERTY(qreal fraction MEMBER fraction CONSTANT)
-    Q_PROPERTY(QString accessibleText MEMBER accessibleText CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(int cards MEMBER cards CONSTANT FINAL)
+    Q_PROPERTY(qreal fraction MEMBER fraction CONSTANT FINAL)
+    Q_PROPERTY(QString accessibleText MEMBER accessibleText CONSTANT FINAL)
 
 public:
     QString label; // "Fach 1"
@@ -63,18 +63,18 @@ class ProgressPageState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(KnowledgeGridModel *grid READ grid CONSTANT)
-    Q_PROPERTY(QVariantList legend READ legend CONSTANT)
+    Q_PROPERTY(KnowledgeGridModel *grid READ grid CONSTANT FINAL)
+    Q_PROPERTY(QVariantList legend READ legend CONSTANT FINAL)
     // quizBest values of the quizzes finished at least once, in course order.
-    Q_PROPERTY(QVariantList finishedQuizzes READ finishedQuizzes NOTIFY changed)
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
-    Q_PROPERTY(QString daysSummary READ daysSummary NOTIFY changed)
+    Q_PROPERTY(QVariantList finishedQuizzes READ finishedQuizzes NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList days READ days NOTIFY changed FINAL)
+    Q_PROPERTY(QString daysSummary READ daysSummary NOTIFY changed FINAL)
     // boxBar values of boxes 1 to 5.
-    Q_PROPERTY(QVariantList boxes READ boxes NOTIFY changed)
-    Q_PROPERTY(QString boxesSummary READ boxesSummary NOTIFY changed)
+    Q_PROPERTY(QVariantList boxes READ boxes NOTIFY changed FINAL)
+    Q_PROPERTY(QString boxesSummary READ boxesSummary NOTIFY changed FINAL)
     // The exams taken, newest first: "16.12.2026: 23 von 27 in 2:05 min".
-    Q_PROPERTY(QStringList exams READ exams NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(QStringList exams READ exams NOTIFY changed FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed FINAL)
 
 public:
     static constexpr int chartDays = 30;

@@ -14,15 +14,15 @@ class QuizBest
 {
     Q_GADGET
     QML_VALUE_TYPE(quizBest)
-    Q_PROPERTY(QString route MEMBER route CONSTANT)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString levelLabel MEMBER levelLabel CONSTANT)
-    Q_PROPERTY(bool finished MEMBER finished CONSTANT)
-    Q_PROPERTY(int score MEMBER score CONSTANT)
-    Q_PROPERTY(int count MEMBER count CONSTANT)
-    Q_PROPERTY(bool fullMarks MEMBER fullMarks CONSTANT)
-    Q_PROPERTY(QString text MEMBER text CONSTANT)
-    Q_PROPERTY(QString markName MEMBER markName CONSTANT)
+    Q_PROPERTY(QString route MEMBER route CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString levelLabel MEMBER levelLabel CONSTANT FINAL)
+    Q_PROPERTY(bool finished MEMBER finished CONSTANT FINAL)
+    Q_PROPERTY(int score MEMBER score CONSTANT FINAL)
+    Q_PROPERTY(int count MEMBER count CONSTANT FINAL)
+    Q_PROPERTY(bool fullMarks MEMBER fullMarks CONSTANT FINAL)
+    Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
+    Q_PROPERTY(QString markName MEMBER markName CONSTANT FINAL)
 
 public:
     QString route;
@@ -49,12 +49,12 @@ class ProgressSummary : public QObject
     Q_OBJECT
     QML_ELEMENT
     // Route of every quiz → quizBest (also for quizzes never finished).
-    Q_PROPERTY(QVariantMap bestScores READ bestScores NOTIFY changed)
+    Q_PROPERTY(QVariantMap bestScores READ bestScores NOTIFY changed FINAL)
     // Route of every level with quizzes → "2 von 4 Quizzen abgeschlossen".
-    Q_PROPERTY(QVariantMap levelTexts READ levelTexts NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(QVariantMap levelTexts READ levelTexts NOTIFY changed FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed FINAL)
     // For a route the course does not know.
-    Q_PROPERTY(QuizBest noBest READ noBest CONSTANT)
+    Q_PROPERTY(QuizBest noBest READ noBest CONSTANT FINAL)
 
 public:
     explicit ProgressSummary(QObject *parent = nullptr);

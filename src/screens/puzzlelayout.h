@@ -16,12 +16,12 @@ class PuzzleChipSizes
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzleChipSizes)
-    Q_PROPERTY(qreal font MEMBER font CONSTANT)
-    Q_PROPERTY(qreal padH MEMBER padH CONSTANT)
-    Q_PROPERTY(qreal padV MEMBER padV CONSTANT)
-    Q_PROPERTY(qreal radius MEMBER radius CONSTANT)
-    Q_PROPERTY(qreal outline MEMBER outline CONSTANT)
-    Q_PROPERTY(qreal inset MEMBER inset CONSTANT)
+    Q_PROPERTY(qreal font MEMBER font CONSTANT FINAL)
+    Q_PROPERTY(qreal padH MEMBER padH CONSTANT FINAL)
+    Q_PROPERTY(qreal padV MEMBER padV CONSTANT FINAL)
+    Q_PROPERTY(qreal radius MEMBER radius CONSTANT FINAL)
+    Q_PROPERTY(qreal outline MEMBER outline CONSTANT FINAL)
+    Q_PROPERTY(qreal inset MEMBER inset CONSTANT FINAL)
 
 public:
     qreal font = 0;
@@ -38,24 +38,24 @@ class PuzzlePageSizes
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzlePageSizes)
-    Q_PROPERTY(qreal topGap MEMBER topGap CONSTANT)
-    Q_PROPERTY(qreal letterFont MEMBER letterFont CONSTANT)
-    Q_PROPERTY(qreal headFont MEMBER headFont CONSTANT)
-    Q_PROPERTY(qreal headGap MEMBER headGap CONSTANT)
-    Q_PROPERTY(qreal captionFont MEMBER captionFont CONSTANT)
-    Q_PROPERTY(qreal captionGap MEMBER captionGap CONSTANT)
-    Q_PROPERTY(qreal stripGap MEMBER stripGap CONSTANT)
-    Q_PROPERTY(qreal targetTopGap MEMBER targetTopGap CONSTANT)
-    Q_PROPERTY(qreal trashGap MEMBER trashGap CONSTANT)
-    Q_PROPERTY(qreal halfTargetTopGap MEMBER halfTargetTopGap CONSTANT)
-    Q_PROPERTY(qreal halfTrashGap MEMBER halfTrashGap CONSTANT)
-    Q_PROPERTY(qreal backMargin MEMBER backMargin CONSTANT)
-    Q_PROPERTY(qreal backIcon MEMBER backIcon CONSTANT)
-    Q_PROPERTY(qreal stepMargin MEMBER stepMargin CONSTANT)
-    Q_PROPERTY(qreal stepHeight MEMBER stepHeight CONSTANT)
-    Q_PROPERTY(qreal stepFont MEMBER stepFont CONSTANT)
-    Q_PROPERTY(qreal stepRadius MEMBER stepRadius CONSTANT)
-    Q_PROPERTY(qreal stepOutline MEMBER stepOutline CONSTANT)
+    Q_PROPERTY(qreal topGap MEMBER topGap CONSTANT FINAL)
+    Q_PROPERTY(qreal letterFont MEMBER letterFont CONSTANT FINAL)
+    Q_PROPERTY(qreal headFont MEMBER headFont CONSTANT FINAL)
+    Q_PROPERTY(qreal headGap MEMBER headGap CONSTANT FINAL)
+    Q_PROPERTY(qreal captionFont MEMBER captionFont CONSTANT FINAL)
+    Q_PROPERTY(qreal captionGap MEMBER captionGap CONSTANT FINAL)
+    Q_PROPERTY(qreal stripGap MEMBER stripGap CONSTANT FINAL)
+    Q_PROPERTY(qreal targetTopGap MEMBER targetTopGap CONSTANT FINAL)
+    Q_PROPERTY(qreal trashGap MEMBER trashGap CONSTANT FINAL)
+    Q_PROPERTY(qreal halfTargetTopGap MEMBER halfTargetTopGap CONSTANT FINAL)
+    Q_PROPERTY(qreal halfTrashGap MEMBER halfTrashGap CONSTANT FINAL)
+    Q_PROPERTY(qreal backMargin MEMBER backMargin CONSTANT FINAL)
+    Q_PROPERTY(qreal backIcon MEMBER backIcon CONSTANT FINAL)
+    Q_PROPERTY(qreal stepMargin MEMBER stepMargin CONSTANT FINAL)
+    Q_PROPERTY(qreal stepHeight MEMBER stepHeight CONSTANT FINAL)
+    Q_PROPERTY(qreal stepFont MEMBER stepFont CONSTANT FINAL)
+    Q_PROPERTY(qreal stepRadius MEMBER stepRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal stepOutline MEMBER stepOutline CONSTANT FINAL)
 
 public:
     qreal topGap = 0;
@@ -84,16 +84,16 @@ class PuzzleStripSizes
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzleStripSizes)
-    Q_PROPERTY(PuzzleChipSizes chip MEMBER chip CONSTANT)
-    Q_PROPERTY(qreal entryGap MEMBER entryGap CONSTANT)
-    Q_PROPERTY(qreal height MEMBER height CONSTANT)
-    Q_PROPERTY(bool scrollBar MEMBER scrollBar CONSTANT)
-    Q_PROPERTY(qreal scrollBarThickness MEMBER scrollBarThickness CONSTANT)
-    Q_PROPERTY(qreal scrollBarRadius MEMBER scrollBarRadius CONSTANT)
-    Q_PROPERTY(qreal minimumThumb MEMBER minimumThumb CONSTANT)
-    Q_PROPERTY(qreal arrowSide MEMBER arrowSide CONSTANT)
-    Q_PROPERTY(qreal arrowRing MEMBER arrowRing CONSTANT)
-    Q_PROPERTY(qreal scrollStep MEMBER scrollStep CONSTANT)
+    Q_PROPERTY(PuzzleChipSizes chip MEMBER chip CONSTANT FINAL)
+    Q_PROPERTY(qreal entryGap MEMBER entryGap CONSTANT FINAL)
+    Q_PROPERTY(qreal height MEMBER height CONSTANT FINAL)
+    Q_PROPERTY(bool scrollBar MEMBER scrollBar CONSTANT FINAL)
+    Q_PROPERTY(qreal scrollBarThickness MEMBER scrollBarThickness CONSTANT FINAL)
+    Q_PROPERTY(qreal scrollBarRadius MEMBER scrollBarRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal minimumThumb MEMBER minimumThumb CONSTANT FINAL)
+    Q_PROPERTY(qreal arrowSide MEMBER arrowSide CONSTANT FINAL)
+    Q_PROPERTY(qreal arrowRing MEMBER arrowRing CONSTANT FINAL)
+    Q_PROPERTY(qreal scrollStep MEMBER scrollStep CONSTANT FINAL)
 
 public:
     PuzzleChipSizes chip;
@@ -114,12 +114,12 @@ class PuzzleTargetSizes
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzleTargetSizes)
-    Q_PROPERTY(PuzzleChipSizes chip MEMBER chip CONSTANT)
-    Q_PROPERTY(qreal width MEMBER width CONSTANT)
-    Q_PROPERTY(qreal height MEMBER height CONSTANT)
-    Q_PROPERTY(qreal border MEMBER border CONSTANT)
-    Q_PROPERTY(qreal slotGap MEMBER slotGap CONSTANT)
-    Q_PROPERTY(qreal trashSide MEMBER trashSide CONSTANT)
+    Q_PROPERTY(PuzzleChipSizes chip MEMBER chip CONSTANT FINAL)
+    Q_PROPERTY(qreal width MEMBER width CONSTANT FINAL)
+    Q_PROPERTY(qreal height MEMBER height CONSTANT FINAL)
+    Q_PROPERTY(qreal border MEMBER border CONSTANT FINAL)
+    Q_PROPERTY(qreal slotGap MEMBER slotGap CONSTANT FINAL)
+    Q_PROPERTY(qreal trashSide MEMBER trashSide CONSTANT FINAL)
 
 public:
     PuzzleChipSizes chip;
@@ -135,25 +135,25 @@ class PuzzleDialogSizes
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzleDialogSizes)
-    Q_PROPERTY(qreal margin MEMBER margin CONSTANT)
-    Q_PROPERTY(qreal panelWidth MEMBER panelWidth CONSTANT)
-    Q_PROPERTY(qreal border MEMBER border CONSTANT)
-    Q_PROPERTY(qreal topGap MEMBER topGap CONSTANT)
-    Q_PROPERTY(qreal checkSide MEMBER checkSide CONSTANT)
-    Q_PROPERTY(qreal checkGap MEMBER checkGap CONSTANT)
-    Q_PROPERTY(qreal bravoLead MEMBER bravoLead CONSTANT)
-    Q_PROPERTY(qreal bravoFont MEMBER bravoFont CONSTANT)
-    Q_PROPERTY(qreal bravoGap MEMBER bravoGap CONSTANT)
-    Q_PROPERTY(qreal smileySide MEMBER smileySide CONSTANT)
-    Q_PROPERTY(qreal textGap MEMBER textGap CONSTANT)
-    Q_PROPERTY(qreal textFont MEMBER textFont CONSTANT)
-    Q_PROPERTY(qreal buttonGap MEMBER buttonGap CONSTANT)
-    Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
-    Q_PROPERTY(qreal buttonMinWidth MEMBER buttonMinWidth CONSTANT)
-    Q_PROPERTY(qreal buttonMinHeight MEMBER buttonMinHeight CONSTANT)
-    Q_PROPERTY(qreal buttonRadius MEMBER buttonRadius CONSTANT)
-    Q_PROPERTY(qreal buttonBorder MEMBER buttonBorder CONSTANT)
-    Q_PROPERTY(qreal bottomGap MEMBER bottomGap CONSTANT)
+    Q_PROPERTY(qreal margin MEMBER margin CONSTANT FINAL)
+    Q_PROPERTY(qreal panelWidth MEMBER panelWidth CONSTANT FINAL)
+    Q_PROPERTY(qreal border MEMBER border CONSTANT FINAL)
+    Q_PROPERTY(qreal topGap MEMBER topGap CONSTANT FINAL)
+    Q_PROPERTY(qreal checkSide MEMBER checkSide CONSTANT FINAL)
+    Q_PROPERTY(qreal checkGap MEMBER checkGap CONSTANT FINAL)
+    Q_PROPERTY(qreal bravoLead MEMBER bravoLead CONSTANT FINAL)
+    Q_PROPERTY(qreal bravoFont MEMBER bravoFont CONSTANT FINAL)
+    Q_PROPERTY(qreal bravoGap MEMBER bravoGap CONSTANT FINAL)
+    Q_PROPERTY(qreal smileySide MEMBER smileySide CONSTANT FINAL)
+    Q_PROPERTY(qreal textGap MEMBER textGap CONSTANT FINAL)
+    Q_PROPERTY(qreal textFont MEMBER textFont CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonGap MEMBER buttonGap CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonMinWidth MEMBER buttonMinWidth CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonMinHeight MEMBER buttonMinHeight CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonRadius MEMBER buttonRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonBorder MEMBER buttonBorder CONSTANT FINAL)
+    Q_PROPERTY(qreal bottomGap MEMBER bottomGap CONSTANT FINAL)
 
 public:
     qreal margin = 0;
@@ -181,10 +181,10 @@ class PuzzleSizes
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzleSizes)
-    Q_PROPERTY(PuzzlePageSizes page MEMBER page CONSTANT)
-    Q_PROPERTY(PuzzleStripSizes strip MEMBER strip CONSTANT)
-    Q_PROPERTY(PuzzleTargetSizes targets MEMBER targets CONSTANT)
-    Q_PROPERTY(PuzzleDialogSizes dialog MEMBER dialog CONSTANT)
+    Q_PROPERTY(PuzzlePageSizes page MEMBER page CONSTANT FINAL)
+    Q_PROPERTY(PuzzleStripSizes strip MEMBER strip CONSTANT FINAL)
+    Q_PROPERTY(PuzzleTargetSizes targets MEMBER targets CONSTANT FINAL)
+    Q_PROPERTY(PuzzleDialogSizes dialog MEMBER dialog CONSTANT FINAL)
 
 public:
     PuzzlePageSizes page;

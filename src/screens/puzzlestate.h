@@ -23,27 +23,27 @@ class PuzzleState : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString letter READ letter WRITE setLetter NOTIFY letterChanged)
-    Q_PROPERTY(bool isEndzeichen READ isEndzeichen NOTIFY letterChanged)
-    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
-    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loadedChanged)
-    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadedChanged)
-    Q_PROPERTY(QString failureText READ failureText NOTIFY loadedChanged)
-    Q_PROPERTY(PuzzleDragTargetsState *dragTargets READ dragTargets NOTIFY loadedChanged)
-    Q_PROPERTY(int aspectCount READ aspectCount NOTIFY loadedChanged)
-    Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged)
-    Q_PROPERTY(QString caption READ caption NOTIFY aspectChanged)
+    Q_PROPERTY(QString letter READ letter WRITE setLetter NOTIFY letterChanged FINAL)
+    Q_PROPERTY(bool isEndzeichen READ isEndzeichen NOTIFY letterChanged FINAL)
+    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT FINAL)
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loadedChanged FINAL)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadedChanged FINAL)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY loadedChanged FINAL)
+    Q_PROPERTY(PuzzleDragTargetsState *dragTargets READ dragTargets NOTIFY loadedChanged FINAL)
+    Q_PROPERTY(int aspectCount READ aspectCount NOTIFY loadedChanged FINAL)
+    Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged FINAL)
+    Q_PROPERTY(QString caption READ caption NOTIFY aspectChanged FINAL)
     // The chips of the current aspect.
-    Q_PROPERTY(PuzzleChoicesModel *choices READ choices CONSTANT)
+    Q_PROPERTY(PuzzleChoicesModel *choices READ choices CONSTANT FINAL)
     // The letter as a screen reader says it ("Aleph", "End-Kaf").
-    Q_PROPERTY(QString letterSpokenName READ letterSpokenName NOTIFY letterChanged)
+    Q_PROPERTY(QString letterSpokenName READ letterSpokenName NOTIFY letterChanged FINAL)
     // The right value of the current aspect; lets tests find its chip.
-    Q_PROPERTY(QString currentCorrectValue READ currentCorrectValue NOTIFY aspectChanged)
-    Q_PROPERTY(bool currentAspectSolved READ checkNextButtonEnable NOTIFY progressChanged)
-    Q_PROPERTY(bool puzzleSolved READ puzzleSolved NOTIFY progressChanged)
-    Q_PROPERTY(QString stepButtonText READ stepButtonText NOTIFY progressChanged)
-    Q_PROPERTY(QString headText READ headText CONSTANT)
-    Q_PROPERTY(qreal scrollOffset READ scrollOffset NOTIFY scrollOffsetChanged)
+    Q_PROPERTY(QString currentCorrectValue READ currentCorrectValue NOTIFY aspectChanged FINAL)
+    Q_PROPERTY(bool currentAspectSolved READ checkNextButtonEnable NOTIFY progressChanged FINAL)
+    Q_PROPERTY(bool puzzleSolved READ puzzleSolved NOTIFY progressChanged FINAL)
+    Q_PROPERTY(QString stepButtonText READ stepButtonText NOTIFY progressChanged FINAL)
+    Q_PROPERTY(QString headText READ headText CONSTANT FINAL)
+    Q_PROPERTY(qreal scrollOffset READ scrollOffset NOTIFY scrollOffsetChanged FINAL)
 
 public:
     explicit PuzzleState(QObject *parent = nullptr);

@@ -64,7 +64,7 @@ class QuizChoiceRowModel : public QSortFilterProxyModel
     Q_OBJECT
     QML_ELEMENT
     // A list of numbers as a layout's row hands it over; taken as row indices.
-    Q_PROPERTY(QVariantList rows READ rows WRITE setRows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows WRITE setRows NOTIFY rowsChanged FINAL)
 
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;

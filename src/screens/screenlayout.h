@@ -14,8 +14,8 @@ class ScreenLayout : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int initialWindowWidth READ initialWindowWidth CONSTANT)
-    Q_PROPERTY(int initialWindowHeight READ initialWindowHeight CONSTANT)
+    Q_PROPERTY(int initialWindowWidth READ initialWindowWidth CONSTANT FINAL)
+    Q_PROPERTY(int initialWindowHeight READ initialWindowHeight CONSTANT FINAL)
 
 public:
     static ScreenLayout *create(QQmlEngine *, QJSEngine *) { return new ScreenLayout; }

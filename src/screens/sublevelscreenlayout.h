@@ -13,17 +13,17 @@ class SublevelSizes
 {
     Q_GADGET
     QML_VALUE_TYPE(sublevelSizes)
-    Q_PROPERTY(qreal topGap MEMBER topGap CONSTANT)
-    Q_PROPERTY(qreal headingFont MEMBER headingFont CONSTANT)
-    Q_PROPERTY(qreal headingGap MEMBER headingGap CONSTANT)
-    Q_PROPERTY(qreal titleGap MEMBER titleGap CONSTANT)
-    Q_PROPERTY(qreal buttonGap MEMBER buttonGap CONSTANT)
-    Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
-    Q_PROPERTY(qreal buttonHeight MEMBER buttonHeight CONSTANT)
-    Q_PROPERTY(qreal buttonMargin MEMBER buttonMargin CONSTANT)
-    Q_PROPERTY(qreal buttonRadius MEMBER buttonRadius CONSTANT)
-    Q_PROPERTY(qreal outline MEMBER outline CONSTANT)
-    Q_PROPERTY(qreal bestFont MEMBER bestFont CONSTANT)
+    Q_PROPERTY(qreal topGap MEMBER topGap CONSTANT FINAL)
+    Q_PROPERTY(qreal headingFont MEMBER headingFont CONSTANT FINAL)
+    Q_PROPERTY(qreal headingGap MEMBER headingGap CONSTANT FINAL)
+    Q_PROPERTY(qreal titleGap MEMBER titleGap CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonGap MEMBER buttonGap CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonHeight MEMBER buttonHeight CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonMargin MEMBER buttonMargin CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonRadius MEMBER buttonRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal outline MEMBER outline CONSTANT FINAL)
+    Q_PROPERTY(qreal bestFont MEMBER bestFont CONSTANT FINAL)
 
 public:
     qreal topGap = 0;

@@ -15,16 +15,16 @@ class TrainingLevelsOverviewState : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(bool filesCopied READ filesCopied NOTIFY filesCopiedChanged)
-    Q_PROPERTY(int androidSDKversion READ androidSDKversion NOTIFY androidSDKversionChanged)
-    Q_PROPERTY(bool showsLoadingView READ showsLoadingView NOTIFY provisionChanged)
-    Q_PROPERTY(QString provisionFailure READ provisionFailure NOTIFY provisionChanged)
-    Q_PROPERTY(QVariantList levels READ levels CONSTANT)
-    Q_PROPERTY(OverviewLevelModel modesEntry READ modesEntry CONSTANT)
-    Q_PROPERTY(QString manualFileName READ manualFileName CONSTANT)
-    Q_PROPERTY(QString overviewTableFileName READ overviewTableFileName CONSTANT)
-    Q_PROPERTY(bool openResultDialogVisible READ openResultDialogVisible NOTIFY openResultChanged)
-    Q_PROPERTY(QString openResultMessage READ openResultMessage NOTIFY openResultChanged)
+    Q_PROPERTY(bool filesCopied READ filesCopied NOTIFY filesCopiedChanged FINAL)
+    Q_PROPERTY(int androidSDKversion READ androidSDKversion NOTIFY androidSDKversionChanged FINAL)
+    Q_PROPERTY(bool showsLoadingView READ showsLoadingView NOTIFY provisionChanged FINAL)
+    Q_PROPERTY(QString provisionFailure READ provisionFailure NOTIFY provisionChanged FINAL)
+    Q_PROPERTY(QVariantList levels READ levels CONSTANT FINAL)
+    Q_PROPERTY(OverviewLevelModel modesEntry READ modesEntry CONSTANT FINAL)
+    Q_PROPERTY(QString manualFileName READ manualFileName CONSTANT FINAL)
+    Q_PROPERTY(QString overviewTableFileName READ overviewTableFileName CONSTANT FINAL)
+    Q_PROPERTY(bool openResultDialogVisible READ openResultDialogVisible NOTIFY openResultChanged FINAL)
+    Q_PROPERTY(QString openResultMessage READ openResultMessage NOTIFY openResultChanged FINAL)
 
 public:
     explicit TrainingLevelsOverviewState(QObject *parent = nullptr);

@@ -15,15 +15,15 @@ class TrainingOrTestSelectionScreenState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool bedeutungSelected READ bedeutungSelected WRITE setBedeutungSelected NOTIFY changed)
-    Q_PROPERTY(bool wertSelected READ wertSelected WRITE setWertSelected NOTIFY changed)
-    Q_PROPERTY(bool trainingChosen READ trainingChosen NOTIFY changed)
-    Q_PROPERTY(bool examChosen READ examChosen NOTIFY changed)
-    Q_PROPERTY(bool octavesChosen READ octavesChosen NOTIFY changed)
-    Q_PROPERTY(bool slipboxChosen READ slipboxChosen NOTIFY changed)
-    Q_PROPERTY(QString bedeutungLabel READ bedeutungLabel CONSTANT)
-    Q_PROPERTY(QString wertLabel READ wertLabel CONSTANT)
-    Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
+    Q_PROPERTY(bool bedeutungSelected READ bedeutungSelected WRITE setBedeutungSelected NOTIFY changed FINAL)
+    Q_PROPERTY(bool wertSelected READ wertSelected WRITE setWertSelected NOTIFY changed FINAL)
+    Q_PROPERTY(bool trainingChosen READ trainingChosen NOTIFY changed FINAL)
+    Q_PROPERTY(bool examChosen READ examChosen NOTIFY changed FINAL)
+    Q_PROPERTY(bool octavesChosen READ octavesChosen NOTIFY changed FINAL)
+    Q_PROPERTY(bool slipboxChosen READ slipboxChosen NOTIFY changed FINAL)
+    Q_PROPERTY(QString bedeutungLabel READ bedeutungLabel CONSTANT FINAL)
+    Q_PROPERTY(QString wertLabel READ wertLabel CONSTANT FINAL)
+    Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed FINAL)
 
 public:
     using MainSelection = Kavrelin::MainSelection;

@@ -14,11 +14,11 @@ class WelcomeScreenModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QStringList cardImages READ cardImages CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString motto READ motto CONSTANT)
-    Q_PROPERTY(QString introduction READ introduction CONSTANT)
-    Q_PROPERTY(QString levelsButtonText READ levelsButtonText CONSTANT)
+    Q_PROPERTY(QStringList cardImages READ cardImages CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString motto READ motto CONSTANT FINAL)
+    Q_PROPERTY(QString introduction READ introduction CONSTANT FINAL)
+    Q_PROPERTY(QString levelsButtonText READ levelsButtonText CONSTANT FINAL)
 
 public:
     static WelcomeScreenModel *create(QQmlEngine *, QJSEngine *) { return new WelcomeScreenModel; }

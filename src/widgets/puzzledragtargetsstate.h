@@ -21,14 +21,14 @@ class PuzzleDragTargetsState : public QObject
     QML_UNCREATABLE("Owned by the puzzle page's state")
     // One entry per aspect, in the aspects' order; `asked` is false for the
     // two a final form leaves out.
-    Q_PROPERTY(PuzzleSlotsModel *slotModels READ slotModels CONSTANT)
+    Q_PROPERTY(PuzzleSlotsModel *slotModels READ slotModels CONSTANT FINAL)
     // A wrong value waits for the trash can.
-    Q_PROPERTY(bool hasWrongSlot READ hasWrongSlot NOTIFY slotsChanged)
+    Q_PROPERTY(bool hasWrongSlot READ hasWrongSlot NOTIFY slotsChanged FINAL)
     // Drag keys of the chips the field takes: one per asked aspect.
-    Q_PROPERTY(QStringList acceptedKeys READ acceptedKeys CONSTANT)
-    Q_PROPERTY(bool allAssigned READ allAssigned NOTIFY slotsChanged)
-    Q_PROPERTY(bool isEndzeichen READ isEndzeichen CONSTANT)
-    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
+    Q_PROPERTY(QStringList acceptedKeys READ acceptedKeys CONSTANT FINAL)
+    Q_PROPERTY(bool allAssigned READ allAssigned NOTIFY slotsChanged FINAL)
+    Q_PROPERTY(bool isEndzeichen READ isEndzeichen CONSTANT FINAL)
+    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT FINAL)
 
 public:
     // The card stays owned by the puzzle; it must outlive this state.
