@@ -3,16 +3,20 @@
 # make fuzz  — libFuzzer on the database file for FUZZ_SECONDS (clang, build-fuzz/)
 # make check-asan — the whole suite under AddressSanitizer + UBSan (build-asan/)
 # make soak  — 200 quizzes and 100 puzzles through the real window; fails if memory grows
+# make windows       — the Windows zip, cross-built (needs the Qt from scripts/windows/build-qt.sh)
+# make windows-check — that zip under Wine: unit tests, a quiz, a puzzle, the Lernstand
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure screenshots gallery assets bench clean fuzz check-asan
+.PHONY: run test build deps configure screenshots gallery assets bench clean fuzz check-asan windows windows-check
 
 run: build
 	./$(BUILD_DIR)/kavrelin-trainer
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	@if bash scripts/windows/ready.sh; then $(MAKE) windows-check; \
+	else echo "Windows check skipped: no Qt for Windows in $(WIN_CACHE) (scripts/windows/build-qt.sh builds it)"; fi
 
 deps:
 	bash scripts/install-deps.sh
@@ -58,3 +62,13 @@ check-asan: deps
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# Windows, cross-built with mingw-w64 against a Qt built from Debian's source
+# (scripts/windows/build-qt.sh, hours the first time; cached in WIN_CACHE).
+WIN_CACHE ?= $(HOME)/.cache/kavrelin
+WIN_DIR ?= build-windows
+windows: build
+	bash scripts/windows/make-windows.sh $(BUILD_DIR) $(WIN_DIR)
+
+windows-check: windows
+	WIN_BUILD=$(CURDIR)/$(WIN_DIR) bash scripts/windows/check.sh

@@ -53,7 +53,11 @@ fetch() {
   local ver
   ver=$(apt-cache showsrc "$pkg" | awk '/^Version:/{print $2}' | grep "^$QT_VERSION" | head -1)
   log "fetch $pkg=$ver"
-  (cd "$SRC" && apt-get source -qq "$pkg=$ver")
+  if [ -z "$ver" ] || ! (cd "$SRC" && apt-get source -qq "$pkg=$ver"); then
+    echo "The Debian archive did not serve the source of $pkg $QT_VERSION (apt-get source failed)." >&2
+    echo "It must come from a deb-src entry of Debian 12; see scripts/windows/install-deps.sh." >&2
+    exit 1
+  fi
   [ -d "$SRC/$dir" ] || { echo "expected $SRC/$dir after apt-get source" >&2; exit 1; }
 }
 
@@ -91,6 +95,8 @@ configure_module() {
   shift 3
   cmake -G Ninja -S "$s" -B "$b" \
     -DCMAKE_TOOLCHAIN_FILE="$PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DKAVRELIN_WIN_PREFIX="$PREFIX" \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" \
     -DCMAKE_BUILD_TYPE=Release \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \

@@ -25,5 +25,11 @@ public:
     bool startDetached(const ShellCommand &command) override;
 
 private:
+#ifdef Q_OS_WIN
+    // Opens a document through the command shell's "start"; false when it
+    // could not be started that way.
+    static bool openWithShellStart(const QString &path);
+#endif
+
     const QString m_executableDir;
 };
