@@ -64,7 +64,8 @@ fetch() {
 configure_qtbase() {
   local b=$1 s=$2
   # configure is Qt's own front end to CMake; -xplatform/-device-option pick
-  # the mkspec for qmake users of the result, the toolchain file the compilers.
+  # qmake's target platform for users of the result, the toolchain file the
+  # compilers.
   (cd "$b" && "$s/configure" \
     -prefix "$PREFIX" \
     -xplatform win32-g++ \
