@@ -32,6 +32,9 @@ failures=0
 say() { echo "[windows-check $(date -u +%T)] $*"; }
 fail() { say "FAIL: $*"; failures=$((failures + 1)); }
 
+# Debian's wine64 package runs 64-bit programs through the `wine` launcher.
+WINE="${WINE:-$(command -v wine64 || command -v wine || true)}"
+[ "$MODE" = native ] || [ -n "$WINE" ] || { echo "wine is missing: bash scripts/windows/install-deps.sh" >&2; exit 1; }
 for tool in Xvfb xdotool import python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/windows/install-deps.sh" >&2; exit 1; }
 done
@@ -84,7 +87,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 start_program() {
   local log=$1
   if [ "$MODE" = wine ]; then
-    QT_QUICK_BACKEND=software QT_OPENGL=software wine64 "$program" > "$log" 2>&1 &
+    QT_QUICK_BACKEND=software QT_OPENGL=software "$WINE" "$program" > "$log" 2>&1 &
   else
     QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb "$program" > "$log" 2>&1 &
   fi
