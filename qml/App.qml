@@ -36,10 +36,35 @@ FocusScope {
     Keys.onBackPressed: event => event.accepted = stack.depth > 1 && stack.pop() !== null
     Keys.onEscapePressed: event => event.accepted = stack.depth > 1 && stack.pop() !== null
 
+    // The note takes its own room above the pages and pushes them down, so
+    // it never covers a page's title; without a note the pages fill the app.
+    Item {
+        id: noteArea
+
+        width: app.width
+        height: note.count > 0 && note.itemAt(0) ? note.itemAt(0).height + 16 : 0
+
+        // Built only while there is something to say: most starts have nothing.
+        Repeater {
+            id: note
+
+            model: Progress.note !== "" ? 1 : 0
+
+            ProgressNote {
+                x: 8
+                y: 8
+                width: noteArea.width - 16
+            }
+        }
+    }
+
     StackView {
         id: stack
 
-        anchors.fill: parent
+        anchors.top: noteArea.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         focus: true
         Component.onCompleted: app.routes(app.initialRoute)
         // The keyboard starts on the page on top: Tab walks its controls,
@@ -47,18 +72,6 @@ FocusScope {
         onCurrentItemChanged: {
             if (currentItem)
                 currentItem.forceActiveFocus()
-        }
-    }
-
-    // Built only while there is something to say: most starts have nothing.
-    Repeater {
-        model: Progress.note !== "" ? 1 : 0
-
-        ProgressNote {
-            x: 8
-            y: 8
-            width: app.width - 16
-            z: 1
         }
     }
 

@@ -41,11 +41,10 @@ ChalkText {
         radius: 6
     }
 
-    Item {
-        anchors.fill: parent
-        Accessible.role: Accessible.Paragraph
-        Accessible.name: "Zur Unterstützung findest Du hier eine Anleitung zu dieser Lern-App und "
-                         + "hier die Gesamtübersicht der hebr. Buchstaben samt Merkmalen."
+    // The sentence first, then its two links, in reading order.
+    ReadingStop {
+        text: "Zur Unterstützung findest Du hier eine Anleitung zu dieser Lern-App und "
+              + "hier die Gesamtübersicht der hebr. Buchstaben samt Merkmalen."
     }
 
     Item {

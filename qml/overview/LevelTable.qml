@@ -22,6 +22,11 @@ Column {
                 width: table.sizes.badgeColumnWidth + table.sizes.descriptionColumnWidth
                 height: Math.max(badge.height, description.y + description.height)
 
+                // One stop per level: its badge and its description.
+                ReadingStop {
+                    text: "Level " + row.modelData.level + ": " + row.modelData.description
+                }
+
                 Rectangle {
                     id: badge
 
@@ -33,7 +38,7 @@ Column {
                     color: row.modelData.color
 
                     ChalkText {
-                        Accessible.name: "Level " + text
+                        Accessible.ignored: true
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 2
                         text: row.modelData.level
@@ -53,6 +58,7 @@ Column {
                     horizontalAlignment: Text.AlignLeft
                     text: row.modelData.description
                     font.pixelSize: table.sizes.textFont
+                    Accessible.ignored: true
                 }
             }
 

@@ -21,6 +21,12 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "Training-Level"
         font.pixelSize: area.sizes.headingFont
+        Accessible.ignored: true
+
+        ReadingStop {
+            role: Accessible.Heading
+            text: parent.text
+        }
     }
 
     Item {
@@ -34,6 +40,11 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "Dieser Kurs umfasst aktuell vier Level, um die verschiedenen Aspekte der hebräischen Buchstaben zu üben. Die Level beinhalten folgende Zuordnungs-Abfragen:"
         font.pixelSize: area.sizes.textFont
+        Accessible.ignored: true
+
+        ReadingStop {
+            text: parent.text
+        }
     }
 
     Item {
@@ -58,6 +69,11 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "In Level 1-3 sind die Abfragen in jeweils 3 Oktaven gegliedert. Jede neue Oktave beginnt mit dem letzten Buchstaben der Voroktave und wird 1x wiederholt, bevor eine neue Oktave beginnt."
         font.pixelSize: area.sizes.textFont
+        Accessible.ignored: true
+
+        ReadingStop {
+            text: parent.text
+        }
     }
 
     Image {
@@ -72,12 +88,16 @@ Column {
         source: Platform.assetUrl("assets/pics/Oktavenuebersicht.jpg")
         fillMode: Image.Stretch
         asynchronous: true
-        Accessible.role: Accessible.Graphic
-        Accessible.name: "Die drei Oktaven der hebräischen Buchstaben"
+        Accessible.ignored: true
 
         MissingPicture {
             picture: octavePicture
             caption: "Die drei Oktaven (Bild fehlt)"
+        }
+
+        ReadingStop {
+            role: Accessible.Graphic
+            text: "Die drei Oktaven der hebräischen Buchstaben"
         }
     }
 
@@ -109,6 +129,11 @@ Column {
         text: area.overviewState.provisionFailure
         color: Colors.failure
         font.pixelSize: area.sizes.textFont
+        Accessible.ignored: true
+
+        ReadingStop {
+            text: parent.text
+        }
     }
 
     Row {
@@ -120,6 +145,11 @@ Column {
             text: "Bist Du bereit? Los geht’s!"
             wrapMode: Text.NoWrap
             font.pixelSize: area.sizes.textFont
+            Accessible.ignored: true
+
+            ReadingStop {
+                text: parent.text
+            }
         }
 
         Image {

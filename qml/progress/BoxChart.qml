@@ -38,10 +38,13 @@ Item {
             x: index * chart.slot
             width: chart.slot
             height: chart.implicitHeight
-            Accessible.role: Accessible.Paragraph
-            Accessible.name: modelData.accessibleText
+            Accessible.ignored: true
 
             readonly property int cards: modelData.cards
+
+            ReadingStop {
+                text: box.modelData.accessibleText
+            }
 
             Rectangle {
                 id: bar
@@ -61,6 +64,7 @@ Item {
                 wrapMode: Text.NoWrap
                 text: box.modelData.cards
                 font.pixelSize: chart.fontSize
+                Accessible.ignored: true
             }
 
             ChalkText {
@@ -69,6 +73,7 @@ Item {
                 wrapMode: Text.NoWrap
                 text: box.modelData.label
                 font.pixelSize: 0.8 * chart.fontSize
+                Accessible.ignored: true
             }
         }
     }

@@ -31,7 +31,14 @@ Grid {
             height: kind === KnowledgeGridModel.AspectHeader ? 0.8 * grid.cellSize : grid.cellSize
             Accessible.role: Accessible.Paragraph
             Accessible.name: accessibleText
-            Accessible.ignored: kind === KnowledgeGridModel.Corner
+            Accessible.ignored: kind === KnowledgeGridModel.Corner || kind === KnowledgeGridModel.LetterHeader
+
+            // Each letter's row is a stop at its header: Tab brings the row
+            // into view, where its cells are read.
+            ReadingStop {
+                visible: cell.kind === KnowledgeGridModel.LetterHeader
+                text: cell.accessibleText
+            }
 
             // The cell carries the name; what it draws stays out of the tree.
             ChalkText {

@@ -49,16 +49,24 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 text: "Lernstand"
                 font.pixelSize: 2 * page.fontSize
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                Accessible.ignored: true
+
+                ReadingStop {
+                    role: Accessible.Heading
+                    text: parent.text
+                }
             }
 
             ChalkText {
                 width: parent.width
                 text: "Was Du schon kannst"
                 font.pixelSize: 1.3 * page.fontSize
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                Accessible.ignored: true
+
+                ReadingStop {
+                    role: Accessible.Heading
+                    text: parent.text
+                }
             }
 
             Flow {
@@ -75,10 +83,16 @@ Page {
                         required property knowledgeLevel modelData
 
                         spacing: 0.4 * page.fontSize
-                        Accessible.role: Accessible.Paragraph
-                        Accessible.name: modelData.symbol + " " + modelData.label
 
                         Rectangle {
+                            // Spans the whole entry; a Row places only its own children.
+                            ReadingStop {
+                                anchors.fill: undefined
+                                width: legendEntry.width
+                                height: legendEntry.height
+                                text: legendEntry.modelData.symbol + " " + legendEntry.modelData.label
+                            }
+
                             width: 1.6 * page.fontSize
                             height: 1.6 * page.fontSize
                             radius: 0.3 * page.fontSize
@@ -119,8 +133,12 @@ Page {
                 width: parent.width
                 text: "Abgeschlossene Quizze"
                 font.pixelSize: 1.3 * page.fontSize
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                Accessible.ignored: true
+
+                ReadingStop {
+                    role: Accessible.Heading
+                    text: parent.text
+                }
             }
 
             ChalkText {
@@ -128,6 +146,11 @@ Page {
                 width: parent.width
                 text: "Noch kein Quiz abgeschlossen."
                 font.pixelSize: page.fontSize
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: parent.text
+                }
             }
 
             Column {
@@ -147,12 +170,19 @@ Page {
                         objectName: "finishedQuiz" + index
                         width: column.width
                         spacing: page.fontSize
-                        Accessible.role: Accessible.Paragraph
-                        Accessible.name: modelData.levelLabel + ", " + modelData.title + ": " + modelData.text
-                                         + (modelData.fullMarks ? ", " + modelData.markName : "")
 
                         ChalkText {
                             Accessible.ignored: true
+
+                            // Spans the whole row; a Row places only its own children.
+                            ReadingStop {
+                                anchors.fill: undefined
+                                width: quizRow.width
+                                height: quizRow.height
+                                text: quizRow.modelData.levelLabel + ", " + quizRow.modelData.title + ": "
+                                      + quizRow.modelData.text
+                                      + (quizRow.modelData.fullMarks ? ", " + quizRow.modelData.markName : "")
+                            }
                             width: 0.62 * quizRow.width
                             text: quizRow.modelData.levelLabel + " · " + quizRow.modelData.title
                             font.pixelSize: page.fontSize
@@ -172,8 +202,12 @@ Page {
                 width: parent.width
                 text: "Die letzten 30 Tage"
                 font.pixelSize: 1.3 * page.fontSize
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                Accessible.ignored: true
+
+                ReadingStop {
+                    role: Accessible.Heading
+                    text: parent.text
+                }
             }
 
             ChalkText {
@@ -181,6 +215,11 @@ Page {
                 width: parent.width
                 text: progress.daysSummary
                 font.pixelSize: page.fontSize
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: parent.text
+                }
             }
 
             DayChart {
@@ -193,8 +232,12 @@ Page {
                 width: parent.width
                 text: "Zettelkasten"
                 font.pixelSize: 1.3 * page.fontSize
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                Accessible.ignored: true
+
+                ReadingStop {
+                    role: Accessible.Heading
+                    text: parent.text
+                }
             }
 
             ChalkText {
@@ -202,6 +245,11 @@ Page {
                 width: parent.width
                 text: progress.boxesSummary
                 font.pixelSize: page.fontSize
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: parent.text
+                }
             }
 
             BoxChart {
@@ -215,8 +263,12 @@ Page {
                 width: parent.width
                 text: "Prüfungen"
                 font.pixelSize: 1.3 * page.fontSize
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                Accessible.ignored: true
+
+                ReadingStop {
+                    role: Accessible.Heading
+                    text: parent.text
+                }
             }
 
             ChalkText {
@@ -225,8 +277,11 @@ Page {
                 width: parent.width
                 text: "Noch keine Prüfung abgelegt."
                 font.pixelSize: page.fontSize
-                Accessible.role: Accessible.Paragraph
-                Accessible.name: text
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: parent.text
+                }
             }
 
             Repeater {
@@ -241,8 +296,11 @@ Page {
                     textFormat: Text.PlainText
                     text: modelData
                     font.pixelSize: page.fontSize
-                    Accessible.role: Accessible.Paragraph
-                    Accessible.name: text
+                    Accessible.ignored: true
+
+                    ReadingStop {
+                        text: parent.text
+                    }
                 }
             }
 

@@ -19,7 +19,7 @@ Rectangle {
     // read as well as the chalk letters; every chip keeps the chalk height.
     readonly property bool hebrew: /[\u0590-\u05FF]/.test(text)
 
-    width: Math.max(minimumWidth, Math.min(maximumWidth, label.implicitWidth + 2 * (chipSizes.padH + chipSizes.inset)))
+    width: Math.max(minimumWidth, Math.min(maximumWidth, Math.ceil(natural.advanceWidth) + 2 * (chipSizes.padH + chipSizes.inset)))
     height: chalkMetrics.height + 2 * (chipSizes.padV + chipSizes.inset)
     radius: Math.min(chipSizes.radius, height / 2)
     color: fill
@@ -41,16 +41,25 @@ Rectangle {
         font.pixelSize: chip.chipSizes.font
     }
 
+    // The label's one-line width, whatever its own width: a wrapped label's
+    // implicit width follows the width it is given, and would loop.
+    TextMetrics {
+        id: natural
+
+        font: label.font
+        text: chip.text
+    }
+
     Text {
         id: label
 
         // Too long for one line: two smaller lines in the chalk line's height.
         readonly property real room: chip.maximumWidth - 2 * (chip.chipSizes.padH + chip.chipSizes.inset)
-        readonly property bool squeezed: implicitWidth > room
+        readonly property bool squeezed: natural.advanceWidth > room
 
         objectName: "chipLabel"
         anchors.centerIn: parent
-        width: squeezed ? room : implicitWidth
+        width: squeezed ? room : Math.ceil(natural.advanceWidth)
         height: squeezed ? chalkMetrics.height : implicitHeight
         text: chip.text
         textFormat: Text.PlainText

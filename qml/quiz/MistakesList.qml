@@ -25,8 +25,12 @@ Column {
                                            : list.mistakes.count + " Fehler in dieser Runde:")
         font.pixelSize: 1.15 * list.fontSize
         font.bold: true
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
+        Accessible.ignored: true
+
+        ReadingStop {
+            role: Accessible.Heading
+            text: parent.text
+        }
     }
 
     Row {
@@ -51,7 +55,9 @@ Column {
     Repeater {
         model: list.mistakes
 
-        Row {
+        // A stop of its own per row: the rows below the fold are read only
+        // once a stop has scrolled them into view.
+        Item {
             id: row
 
             required property int index
@@ -63,33 +69,42 @@ Column {
             required property bool correctIsHebrew
 
             objectName: "mistake" + index
-            spacing: list.spacing
-            Accessible.role: Accessible.Paragraph
-            // The row speaks for its cells, Hebrew by its letters' names.
-            Accessible.name: "Frage " + HebrewSpeech.spoken(question) + ", deine Antwort "
-                             + HebrewSpeech.spoken(chosen) + ", richtig " + HebrewSpeech.spoken(correct)
+            width: cells.width
+            height: cells.height
 
-            MistakeCell {
-                width: list.cellWidth
-                text: row.question
-                hebrew: row.questionIsHebrew
-                fontSize: list.fontSize
+            Row {
+                id: cells
+
+                spacing: list.spacing
+
+                MistakeCell {
+                    width: list.cellWidth
+                    text: row.question
+                    hebrew: row.questionIsHebrew
+                    fontSize: list.fontSize
+                }
+                MistakeCell {
+                    objectName: "chosen"
+                    width: list.cellWidth
+                    text: row.chosen
+                    hebrew: row.chosenIsHebrew
+                    fontSize: list.fontSize
+                    color: Colors.failure
+                    struckOut: true
+                }
+                MistakeCell {
+                    objectName: "correct"
+                    width: list.cellWidth
+                    text: row.correct
+                    hebrew: row.correctIsHebrew
+                    fontSize: list.fontSize
+                }
             }
-            MistakeCell {
-                objectName: "chosen"
-                width: list.cellWidth
-                text: row.chosen
-                hebrew: row.chosenIsHebrew
-                fontSize: list.fontSize
-                color: Colors.failure
-                struckOut: true
-            }
-            MistakeCell {
-                objectName: "correct"
-                width: list.cellWidth
-                text: row.correct
-                hebrew: row.correctIsHebrew
-                fontSize: list.fontSize
+
+            // The row speaks for its cells, Hebrew by its letters' names.
+            ReadingStop {
+                text: "Frage " + HebrewSpeech.spoken(row.question) + ", deine Antwort "
+                      + HebrewSpeech.spoken(row.chosen) + ", richtig " + HebrewSpeech.spoken(row.correct)
             }
         }
     }

@@ -21,6 +21,9 @@ AbstractButton {
     required property quizPageSizes sizes
     required property real maximumWidth
     required property color pulseColor
+    // What a screen reader says for the label: the page may give a form
+    // that does not sound like the question.
+    property string spokenAs: spokenName
     // The unit has its answer: the chip no longer takes Enter.
     property bool answered: false
 
@@ -46,10 +49,12 @@ AbstractButton {
     rightPadding: leftPadding
     topPadding: sizes.chipPadV + sizes.outline
     bottomPadding: topPadding
-    width: Math.min(maximumWidth, implicitContentWidth + leftPadding + rightPadding)
+    // The label's one-line width, not its implicit width: a wrapped label's
+    // implicit width follows the width it is given, and would loop.
+    width: Math.min(maximumWidth, Math.ceil(natural.advanceWidth) + leftPadding + rightPadding)
     height: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
-    Accessible.name: spokenName
+    Accessible.name: spokenAs
                      + (verdict === QuizVerdict.Right ? ", richtig"
                         : verdict === QuizVerdict.Wrong ? ", falsch"
                         : verdict === QuizVerdict.Missed ? ", richtige Antwort" : "")
@@ -64,6 +69,13 @@ AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
+    TextMetrics {
+        id: natural
+
+        font: label.font
+        text: chip.title
+    }
+
     background: Rectangle {
         radius: Math.min(chip.sizes.radius, height / 2)
         color: chip.verdict === QuizVerdict.Missed ? chip.pulseColor : chip.fill
@@ -72,6 +84,8 @@ AbstractButton {
     }
 
     contentItem: Text {
+        id: label
+
         objectName: "choiceLabel"
         text: chip.title
         textFormat: Text.PlainText

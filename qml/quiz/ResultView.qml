@@ -29,8 +29,11 @@ FocusFlickable {
             text: view.quiz.resultText
             font.pixelSize: view.sizes.textFont
             font.bold: true
-            Accessible.role: Accessible.Paragraph
-            Accessible.name: text.replace("\n", " ")
+            Accessible.ignored: true
+
+            ReadingStop {
+                text: view.quiz.resultText.replace("\n", " ")
+            }
         }
 
         Image {
@@ -49,11 +52,19 @@ FocusFlickable {
             clip: true
             smooth: true
             mipmap: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Rückmeldung zum Ergebnis: " + view.quiz.resultText.replace("\n", " ")
+            Accessible.ignored: true
 
             MissingPicture {
                 picture: feedbackPicture
+            }
+
+            // The picture's own words, as a reader cannot see them.
+            ReadingStop {
+                readonly property string message: ScreenReader.pictureMessage(view.quiz.feedbackPicture)
+
+                role: Accessible.Graphic
+                text: "Rückmeldung zum Ergebnis: "
+                      + (message !== "" ? message : view.quiz.resultText.replace("\n", " "))
             }
         }
 

@@ -58,7 +58,8 @@ FocusFlickable {
             font.pixelSize: view.quiz.taskIsHebrew ? view.sizes.taskHebrewFont : view.sizes.taskFont
             font.bold: true
             Accessible.role: Accessible.Paragraph
-            Accessible.name: "Aufgabe: " + view.quiz.taskSpokenName
+            // Between a letter and its name the question is not said as the answer sounds.
+            Accessible.name: "Aufgabe: " + HebrewSpeech.taskName(view.quiz.task, view.quiz.choiceTitles)
         }
 
         ChalkText {
@@ -111,6 +112,8 @@ FocusFlickable {
                             sizes: view.sizes
                             maximumWidth: chips.width
                             pulseColor: view.quiz.pulseColor
+                            spokenAs: HebrewSpeech.choiceName(view.quiz.task, view.quiz.choiceTitles,
+                                                              view.quiz.choiceTitles.indexOf(chip.title))
                             answered: view.quiz.hasSelected
                             onClicked: view.quiz.chooseAnswer(chip.title)
                         }

@@ -17,4 +17,15 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString spoken(const QString &text) { return HebrewSpokenNames::spoken(text); }
+
+    // A quiz question and one of its choices as said aloud: never alike
+    // between a letter and its name (HebrewSpokenNames::spokenQuestion).
+    Q_INVOKABLE static QString taskName(const QString &task, const QStringList &choices)
+    {
+        return HebrewSpokenNames::spokenQuestion(task, choices).task;
+    }
+    Q_INVOKABLE static QString choiceName(const QString &task, const QStringList &choices, int index)
+    {
+        return HebrewSpokenNames::spokenQuestion(task, choices).choices.value(index);
+    }
 };

@@ -50,4 +50,99 @@ QString spoken(const QString &text)
     return any ? words.join(QStringLiteral(", ")) : text;
 }
 
+namespace {
+// How each of the 27 is drawn, in the order of the alphabet and then the
+// five final forms; said instead of the name where the name is the answer.
+constexpr const char *kShapes[] = {
+    "ein schräger Balken mit einem Arm oben rechts und einem Fuß unten links",
+    "ein nach links offenes Kästchen, dessen Boden rechts übersteht",
+    "ein senkrechter Strich mit einem Fuß nach links unten",
+    "ein Dach mit einem Strich rechts, das Dach steht rechts über",
+    "ein Dach mit einem Strich rechts und einem freistehenden Strich links",
+    "ein kurzer senkrechter Strich mit kleinem Kopf",
+    "ein senkrechter Strich mit breitem Kopf nach beiden Seiten",
+    "ein Dach auf zwei Beinen, unten offen",
+    "ein nach oben offener Kreis, rechts eingerollt",
+    "ein kleiner Haken oben in der Zeile",
+    "ein nach links offener Bogen",
+    "ein Strich, der über die Zeile ragt und in einen Haken nach unten übergeht",
+    "ein Kästchen mit einer Lücke unten links",
+    "ein schmaler Bogen mit kurzem Boden",
+    "ein geschlossener Kreis",
+    "zwei Arme, der linke läuft unten nach links aus",
+    "ein nach links offener Bogen mit einer eingerollten Zunge oben",
+    "ein schräger Strich mit einem Arm oben rechts und einem Boden",
+    "ein Dach mit Bogen rechts und einem Strich links, der unter die Zeile reicht",
+    "ein runder Bogen, Dach und rechter Strich ohne Ecke",
+    "drei Arme, die unten zusammenlaufen",
+    "ein Dach auf zwei Beinen, das linke mit einem Fuß",
+    "ein Dach mit einem langen Strich rechts bis unter die Zeile",
+    "ein geschlossenes Quadrat",
+    "ein langer senkrechter Strich bis unter die Zeile",
+    "ein Dach mit eingerollter Zunge und einem langen Strich bis unter die Zeile",
+    "ein Arm oben rechts und ein langer Strich bis unter die Zeile",
+};
+
+bool isSingleLetter(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.size() == 1 && CourseCatalogue::letter(trimmed.at(0)) != nullptr;
+}
+
+// The first word of what is said, up to a space or hyphen: "End-Kaf" and
+// "Endzeichen" both start with "End".
+QString firstWord(const QString &spokenText)
+{
+    qsizetype end = 0;
+    while (end < spokenText.size() && spokenText.at(end) != QLatin1Char(' ') && spokenText.at(end) != QLatin1Char('-')
+           && spokenText.at(end) != QLatin1Char(','))
+        ++end;
+    return spokenText.left(end).toCaseFolded();
+}
+
+bool soundAlike(const QString &a, const QString &b)
+{
+    const QString first = firstWord(a);
+    const QString second = firstWord(b);
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    static const QString end = QStringLiteral("end");
+    return first == second || (first.startsWith(end) && second.startsWith(end));
+}
+} // namespace
+
+QString described(QChar letter)
+{
+    const QList<CourseCatalogue::Letter> &all = CourseCatalogue::letters();
+    for (qsizetype i = 0; i < all.size() && i < qsizetype(std::size(kShapes)); ++i)
+        if (all.at(i).hebrew == letter)
+            return QStringLiteral("Buchstabe %1: %2").arg(i + 1).arg(QString::fromUtf8(kShapes[i]));
+    return {};
+}
+
+SpokenQuestion spokenQuestion(const QString &task, const QStringList &choices)
+{
+    SpokenQuestion said{spoken(task), {}};
+    for (const QString &choice : choices)
+        said.choices << spoken(choice);
+    const bool taskIsLetter = isSingleLetter(task);
+    bool choicesAreLetters = !choices.isEmpty();
+    for (const QString &choice : choices)
+        choicesAreLetters = choicesAreLetters && isSingleLetter(choice);
+    if (taskIsLetter == choicesAreLetters)
+        return said;
+    bool alike = false;
+    for (const QString &choice : std::as_const(said.choices))
+        alike = alike || soundAlike(said.task, choice);
+    if (!alike)
+        return said;
+    if (taskIsLetter) {
+        said.task = described(task.trimmed().at(0));
+    } else {
+        for (qsizetype i = 0; i < choices.size(); ++i)
+            said.choices[i] = described(choices.at(i).trimmed().at(0));
+    }
+    return said;
+}
+
 } // namespace HebrewSpokenNames

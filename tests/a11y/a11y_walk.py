@@ -4,7 +4,11 @@ read through AT-SPI, every step taken by key presses alone.
 
 Started under its own session bus (dbus-run-session); starts Xvfb, the AT-SPI
 bus and the program itself. Fails on a nameless control, a visible text the
-tree does not hold, a label that claims focus or a wrong enabled state.
+tree does not hold, a label that claims focus Tab never gives it, a wrong
+enabled state, or a text of a long page that a reader never meets: Qt 6.4
+leaves items outside the window out of the tree, so what a sighted learner
+scrolls to must be reached by Tab, which scrolls it into view. Long pages are
+checked so at desktop and phone sizes.
 """
 import argparse
 import ctypes
@@ -40,6 +44,11 @@ if not os.path.exists(BUS_LAUNCHER):
 OPERABLE = {"push button", "link", "list item", "check box", "radio button", "toggle button", "menu item",
             "page tab", "scroll bar", "slider", "spin button", "combo box", "list", "dialog"}
 TEXT_ROLES = {"label", "static", "text", "paragraph", "heading"}
+# What a reader says aloud on a page: its texts, pictures and controls.
+READ_ROLES = (TEXT_ROLES | OPERABLE | {"image"}) - {"scroll bar", "page tab", "dialog"}
+# Window sizes a long page is read at (the design size and a phone held upright).
+SIZES = {"desktop": (1280, 800), "phone": (390, 844), "small": (300, 300)}
+RULE_SIZES = ("desktop", "phone")
 
 failures = []
 started = time.monotonic()
@@ -131,6 +140,9 @@ class Walk:
         self.tmp = tempfile.mkdtemp(prefix="kavrelin-a11y-")
         self.procs = []
         self.shots = args.screenshots
+        # Texts that take focus while a reader listens; reading_stops turns on
+        # once one is seen, and every one must then be reached by Tab.
+        self.reading_stops = False
         if self.shots:
             os.makedirs(self.shots, exist_ok=True)
 
@@ -264,7 +276,7 @@ class Walk:
         for node in nodes:
             if node.role in OPERABLE and not node.name.strip():
                 fail(f"{screen}: nameless {node.role} (description '{node.description}')")
-            if node.role in TEXT_ROLES and node.focusable:
+            if node.role in TEXT_ROLES and node.focusable and not self.reading_stops:
                 fail(f"{screen}: the label '{node.name}' claims to be focusable")
         pages = [n for n in nodes if n.role == "page tab"]
         if title is not None and not any(p.name == title for p in pages):
@@ -294,6 +306,134 @@ class Walk:
             self.keys("shift+Tab" if back else "Tab")
         fail(f"Tab never reaches {what}")
         raise RuntimeError("walk stopped")
+
+    def window(self):
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)],
+                             capture_output=True, text=True).stdout.split()
+        if not ids:
+            raise RuntimeError("the program's window is not found")
+        return ids[0]
+
+    def resize(self, size):
+        width, height = SIZES[size]
+        subprocess.run(["xdotool", "windowsize", self.window(), str(width), str(height)], check=True)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            frames = [n for n in self.nodes() if n.role == "frame"]
+            if frames:
+                extent = frames[0].acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if (extent.width, extent.height) == (width, height):
+                    break
+            time.sleep(0.2)
+        else:
+            fail(f"the window never took the {size} size {width}x{height}")
+        self.size = size
+        time.sleep(0.5)
+
+    def frame_extents(self):
+        frames = [n for n in self.nodes() if n.role == "frame"]
+        return frames[0].acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    @staticmethod
+    def read_texts(nodes):
+        return {n.name.strip() for n in nodes if n.role in READ_ROLES and n.name.strip()}
+
+    def wheel(self, x, y, button, turns):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(turns), "--delay", "30",
+                        str(button)], check=True)
+        time.sleep(0.6)  # the flick that follows a wheel turn
+
+    # Everything a sighted learner can scroll to: the page from top to
+    # bottom, a few wheel turns at a time, at the point (fx, fy) of the window.
+    def scroll_sweep(self, fx=0.3, fy=0.5):
+        frame = self.frame_extents()
+        x, y = frame.x + int(fx * frame.width), frame.y + int(fy * frame.height)
+        self.wheel(x, y, 4, 60)
+        seen = set()
+        last = None
+        still = 0
+        for _ in range(80):
+            texts = self.read_texts(self.nodes())
+            seen |= texts
+            still = still + 1 if texts == last else 0
+            if still >= 2:
+                break
+            last = texts
+            self.wheel(x, y, 5, 2)
+        self.wheel(x, y, 4, 60)
+        return seen
+
+    # Everything a reader meets by Tab alone, once round the page from the
+    # control `anchor` names. Each focused item must be inside the window.
+    def tab_sweep(self, screen, anchor, limit=250):
+        self.tab_to(lambda n: n.name == anchor, f"'{anchor}'")
+        frame = self.frame_extents()
+        seen = set()
+        focused = []
+        for step in range(limit):
+            self.keys("Tab")
+            nodes = self.nodes()
+            seen |= self.read_texts(nodes)
+            focus = self.focused(nodes)
+            if focus is not None:
+                if focus.name == anchor:
+                    break
+                focused.append(focus)
+                extent = focus.acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if (extent.y + extent.height <= frame.y or extent.y >= frame.y + frame.height
+                        or extent.height <= 0):
+                    fail(f"{screen}: Tab leaves '{focus.name}' outside the window")
+        else:
+            fail(f"{screen}: Tab does not come round within {limit} steps")
+        return seen, focused
+
+    # The rule for long pages: at this size, every text the page holds at
+    # some scroll position is met by Tab alone, every text that takes focus
+    # is reached, and the texts the program itself says the page holds
+    # (`expected`, its own model's lines) are all met.
+    def reach_rule(self, screen, anchor, expected=(), fx=0.3):
+        screen = f"{screen} ({self.size})"
+        scrolled = self.scroll_sweep(fx)
+        read, focused = self.tab_sweep(screen, anchor)
+        self.shot(screen)
+        for text in sorted(scrolled - read):
+            fail(f"{screen}: '{text}' is on the page but never met by Tab")
+        for text in expected:
+            if not any(text in t for t in read):
+                fail(f"{screen}: '{text}' is never met by Tab (seen by scrolling: {any(text in t for t in scrolled)})")
+        reached = {(n.role, n.name) for n in focused}
+        stops = [n for n in focused if n.role in TEXT_ROLES]
+        if stops:
+            self.reading_stops = True
+        for node in self.nodes():
+            if node.role in TEXT_ROLES and node.focusable and (node.role, node.name) not in reached:
+                fail(f"{screen}: the text '{node.name}' claims focus Tab never gives it")
+        log(f"{screen}: {len(scrolled)} texts by scrolling, {len(read)} met by Tab over {len(focused)} stops")
+        return read
+
+    # The rule at both sizes; the window ends at the desktop size again.
+    def reach_rule_sizes(self, screen, anchor, expected=(), fx=0.3):
+        read = set()
+        for size in RULE_SIZES:
+            self.resize(size)
+            read |= self.reach_rule(screen, anchor, expected, fx)
+        self.resize("desktop")
+        return read
+
+    # The smallest window still lays out: a picture of it, and no binding
+    # loop in the program's log (checked at the end of the walk).
+    def small_window(self, screen):
+        self.resize("small")
+        time.sleep(0.5)
+        self.shot(f"{screen} 300x300")
+        self.resize("desktop")
+
+    def program_log(self):
+        try:
+            with open(os.path.join(self.tmp, "program.log"), encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
 
     def shot(self, screen):
         if not self.shots:
@@ -355,6 +495,11 @@ class Walk:
         links = [n for n in nodes if n.role == "link"]
         if len(links) != 2:
             fail(f"overview: expected two document links, found {links}")
+        self.reach_rule_sizes("overview", "hier: Anleitung zu dieser Lern-App", [
+            "Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
+            "Zur Unterstützung findest Du hier eine Anleitung", "hier: Anleitung zu dieser Lern-App",
+            "hier: Gesamtübersicht der hebr. Buchstaben", "Bist Du bereit? Los geht’s!"]
+            + [f"Level {level}" for level in range(1, 5)])
 
     def progress(self):
         self.tab_to(lambda n: n.role == "push button" and n.name == "Lernstand", "the button 'Lernstand'")
@@ -363,6 +508,8 @@ class Walk:
         names = [n.name for n in nodes]
         if any(names.count(name) > 1 and name.strip() for name in ("✓", "·", "Aleph")):
             fail("progress: a cell's drawing is read besides the cell's own name")
+        # The card box's five bars and the exams list sit far below the fold.
+        self.reach_rule_sizes("progress", "Fortschritt zurücksetzen", [f"Fach {box}: " for box in range(1, 6)] + ["Prüfung"])
         self.confirmation("Fortschritt zurücksetzen", "progress reset",
                           ["Fortschritt zurücksetzen?", "Alle Antworten, besten Ergebnisse"])
         self.keys("Escape")
@@ -449,10 +596,12 @@ class Walk:
         self.keys("Return")
         nodes = self.wait_for(lambda ns: self.named(ns, "Weiter"), "the first quiz unit", timeout=30)
         units = 0
+        wrong = 0
         while True:
             screen = f"quiz unit {units + 1}"
             first = units == 0
             if first:
+                self.small_window("quiz unit")
                 nodes = self.check(screen, ["Aufgabe: ", "Weiter"])
                 if not any(n.name.startswith("Aufgabe: ") for n in nodes):
                     fail(f"{screen}: the task is not in the tree")
@@ -462,8 +611,9 @@ class Walk:
             nodes = self.wait_for(lambda ns: any(n.name == "Weiter" and n.enabled for n in ns)
                                   or any(n.name.startswith("Zurück zur Übersicht") for n in ns),
                                   f"{screen}: Weiter enabled after an answer")
+            chips = [n for n in nodes if n.role == "push button" and n.description.startswith("Taste ")]
+            wrong += any(n.name.endswith(", falsch") for n in chips)
             if first:
-                chips = [n for n in nodes if n.role == "push button" and n.description.startswith("Taste ")]
                 if not any(n.name.endswith((", richtig", ", falsch")) for n in chips):
                     fail(f"{screen}: the chosen chip does not say its verdict ({chips})")
                 self.tab_to(lambda n: n.name == "Weiter", "Weiter")
@@ -480,6 +630,13 @@ class Walk:
         if not any(n.role in TEXT_ROLES and n.name and n.name[0].isdigit() or "richtig" in n.name for n in nodes
                    if n.role in TEXT_ROLES):
             fail("quiz result: the result message is not in the tree")
+        # Every mistake the program judged is a row a reader meets, however
+        # far below the fold.
+        heading = f"{wrong} Fehler in dieser Runde:" if wrong != 1 else "1 Fehler in dieser Runde:"
+        read = self.reach_rule_sizes("quiz result", "Zurück zur Übersicht", [heading, "Richtige Antworten:", "Rückmeldung zum Ergebnis: "])
+        rows = [t for t in read if t.startswith("Frage ")]
+        if len(rows) != wrong:
+            fail(f"quiz result: {wrong} answers were wrong, a reader meets {len(rows)} mistake rows")
         self.tab_to(lambda n: n.name == "Zurück zur Übersicht", "Zurück zur Übersicht")
         self.shot("quiz result focus")
         self.keys("Return")
@@ -516,6 +673,7 @@ class Walk:
         self.keys("Return")
         title = "Puzzle zum Buchstaben Aleph"
         self.check("puzzle", ["Buchstabe Aleph", "Ziehe jene Aspekte", "Zielfeld", "Papierkorb"], title=title)
+        self.small_window("puzzle")
         solved = 0
         while True:
             nodes = self.nodes()
@@ -617,6 +775,9 @@ def main():
     except RuntimeError as error:
         fail(str(error))
     finally:
+        for line in walk.program_log().splitlines():
+            if "Binding loop detected" in line:
+                fail(f"the program reports a binding loop: {line.strip()}")
         walk.stop()
     log(f"walk finished with {len(failures)} failure(s)")
     return 1 if failures else 0

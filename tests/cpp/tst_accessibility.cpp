@@ -1,9 +1,13 @@
 // A disabled button reads as disabled to a screen reader, whether the
 // button or a parent is switched. (That the change is announced shows on
 // the real bus, in the a11y walk: offscreen has no accessibility bridge.)
+#include "coursecatalogue.h"
 #include "enabledstate.h"
+#include "hebrewspokennames.h"
+#include "screenreader.h"
 
 #include <QAccessible>
+#include <QSet>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -60,6 +64,64 @@ private slots:
         QVERIFY(iface->state().focusable);
         // The same interface answers every time it is asked for.
         QCOMPARE(QAccessible::queryAccessibleInterface(button), iface);
+    }
+
+    // Between a letter and its name (or spelling) a question must not be
+    // answerable by ear: the side of single letters is described instead.
+    void questionsDoNotSoundLikeTheirAnswer_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("saidTask");
+        QTest::addColumn<QStringList>("saidChoices");
+        const QString samech = QStringLiteral("Buchstabe 15: ein geschlossener Kreis");
+        const QString mem = HebrewSpokenNames::described(QChar(u'מ'));
+        QTest::newRow("letter to name") << "ס" << QStringList{"Mem", "Samech"} << samech << QStringList{"Mem", "Samech"};
+        QTest::newRow("name to letter") << "Samech" << QStringList{"מ", "ס"} << "Samech" << QStringList{mem, samech};
+        QTest::newRow("letter to spelling") << "ס" << QStringList{"מם", "סמך"} << samech
+                                            << QStringList{"Mem End-Mem", "Samech Mem Kaf"};
+        QTest::newRow("spelling to letter") << "סמך" << QStringList{"מ", "ס"} << "Samech Mem Kaf" << QStringList{mem, samech};
+        QTest::newRow("final form to its name") << "ך" << QStringList{"Endzeichen", "Kaf"}
+                                                << HebrewSpokenNames::described(QChar(u'ך'))
+                                                << QStringList{"Endzeichen", "Kaf"};
+        // Where the name gives nothing away it is said.
+        QTest::newRow("letter to number") << "ס" << QStringList{"40", "60"} << "Samech" << QStringList{"40", "60"};
+        QTest::newRow("number to letter") << "60" << QStringList{"מ", "ס"} << "60" << QStringList{"Mem", "Samech"};
+        QTest::newRow("meaning to letter") << "Haus" << QStringList{"ב", "ה"} << "Haus" << QStringList{"Beth", "He"};
+        QTest::newRow("no choices") << "ס" << QStringList{} << "Samech" << QStringList{};
+    }
+
+    void questionsDoNotSoundLikeTheirAnswer()
+    {
+        QFETCH(QString, task);
+        QFETCH(QStringList, choices);
+        const HebrewSpokenNames::SpokenQuestion said = HebrewSpokenNames::spokenQuestion(task, choices);
+        QTEST(said.task, "saidTask");
+        QTEST(said.choices, "saidChoices");
+    }
+
+    // Every one of the 27 has a description of its own, and none names a letter.
+    void everyLetterHasItsOwnDescription()
+    {
+        QSet<QString> seen;
+        for (const QChar letter : CourseCatalogue::alphabet()) {
+            const QString said = HebrewSpokenNames::described(letter);
+            QVERIFY2(!said.isEmpty(), qPrintable(QString(letter)));
+            QVERIFY2(!seen.contains(said), qPrintable(said));
+            seen.insert(said);
+            for (const CourseCatalogue::Letter &other : CourseCatalogue::letters())
+                QVERIFY2(!other.germanName.isEmpty() && !said.contains(other.germanName), qPrintable(said));
+        }
+        QVERIFY(HebrewSpokenNames::described(QLatin1Char('A')).isEmpty());
+    }
+
+    // The four feedback pictures carry their drawn message; others none.
+    void feedbackPicturesSayTheirMessage()
+    {
+        QCOMPARE(ScreenReader::pictureMessage(QUrl(QStringLiteral("qrc:/assets/pics/feedback/oktavenquiz/Feedback40-44.png"))),
+                 QStringLiteral("Gut gemacht! Die meisten Antworten stimmen. Übe die falschen noch einmal."));
+        QVERIFY(ScreenReader::pictureMessage(QUrl::fromLocalFile(QStringLiteral("/x/Feedback48.png"))).startsWith("Perfekt!"));
+        QVERIFY(ScreenReader::pictureMessage(QUrl(QStringLiteral("qrc:/assets/pics/Oktavenuebersicht.jpg"))).isEmpty());
     }
 };
 

@@ -199,9 +199,16 @@ private slots:
         QQuickItem *note = nullptr;
         QTRY_VERIFY((note = shownNote()));
         QCOMPARE(findItem(note, "progressNoteText")->property("text").toString(), ProgressStore::kDamagedNote);
+        // The note takes its own room: the page starts below it, never under it.
+        QQuickItem *page = findItem(window->contentItem(), "welcomeScreen");
+        QVERIFY(page);
+        QTRY_VERIFY(page->mapToScene(QPointF(0, 0)).y() >= note->mapToScene(QPointF(0, note->height())).y());
+        QTRY_COMPARE(page->mapToScene(QPointF(0, page->height())).y(), window->contentItem()->height());
 
         progress.dismissNote();
         QTRY_VERIFY(!shownNote());
+        QTRY_COMPARE(page->mapToScene(QPointF(0, 0)).y(), 0.0);
+        QTRY_COMPARE(page->height(), window->contentItem()->height());
         progress.shutdown();
     }
 };

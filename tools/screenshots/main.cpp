@@ -241,6 +241,8 @@ int main(int argc, char **argv)
             }
             window->grabWindow().save(file);
             std::printf("%s\n", qPrintable(file));
+            if (scenario.finish)
+                scenario.finish();
             // A drag may still hold the button.
             if (QGuiApplication::mouseButtons() & Qt::LeftButton)
                 QTest::mouseRelease(window, Qt::LeftButton);

@@ -17,6 +17,8 @@ struct Scenario
     // Runs once the route is on screen; returns false when the state could
     // not be reached. `app` is the App item (its `stack` holds the pages).
     std::function<bool(QQuickWindow *window, QObject *app)> prepare;
+    // Runs after the shot: undoes what prepare changed beyond the window.
+    std::function<void()> finish = nullptr;
 };
 
 // Every scenario, sorted by name.
