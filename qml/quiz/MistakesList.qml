@@ -61,19 +61,34 @@ Column {
             required property bool chosenIsHebrew
             required property string correct
             required property bool correctIsHebrew
+            required property string aspect
 
             objectName: "mistake" + index
             spacing: list.spacing
             Accessible.role: Accessible.Paragraph
             // The row speaks for its cells, Hebrew by its letters' names.
-            Accessible.name: "Frage " + HebrewSpeech.spoken(question) + ", deine Antwort "
+            Accessible.name: "Frage " + HebrewSpeech.spoken(question) + (aspect === "" ? "" : ", gefragt " + aspect)
+                             + ", deine Antwort "
                              + HebrewSpeech.spoken(chosen) + ", richtig " + HebrewSpeech.spoken(correct)
 
-            MistakeCell {
+            Column {
                 width: list.cellWidth
-                text: row.question
-                hebrew: row.questionIsHebrew
-                fontSize: list.fontSize
+
+                MistakeCell {
+                    width: list.cellWidth
+                    text: row.question
+                    hebrew: row.questionIsHebrew
+                    fontSize: list.fontSize
+                }
+                // Which aspect the question asked for: "א" alone does not say.
+                ChalkText {
+                    objectName: "aspect"
+                    visible: text !== ""
+                    width: list.cellWidth
+                    text: row.aspect
+                    font.pixelSize: 0.7 * list.fontSize
+                    opacity: 0.8
+                }
             }
             MistakeCell {
                 objectName: "chosen"

@@ -41,6 +41,8 @@ FocusFlickable {
             width: view.sizes.pictureWidth
             height: view.sizes.pictureHeight
             source: view.quiz.feedbackPicture
+            // A run of another length has words of its own count instead.
+            visible: view.quiz.feedbackPicture.toString() !== ""
             // Mobile: drawn at its own size, only scaled down to fit the box.
             fillMode: view.sizes.stretchPicture ? Image.Stretch
                       : (implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad)
@@ -50,11 +52,24 @@ FocusFlickable {
             smooth: true
             mipmap: true
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Rückmeldung zum Ergebnis: " + view.quiz.resultText.replace("\n", " ")
+            Accessible.name: "Rückmeldung zum Ergebnis: " + view.quiz.feedbackText
 
             MissingPicture {
                 picture: feedbackPicture
             }
+        }
+
+        ChalkText {
+            objectName: "feedbackWords"
+            visible: !feedbackPicture.visible
+            x: view.sizes.gap
+            width: parent.width - 2 * view.sizes.gap
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: view.quiz.feedbackText
+            font.pixelSize: view.sizes.textFont
+            Accessible.role: Accessible.Paragraph
+            Accessible.name: text
         }
 
         OutlineButton {

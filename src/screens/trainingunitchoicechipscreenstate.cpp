@@ -331,13 +331,13 @@ QString TrainingUnitChoicechipScreenState::resultText() const
 
 QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
 {
-    // The pictures' bands are counted for a level quiz; longer or shorter
-    // games are scaled to it, rounding down so only all right is perfect.
-    int count = correctAnswersCount();
-    const int units = unitCount();
-    if (units > 0 && units != CourseCatalogue::perfectScore)
-        count = int(qint64(count) * CourseCatalogue::perfectScore / units);
-    return PlatformService::instance().assetUrl(feedbackAsset(count));
+    const QString picture = CourseCatalogue::feedback(correctAnswersCount(), unitCount()).picture;
+    return picture.isEmpty() ? QUrl() : PlatformService::instance().assetUrl(picture);
+}
+
+QString TrainingUnitChoicechipScreenState::feedbackText() const
+{
+    return CourseCatalogue::feedback(correctAnswersCount(), unitCount()).words;
 }
 
 QuizVerdict::Verdict TrainingUnitChoicechipScreenState::verdictOf(const QString &title) const
@@ -433,8 +433,6 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
 void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
 {
     const QString correct = correctAnswer();
-    if (!right)
-        m_mistakes->append({task(), m_selectedAnswer, correct});
     AnswerRecord answer{route(), letterOf(m_gameModel, *m_examUnit), m_gameModel.questionColumns().value(0),
         m_gameModel.answerColumns().value(0), m_selectedAnswer, right};
     // A mode's units each have their own letter and direction.
@@ -445,6 +443,8 @@ void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
         answer.askedAspect = info.askedAspect;
         answer.answerAspect = info.answerAspect;
     }
+    if (!right)
+        m_mistakes->append({task(), m_selectedAnswer, correct, answer.askedAspect, answer.answerAspect});
     // Queued to the store's thread: the chips change colour without waiting.
     ProgressService::instance().write([answer](ProgressStore &store) { store.recordAnswer(answer); });
     if (isCardBox())
@@ -458,9 +458,10 @@ void TrainingUnitChoicechipScreenState::recordCard(bool right)
         return;
     const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
     const CardKey key{info.letter, info.askedAspect, info.answerAspect};
+    const bool practice = m_game->isCardPractice();
     // The move comes back from the store's thread; the page counts it then.
     ProgressService::instance()
-        .read<CardMove>([key, right](ProgressStore &store) { return store.recordCard(key, right); })
+        .read<CardMove>([key, right, practice](ProgressStore &store) { return CardSession::record(store, key, right, practice); })
         .then(this,
             [this](const CardMove &move) {
                 // A wrong answer sends any card to box 1, one already there included.
@@ -539,16 +540,7 @@ QString TrainingUnitChoicechipScreenState::getAdditionalTasks(const std::optiona
 
 QString TrainingUnitChoicechipScreenState::feedbackAsset(int correctAnswersCount)
 {
-    const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");
-    using namespace CourseCatalogue;
-    // The pictures are named after the bands they stand for.
-    if (correctAnswersCount == perfectScore)
-        return folder + QStringLiteral("Feedback%1.png").arg(perfectScore);
-    if (correctAnswersCount >= nearlyPerfectScore && correctAnswersCount < perfectScore)
-        return folder + QStringLiteral("Feedback%1-%2.png").arg(nearlyPerfectScore).arg(perfectScore - 1);
-    if (correctAnswersCount >= fairScore && correctAnswersCount < nearlyPerfectScore)
-        return folder + QStringLiteral("Feedback%1-%2.png").arg(fairScore).arg(nearlyPerfectScore - 1);
-    return folder + QStringLiteral("Feedback0-%1.png").arg(fairScore);
+    return CourseCatalogue::feedbackPicture(correctAnswersCount);
 }
 
 void TrainingUnitChoicechipScreenState::noteAnswer(bool right)

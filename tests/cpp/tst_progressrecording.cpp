@@ -74,7 +74,8 @@ private slots:
             const bool wrong = unit == 1 || unit == 5;
             const QString chosen = wrong ? wrongAnswerOf(state) : state.correctAnswer();
             if (wrong)
-                expected.append({state.task(), chosen, state.correctAnswer()});
+                expected.append({state.task(), chosen, state.correctAnswer(), QStringLiteral("lat_buchstabe"),
+                                 QStringLiteral("hebr_buchstabe")});
             QVERIFY(state.chooseAnswer(chosen));
             state.pressWeiter();
         }
@@ -87,6 +88,7 @@ private slots:
         QCOMPARE(first.data(MistakesModel::QuestionIsHebrewRole).toBool(), false);
         QCOMPARE(first.data(MistakesModel::ChosenIsHebrewRole).toBool(), true);
         QCOMPARE(first.data(MistakesModel::CorrectRole).toString(), expected.first().correct);
+        QCOMPARE(first.data(MistakesModel::AspectRole).toString(), QStringLiteral("Lat. Buchstabe → Hebr. Buchstabe"));
 
         const auto best = readStore<std::optional<BestScore>>(
             [](ProgressStore &store) { return store.bestScore(QStringLiteral("/level01_03")); });
