@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Kavrelin
 
-// "Lernstand": what the learner knows per letter and aspect, the quizzes
-// finished with their best runs, the answers of the last 30 days and the
+// "Lernstand": today's cards and the next step, what the learner knows per
+// letter and aspect, the quizzes finished with their best runs, the answers
+// of the last 30 days, the card box, the exams with their mistakes and the
 // way to start over.
 Page {
     id: page
@@ -50,6 +51,25 @@ Page {
                 text: "Lernstand"
                 font.pixelSize: 2 * page.fontSize
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ChalkText {
+                objectName: "cardsToday"
+                width: parent.width
+                text: progress.cardsToday
+                font.pixelSize: page.fontSize
+                Accessible.role: Accessible.Paragraph
+                Accessible.name: text
+            }
+
+            ChalkText {
+                objectName: "nextStep"
+                width: parent.width
+                text: progress.nextStep
+                font.pixelSize: page.fontSize
+                font.bold: true
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: text
             }
 
@@ -105,6 +125,16 @@ Page {
                         }
                     }
                 }
+            }
+
+            ChalkText {
+                objectName: "knownRule"
+                width: parent.width
+                text: progress.knownRule
+                font.pixelSize: 0.85 * page.fontSize
+                opacity: 0.85
+                Accessible.role: Accessible.Paragraph
+                Accessible.name: text
             }
 
             KnowledgeGrid {
@@ -221,7 +251,7 @@ Page {
 
             ChalkText {
                 objectName: "examsSummary"
-                visible: progress.exams.length === 0
+                visible: progress.exams.total === 0
                 width: parent.width
                 text: "Noch keine Prüfung abgelegt."
                 font.pixelSize: page.fontSize
@@ -229,21 +259,57 @@ Page {
                 Accessible.name: text
             }
 
+            // The history comes a page at a time; more on request.
             Repeater {
                 model: progress.exams
 
-                ChalkText {
-                    required property string modelData
+                Column {
+                    id: examRow
+
+                    required property string line
+                    required property var mistakes
+                    required property string accessibleText
                     required property int index
 
                     objectName: "exam" + index
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    text: modelData
-                    font.pixelSize: page.fontSize
+                    width: column.width
+                    spacing: 0.2 * page.fontSize
                     Accessible.role: Accessible.Paragraph
-                    Accessible.name: text
+                    Accessible.name: accessibleText
+
+                    ChalkText {
+                        Accessible.ignored: true
+                        width: parent.width
+                        text: examRow.line
+                        font.pixelSize: page.fontSize
+                    }
+
+                    Repeater {
+                        model: examRow.mistakes
+
+                        ChalkText {
+                            required property string modelData
+
+                            Accessible.ignored: true
+                            x: page.fontSize
+                            width: examRow.width - page.fontSize
+                            text: modelData
+                            font.pixelSize: 0.85 * page.fontSize
+                            opacity: 0.85
+                        }
+                    }
                 }
+            }
+
+            OutlineButton {
+                objectName: "moreExams"
+                visible: progress.exams.hasMore && progress.exams.count > 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Weitere Prüfungen anzeigen"
+                fontSize: page.fontSize
+                radius: 30
+                outline: 1
+                onClicked: progress.exams.loadMore()
             }
 
             OutlineButton {
@@ -307,7 +373,7 @@ Page {
             ChalkText {
                 width: resetDialog.availableWidth
                 horizontalAlignment: Text.AlignHCenter
-                text: "Alle Antworten, besten Ergebnisse und die Lernkartei werden gelöscht. Das lässt sich nicht rückgängig machen."
+                text: "Alle Antworten, besten Ergebnisse, Puzzles, der Zettelkasten und alle Prüfungen werden gelöscht. Das lässt sich nicht rückgängig machen."
                 font.pixelSize: page.fontSize
             }
 

@@ -97,7 +97,7 @@ void TrainingUnitChoicechipScreenState::practiseLowestBoxes()
 {
     if (!m_nothingDue)
         return;
-    logLine(lcGame(), QStringLiteral("Nothing due: the learner practises the lowest boxes."));
+    debugLine(lcGame(), QStringLiteral("Nothing due: the learner practises the lowest boxes."));
     m_nothingDue = false;
     m_game.reset();
     m_gameLoaded = false;
@@ -139,7 +139,7 @@ void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
     if (isCardBox() && m_game->examList().isEmpty()) {
         m_nothingDue = true;
         m_nextDueText = CardSession::nextDueText({false, m_game->nextCardDue()});
-        logLine(lcGame(), QStringLiteral("No card is due: ") + m_nextDueText);
+        debugLine(lcGame(), QStringLiteral("No card is due: ") + m_nextDueText);
         emit cardBoxChanged();
         viewUpdated();
         return;
@@ -485,7 +485,7 @@ void TrainingUnitChoicechipScreenState::finishCardSession()
         .then(this,
             [this](const CardSession::Outlook &outlook) {
                 m_nextDueText = CardSession::nextDueText(outlook);
-                logLine(lcGame(), QStringLiteral("Card box session finished: %1 up, %2 back; %3")
+                debugLine(lcGame(), QStringLiteral("Card box session finished: %1 up, %2 back; %3")
                                       .arg(m_cardsMovedUp)
                                       .arg(m_cardsFellBack)
                                       .arg(m_nextDueText));
@@ -562,7 +562,7 @@ void TrainingUnitChoicechipScreenState::finishExam()
     record.count = unitCount();
     record.durationMs = m_examDurationMs;
     record.mistakes = m_examMistakes;
-    logLine(lcGame(), QStringLiteral("Exam finished: %1 / %2").arg(record.score).arg(record.count));
+    debugLine(lcGame(), QStringLiteral("Exam finished: %1 / %2").arg(record.score).arg(record.count));
     ProgressService::instance().write([record](ProgressStore &store) { store.recordExam(record); });
 }
 
