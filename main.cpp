@@ -1,10 +1,12 @@
 #include "app.h"
+#include "log.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
 int main(int argc, char *argv[])
 {
+    Log::installPlainLines();
     App::registerPlatformServices();
 
     QGuiApplication app(argc, argv);

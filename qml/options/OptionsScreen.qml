@@ -5,7 +5,8 @@ import QtQuick.Controls.Material
 import Kavrelin
 
 // "Optionen" of the training or exam choice: the card box's session size,
-// its reset, and what the program is made of. Back or Escape leaves it.
+// new cards a day, the aspects it asks, its reset, and what the program is
+// made of. Back or Escape leaves it.
 Page {
     id: page
 
@@ -109,6 +110,61 @@ Page {
                 }
             }
 
+            TextLabel {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: "Neue Karten pro Tag"
+                font.pixelSize: 16
+            }
+
+            Row {
+                spacing: 8
+
+                Repeater {
+                    model: options.newPerDayChoices
+
+                    SelectionRadio {
+                        required property int modelData
+
+                        objectName: "newPerDay" + modelData
+                        text: modelData
+                        checked: options.newPerDay === modelData
+                        Accessible.name: modelData + " neue Karten pro Tag"
+                        onClicked: options.newPerDay = modelData
+                    }
+                }
+            }
+
+            TextLabel {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: "Weitere Aspekte im Zettelkasten"
+                font.pixelSize: 16
+            }
+
+            TextLabel {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: "Bedeutung und Wert wählst Du auf der Seite „Training/Prüfung“; diese kommen hinzu, in beiden Richtungen."
+                font.pixelSize: 14
+            }
+
+            Repeater {
+                model: options.extraAspectKeys
+
+                SelectionSwitchRow {
+                    required property string modelData
+                    required property int index
+
+                    objectName: "extraAspect_" + modelData
+                    leftPadding: 0
+                    text: options.extraAspectCaptions[index]
+                    checked: options.extraAspects.indexOf(modelData) >= 0
+                    Accessible.name: text + " im Zettelkasten"
+                    onToggled: options.setExtraAspect(modelData, checked)
+                }
+            }
+
             Button {
                 objectName: "resetCardBoxButton"
                 text: "Zettelkasten zurücksetzen"
@@ -207,7 +263,7 @@ Page {
         TextLabel {
             width: parent.width
             wrapMode: Text.WordWrap
-            text: "Alle Karten kommen zurück in den Kasten und gelten wieder als neu. Der übrige Lernstand bleibt."
+            text: "Alle Karten des Zettelkastens gelten wieder als neu. Der übrige Lernstand bleibt."
             font.pixelSize: 16
         }
 

@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Kavrelin
 
-// "Lernstand": what the learner knows per letter and aspect, the quizzes
-// finished with their best runs, the answers of the last 30 days and the
+// "Lernstand": today's cards and the next step, what the learner knows per
+// letter and aspect, the quizzes finished with their best runs, the answers
+// of the last 30 days, the card box, the exams with their mistakes and the
 // way to start over.
 Page {
     id: page
@@ -53,6 +54,31 @@ Page {
 
                 ReadingStop {
                     role: Accessible.Heading
+                    text: parent.text
+                }
+            }
+
+            ChalkText {
+                objectName: "cardsToday"
+                width: parent.width
+                text: progress.cardsToday
+                font.pixelSize: page.fontSize
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: parent.text
+                }
+            }
+
+            ChalkText {
+                objectName: "nextStep"
+                width: parent.width
+                text: progress.nextStep
+                font.pixelSize: page.fontSize
+                font.bold: true
+                Accessible.ignored: true
+
+                ReadingStop {
                     text: parent.text
                 }
             }
@@ -118,6 +144,19 @@ Page {
                             font.pixelSize: page.fontSize
                         }
                     }
+                }
+            }
+
+            ChalkText {
+                objectName: "knownRule"
+                width: parent.width
+                text: progress.knownRule
+                font.pixelSize: 0.85 * page.fontSize
+                opacity: 0.85
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: parent.text
                 }
             }
 
@@ -273,7 +312,7 @@ Page {
 
             ChalkText {
                 objectName: "examsSummary"
-                visible: progress.exams.length === 0
+                visible: progress.exams.total === 0
                 width: parent.width
                 text: "Noch keine Prüfung abgelegt."
                 font.pixelSize: page.fontSize
@@ -284,24 +323,67 @@ Page {
                 }
             }
 
+            // The history comes a page at a time; more on request.
             Repeater {
                 model: progress.exams
 
-                ChalkText {
-                    required property string modelData
+                Item {
+                    id: examRow
+
+                    required property string line
+                    required property var mistakes
+                    required property string accessibleText
                     required property int index
 
                     objectName: "exam" + index
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    text: modelData
-                    font.pixelSize: page.fontSize
-                    Accessible.ignored: true
+                    width: column.width
+                    height: examLines.height
 
+                    Column {
+                        id: examLines
+
+                        width: parent.width
+                        spacing: 0.2 * page.fontSize
+
+                        ChalkText {
+                            Accessible.ignored: true
+                            width: parent.width
+                            text: examRow.line
+                            font.pixelSize: page.fontSize
+                        }
+
+                        Repeater {
+                            model: examRow.mistakes
+
+                            ChalkText {
+                                required property string modelData
+
+                                Accessible.ignored: true
+                                x: page.fontSize
+                                width: examRow.width - page.fontSize
+                                text: modelData
+                                font.pixelSize: 0.85 * page.fontSize
+                                opacity: 0.85
+                            }
+                        }
+                    }
+
+                    // The exam's line and its mistakes, read as one row.
                     ReadingStop {
-                        text: parent.text
+                        text: examRow.accessibleText
                     }
                 }
+            }
+
+            OutlineButton {
+                objectName: "moreExams"
+                visible: progress.exams.hasMore && progress.exams.count > 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Weitere Prüfungen anzeigen"
+                fontSize: page.fontSize
+                radius: 30
+                outline: 1
+                onClicked: progress.exams.loadMore()
             }
 
             OutlineButton {
@@ -365,7 +447,7 @@ Page {
             ChalkText {
                 width: resetDialog.availableWidth
                 horizontalAlignment: Text.AlignHCenter
-                text: "Alle Antworten, besten Ergebnisse und die Lernkartei werden gelöscht. Das lässt sich nicht rückgängig machen."
+                text: "Alle Antworten, besten Ergebnisse, Puzzles, der Zettelkasten und alle Prüfungen werden gelöscht. Das lässt sich nicht rückgängig machen."
                 font.pixelSize: page.fontSize
             }
 

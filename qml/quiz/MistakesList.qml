@@ -67,6 +67,7 @@ Column {
             required property bool chosenIsHebrew
             required property string correct
             required property bool correctIsHebrew
+            required property string aspect
 
             objectName: "mistake" + index
             width: cells.width
@@ -77,11 +78,25 @@ Column {
 
                 spacing: list.spacing
 
-                MistakeCell {
+                Column {
                     width: list.cellWidth
-                    text: row.question
-                    hebrew: row.questionIsHebrew
-                    fontSize: list.fontSize
+
+                    MistakeCell {
+                        width: list.cellWidth
+                        text: row.question
+                        hebrew: row.questionIsHebrew
+                        fontSize: list.fontSize
+                    }
+                    // Which aspect the question asked for: "א" alone does not say.
+                    ChalkText {
+                        objectName: "aspect"
+                        visible: text !== ""
+                        width: list.cellWidth
+                        text: row.aspect
+                        font.pixelSize: 0.7 * list.fontSize
+                        opacity: 0.8
+                        Accessible.ignored: true
+                    }
                 }
                 MistakeCell {
                     objectName: "chosen"
@@ -103,7 +118,8 @@ Column {
 
             // The row speaks for its cells, Hebrew by its letters' names.
             ReadingStop {
-                text: "Frage " + HebrewSpeech.spoken(row.question) + ", deine Antwort "
+                text: "Frage " + HebrewSpeech.spoken(row.question) + (row.aspect === "" ? "" : ", gefragt " + row.aspect)
+                      + ", deine Antwort "
                       + HebrewSpeech.spoken(row.chosen) + ", richtig " + HebrewSpeech.spoken(row.correct)
             }
         }

@@ -44,6 +44,8 @@ FocusFlickable {
             width: view.sizes.pictureWidth
             height: view.sizes.pictureHeight
             source: view.quiz.feedbackPicture
+            // A run of another length has words of its own count instead.
+            visible: view.quiz.feedbackPicture.toString() !== ""
             // Mobile: drawn at its own size, only scaled down to fit the box.
             fillMode: view.sizes.stretchPicture ? Image.Stretch
                       : (implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad)
@@ -60,11 +62,24 @@ FocusFlickable {
 
             // The picture's own words, as a reader cannot see them.
             ReadingStop {
-                readonly property string message: ScreenReader.pictureMessage(view.quiz.feedbackPicture)
-
                 role: Accessible.Graphic
-                text: "Rückmeldung zum Ergebnis: "
-                      + (message !== "" ? message : view.quiz.resultText.replace("\n", " "))
+                text: "Rückmeldung zum Ergebnis: " + view.quiz.feedbackText
+            }
+        }
+
+        ChalkText {
+            objectName: "feedbackWords"
+            visible: !feedbackPicture.visible
+            x: view.sizes.gap
+            width: parent.width - 2 * view.sizes.gap
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: view.quiz.feedbackText
+            font.pixelSize: view.sizes.textFont
+            Accessible.ignored: true
+
+            ReadingStop {
+                text: parent.text
             }
         }
 

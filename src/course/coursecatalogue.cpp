@@ -1,5 +1,7 @@
 #include "coursecatalogue.h"
 
+#include <algorithm>
+
 #include "palette.h"
 
 using Kavrelin::PuzzleAspects;
@@ -224,6 +226,60 @@ const Quiz *quiz(const QString &route)
 bool isHebrew(const QString &text)
 {
     return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
+}
+
+QString captionOfKey(const QString &key)
+{
+    if (key == letterKey)
+        return QStringLiteral("Hebr. Buchstabe");
+    for (const Aspect &entry : aspects())
+        if (entry.key == key)
+            return entry.caption;
+    return key;
+}
+
+QString feedbackPicture(int right)
+{
+    const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");
+    // The pictures are named after the bands they stand for.
+    if (right == perfectScore)
+        return folder + QStringLiteral("Feedback%1.png").arg(perfectScore);
+    if (right >= nearlyPerfectScore && right < perfectScore)
+        return folder + QStringLiteral("Feedback%1-%2.png").arg(nearlyPerfectScore).arg(perfectScore - 1);
+    if (right >= fairScore && right < nearlyPerfectScore)
+        return folder + QStringLiteral("Feedback%1-%2.png").arg(fairScore).arg(nearlyPerfectScore - 1);
+    return folder + QStringLiteral("Feedback0-%1.png").arg(fairScore);
+}
+
+Feedback feedback(int right, int questions)
+{
+    if (questions == perfectScore) {
+        const QString picture = feedbackPicture(right);
+        if (right == perfectScore)
+            return {FeedbackBand::Perfect, picture,
+                    QStringLiteral("Perfekt! Alle %1 Antworten richtig. Du beherrschst diese Zuordnung!").arg(perfectScore)};
+        if (right >= nearlyPerfectScore && right < perfectScore)
+            return {FeedbackBand::NearlyPerfect, picture,
+                    QStringLiteral("Sehr gut! Nur ein bis drei Fehler – fast alles sitzt schon.")};
+        if (right >= fairScore && right < nearlyPerfectScore)
+            return {FeedbackBand::Fair, picture,
+                    QStringLiteral("Gut gemacht! Die meisten Antworten stimmen. Übe die falschen noch einmal.")};
+        return {FeedbackBand::KeepPractising, picture,
+                QStringLiteral("Weiter üben! Übung macht den Meister: Wiederhole die Oktaven in Ruhe.")};
+    }
+    const qint64 wrong = qint64(questions) - std::clamp(right, 0, std::max(questions, 0));
+    if (questions > 0 && wrong == 0)
+        return {FeedbackBand::Perfect, {},
+                questions == 1 ? QStringLiteral("Perfekt! Die Antwort ist richtig.")
+                               : QStringLiteral("Perfekt! Alle %1 Antworten richtig.").arg(questions)};
+    if (questions > 0 && wrong * 16 <= questions)
+        return {FeedbackBand::NearlyPerfect, {},
+                (wrong == 1 ? QStringLiteral("Sehr gut! Nur ein Fehler") : QStringLiteral("Sehr gut! Nur %1 Fehler").arg(wrong))
+                    + QStringLiteral(" – fast alles sitzt schon.")};
+    if (questions > 0 && wrong * 6 <= questions)
+        return {FeedbackBand::Fair, {},
+                QStringLiteral("Gut gemacht! Die meisten Antworten stimmen. Übe die falschen noch einmal.")};
+    return {FeedbackBand::KeepPractising, {}, QStringLiteral("Weiter üben! Übung macht den Meister.")};
 }
 
 } // namespace CourseCatalogue

@@ -28,6 +28,22 @@ inline constexpr int perfectScore = octaveCount * passCount * lettersPerOctave;
 inline constexpr int nearlyPerfectScore = perfectScore - 3;
 inline constexpr int fairScore = perfectScore - lettersPerOctave;
 
+// What a result's feedback says. A run of `perfectScore` questions gets the
+// four pictures by the absolute bands above; their words name 48 and "one to
+// three mistakes", so a run of any other length gets the same bands as shares
+// of its questions (at most 1/16 wrong, at most 1/6 wrong) and words of its
+// own count instead of a picture.
+enum class FeedbackBand { Perfect, NearlyPerfect, Fair, KeepPractising };
+struct Feedback
+{
+    FeedbackBand band;
+    QString picture; // the asset key; empty when the words stand alone
+    QString words;   // German, what the picture says or stands in for it
+};
+Feedback feedback(int right, int questions);
+// The picture of the absolute bands for a count of right answers.
+QString feedbackPicture(int right);
+
 // --- the aspects -----------------------------------------------------------
 struct Aspect
 {
@@ -53,6 +69,8 @@ inline const QString letterColumn = QStringLiteral("hebrbuchstabe");
 QStringList columnKeys();
 // The alephbet column of a key; empty for an unknown key.
 QString columnOfKey(const QString &key);
+// German for a key: "Hebr. Buchstabe", "Bedeutung"; the key itself when unknown.
+QString captionOfKey(const QString &key);
 
 // --- the alphabet -----------------------------------------------------------
 struct Letter

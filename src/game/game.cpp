@@ -48,7 +48,12 @@ QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(GameModel gameModel, 
     QCoro::Task<ModeUnits::CourseRows> rowsRead = ModeUnits::loadCourseRows();
     const ModeUnits::CourseRows rows = co_await std::move(rowsRead);
     const CardSession::Stored stored = co_await storedRead;
-    const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, plan.directions()));
+    // The aspects added on the Optionen page join the mode page's choice.
+    QList<GameModel> directions = plan.directions();
+    for (const GameModel &extra : ModeUnits::bothDirections(stored.extraAspects))
+        if (!directions.contains(extra))
+            directions << extra;
+    const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, directions));
     if (deck.isEmpty())
         throw DatabaseError(QStringLiteral("Keine Karte des Zettelkastens lässt sich fragen."));
     const CardSession::Plan session = CardSession::compose(stored, deck, practice);
@@ -56,20 +61,21 @@ QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(GameModel gameModel, 
     const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
     for (const Card &card : session.cards) {
         const ModeUnits::LetterRow *row = ModeUnits::rowOf(rows, card.key.letter);
-        const auto direction = std::find_if(plan.directions().cbegin(), plan.directions().cend(), [&](const GameModel &d) {
+        const auto direction = std::find_if(directions.cbegin(), directions.cend(), [&](const GameModel &d) {
             return d.questionColumns().value(0) == card.key.askedAspect && d.answerColumns().value(0) == card.key.answerAspect;
         });
-        if (!row || direction == plan.directions().cend())
+        if (!row || direction == directions.cend())
             continue; // the deck holds only askable cards; the store could hold anything
         const QString box = card.isNew() ? QStringLiteral("Neue Karte") : QStringLiteral("Fach %1").arg(card.box);
         units << ModeUnits::unitFor(rows, *row, *direction, box, QString(), shuffle);
     }
-    logLine(lcProgress(), QStringLiteral("Card box session: %1 of %2 cards%3")
+    debugLine(lcProgress(), QStringLiteral("Card box session: %1 of %2 cards%3")
                               .arg(units.size())
                               .arg(deck.size())
                               .arg(practice ? QStringLiteral(", lowest boxes") : QString()));
     std::unique_ptr<Game> game = fromUnits(std::move(gameModel), units);
     game->m_cardDeck = deck;
+    game->m_cardPractice = practice;
     if (units.isEmpty())
         game->m_nextCardDue = session.nextDue;
     co_return game;

@@ -57,6 +57,8 @@ public:
     const QList<CardKey> &cardDeck() const { return m_cardDeck; }
     // Set when the session found nothing to ask: the next card's day.
     const std::optional<QDate> &nextCardDue() const { return m_nextCardDue; }
+    // A card-box session of the lowest boxes, whose answers move no card up.
+    bool isCardPractice() const { return m_cardPractice; }
 
     // Answer columns whose values keep the database order on the chips.
     static bool keepsAnswerOrder(const QString &answerColumn);
@@ -71,5 +73,6 @@ private:
     QList<ModeUnits::UnitInfo> m_unitInfos;
     QList<CardKey> m_cardDeck;
     std::optional<QDate> m_nextCardDue;
+    bool m_cardPractice = false;
     int m_correctAnswersCount = 0;
 };

@@ -15,27 +15,48 @@ KnowledgeLevel KnowledgeLevel::of(Level level)
         return {Learning, QStringLiteral("~"), QStringLiteral("im Lernen"), QColor::fromRgba(palette::learning)};
     case Weak:
         return {Weak, QStringLiteral("✗"), QStringLiteral("unsicher"), QColor::fromRgba(palette::wrong)};
+    case NotAsked:
+        return {NotAsked, QStringLiteral("–"), QStringLiteral("wird nicht gefragt"), QColor::fromRgba(palette::transparent)};
     case Unseen:
         break;
     }
     return {Unseen, QStringLiteral("·"), QStringLiteral("noch nicht geübt"), QColor::fromRgba(palette::transparent)};
 }
 
-KnowledgeLevel::Level KnowledgeLevel::classify(int right, int wrong, bool lastRight)
+KnowledgeLevel::Level KnowledgeLevel::classify(int right, int wrong, bool lastRight, int rightDays)
 {
     const int total = right + wrong;
     if (total <= 0)
         return Unseen;
-    if (lastRight && 5 * right >= 4 * total)
+    if (lastRight && 5 * right >= 4 * total && right >= knownRight && rightDays >= knownDays)
         return Known;
     if (2 * right < total)
         return Weak;
     return Learning;
 }
 
+QString KnowledgeLevel::knownRule()
+{
+    return QStringLiteral("„sicher“ heißt: mindestens %1 richtige Antworten an %2 verschiedenen Tagen, "
+                          "die letzte richtig und mindestens 4 von 5 richtig. Ein gelöstes Puzzle zählt "
+                          "für jeden Aspekt seines Buchstabens als richtige Antwort.")
+        .arg(knownRight)
+        .arg(knownDays);
+}
+
 QList<KnowledgeLevel> KnowledgeLevel::all()
 {
-    return {of(Known), of(Learning), of(Weak), of(Unseen)};
+    return {of(Known), of(Learning), of(Weak), of(Unseen), of(NotAsked)};
+}
+
+QStringList KnowledgeGridModel::askedAspects(const QString &letter)
+{
+    const CourseCatalogue::Letter *entry = letter.size() == 1 ? CourseCatalogue::letter(letter.at(0)) : nullptr;
+    QStringList keys;
+    for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
+        if (!entry || !entry->isFinalForm() || aspect.askedForFinalForms)
+            keys << aspect.key;
+    return keys;
 }
 
 KnowledgeGridModel::KnowledgeGridModel(QObject *parent)
@@ -63,12 +84,12 @@ QString KnowledgeGridModel::shortCaption(const QString &aspectKey)
     return captions.value(aspectKey, aspectKey);
 }
 
-QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<AspectKnowledge> &knowledge) const
+QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<CellKnowledge> &knowledge) const
 {
     QHash<QString, KnowledgeLevel::Level> levels;
-    for (const AspectKnowledge &known : knowledge)
+    for (const CellKnowledge &known : knowledge)
         levels.insert(known.letter + QLatin1Char('|') + known.aspect,
-            KnowledgeLevel::classify(known.right, known.wrong, known.lastRight));
+            KnowledgeLevel::classify(known.right, known.wrong, known.lastRight, known.rightDays));
 
     QList<Entry> entries;
     entries.append({Corner, {}, {}});
@@ -78,7 +99,9 @@ QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<AspectKno
         const QString hebrew(letter.hebrew);
         entries.append({LetterHeader, hebrew, letter.germanName});
         for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects()) {
-            const auto level = levels.value(hebrew + QLatin1Char('|') + aspect.key, KnowledgeLevel::Unseen);
+            const auto level = letter.isFinalForm() && !aspect.askedForFinalForms
+                ? KnowledgeLevel::NotAsked
+                : levels.value(hebrew + QLatin1Char('|') + aspect.key, KnowledgeLevel::Unseen);
             entries.append({Cell, {},
                 letter.germanName + QStringLiteral(", ") + aspect.caption + QStringLiteral(": ")
                     + KnowledgeLevel::of(level).label,
@@ -128,7 +151,7 @@ QHash<int, QByteArray> KnowledgeGridModel::roleNames() const
     };
 }
 
-void KnowledgeGridModel::setKnowledge(const QList<AspectKnowledge> &knowledge)
+void KnowledgeGridModel::setKnowledge(const QList<CellKnowledge> &knowledge)
 {
     QList<Entry> entries = build(knowledge);
     // Same shape every time: only the cells' levels change.

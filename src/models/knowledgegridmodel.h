@@ -4,9 +4,10 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-struct AspectKnowledge;
+struct CellKnowledge;
 
 // How well one letter is known in one aspect, from the recorded answers.
 class KnowledgeLevel
@@ -19,7 +20,8 @@ class KnowledgeLevel
     Q_PROPERTY(QColor color MEMBER color CONSTANT FINAL)
 
 public:
-    enum Level { Unseen, Weak, Learning, Known };
+    // NotAsked: a final form has no meaning and no name of its own.
+    enum Level { Unseen, Weak, Learning, Known, NotAsked };
     Q_ENUM(Level)
 
     int level = Unseen;
@@ -30,9 +32,14 @@ public:
     bool operator==(const KnowledgeLevel &) const = default;
 
     static KnowledgeLevel of(Level level);
-    // Known: the last answer right and at least four in five right;
-    // weak: fewer than half right.
-    static Level classify(int right, int wrong, bool lastRight);
+    // Known: at least `knownRight` right answers on `knownDays` different
+    // days, the last one right and at least four in five right (one right
+    // answer may be a guess among eight); weak: fewer than half right.
+    static constexpr int knownRight = 3;
+    static constexpr int knownDays = 2;
+    static Level classify(int right, int wrong, bool lastRight, int rightDays);
+    // The rule as the page states it.
+    static QString knownRule();
     // Every level, for the legend.
     static QList<KnowledgeLevel> all();
 };
@@ -68,7 +75,10 @@ public:
     static int columns();
     static QString shortCaption(const QString &aspectKey);
 
-    void setKnowledge(const QList<AspectKnowledge> &knowledge);
+    void setKnowledge(const QList<CellKnowledge> &knowledge);
+    // Whether the aspect is asked for the letter (not for a final form's
+    // meaning and name): what a solved puzzle counts for.
+    static QStringList askedAspects(const QString &letter);
 
 private:
     struct Entry
@@ -78,7 +88,7 @@ private:
         QString accessible;
         KnowledgeLevel::Level level = KnowledgeLevel::Unseen;
     };
-    QList<Entry> build(const QList<AspectKnowledge> &knowledge) const;
+    QList<Entry> build(const QList<CellKnowledge> &knowledge) const;
 
     QList<Entry> m_entries;
 };

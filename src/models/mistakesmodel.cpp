@@ -30,6 +30,8 @@ QVariant MistakesModel::data(const QModelIndex &index, int role) const
         return mistake.correct;
     case CorrectIsHebrewRole:
         return CourseCatalogue::isHebrew(mistake.correct);
+    case AspectRole:
+        return aspectText(mistake.askedAspect, mistake.answerAspect);
     default:
         return {};
     }
@@ -44,6 +46,7 @@ QHash<int, QByteArray> MistakesModel::roleNames() const
         {ChosenIsHebrewRole, "chosenIsHebrew"},
         {CorrectRole, "correct"},
         {CorrectIsHebrewRole, "correctIsHebrew"},
+        {AspectRole, "aspect"},
     };
 }
 
@@ -66,3 +69,10 @@ void MistakesModel::setMistakes(const QList<Mistake> &mistakes)
     emit countChanged();
 }
 
+
+QString MistakesModel::aspectText(const QString &askedAspect, const QString &answerAspect)
+{
+    if (askedAspect.isEmpty() || answerAspect.isEmpty())
+        return {};
+    return CourseCatalogue::captionOfKey(askedAspect) + QStringLiteral(" → ") + CourseCatalogue::captionOfKey(answerAspect);
+}

@@ -6,12 +6,15 @@
 #include <QtQml/qqmlregistration.h>
 
 // One wrongly answered question: what was asked, what the learner chose and
-// what was right, each with whether it is Hebrew (shown in Ezra).
+// what was right, each with whether it is Hebrew (shown in Ezra), and the
+// question's direction as keys (e.g. "hebr_buchstabe" → "bedeutung").
 struct Mistake
 {
     QString question;
     QString chosen;
     QString correct;
+    QString askedAspect;
+    QString answerAspect;
     friend bool operator==(const Mistake &, const Mistake &) = default;
 };
 
@@ -32,6 +35,7 @@ public:
         ChosenIsHebrewRole,
         CorrectRole,
         CorrectIsHebrewRole,
+        AspectRole, // "Hebr. Buchstabe → Bedeutung"; empty when not known
     };
 
     explicit MistakesModel(QObject *parent = nullptr);
@@ -46,6 +50,8 @@ public:
     void append(const Mistake &mistake);
     void setMistakes(const QList<Mistake> &mistakes);
     void clear() { setMistakes({}); }
+
+    static QString aspectText(const QString &askedAspect, const QString &answerAspect);
 
 signals:
     void countChanged();

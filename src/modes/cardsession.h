@@ -5,19 +5,35 @@
 
 #include <QDate>
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-// Which cards of the card box one session asks. Composed on the store's
-// thread, from the store's own clock.
+// Which cards of the card box one session asks, and how an answer moves a
+// card. Composed on the store's thread, from the store's own clock.
+//
+// A session asks at most one direction of a letter's aspect (the other
+// waits for a later session, so one never gives the other away); due cards
+// come in a shuffled order, the longest overdue chosen first; new cards come
+// after them, at most `newPerDay` a day, mixed so no two of one letter follow
+// each other.
 namespace CardSession {
+
+// Options in the progress store.
+inline const QString kNewPerDayOption = QStringLiteral("cardbox/newPerDay");
+// "2026-12-17 7": the day and how many new cards were first answered on it.
+inline const QString kNewTodayOption = QStringLiteral("cardbox/newToday");
+// The aspects added to the card box beside the mode page's two, comma-separated keys.
+inline const QString kExtraAspectsOption = QStringLiteral("cardbox/extraAspects");
+constexpr int kDefaultNewPerDay = 10;
 
 struct Plan
 {
     QList<Card> cards;
-    // The earliest day after today on which a card is due; only looked up
-    // when nothing is due now.
+    // The earliest day after today on which a card is due (or new cards may
+    // start again); only looked up when nothing is asked now.
     std::optional<QDate> nextDue;
 };
 
@@ -35,15 +51,33 @@ QList<CardKey> keysOf(const QList<ModeUnits::UnitInfo> &deck);
 struct Stored
 {
     CardBox box;
-    int sessionSize = 0;
+    int sessionSize = ProgressStore::kDefaultCardSessionSize;
+    int newPerDay = kDefaultNewPerDay;
+    int newToday = 0; // new cards first answered on box.today
+    QStringList extraAspects;
 };
 Stored stored(ProgressStore &store);
 
-// Due cards first, then new ones in deck order, at most the stored session
-// size; with `practice`, the lowest boxes instead, due or not.
+int newPerDay(ProgressStore &store);
+// Keys among extraAspectChoices(), in that order.
+QStringList extraAspects(ProgressStore &store);
+// The five aspects the Optionen page can add: all but Bedeutung and Zahl.
+QStringList extraAspectChoices();
+
+// A session's cards. With `practice`, the lowest boxes of the cards already
+// answered, due or not (no new ones), shuffled the same way.
+Plan compose(const Stored &stored, const QList<CardKey> &deck, bool practice, QRandomGenerator &random);
 Plan compose(const Stored &stored, const QList<CardKey> &deck, bool practice);
 Plan compose(ProgressStore &store, const QList<CardKey> &deck, bool practice);
 Outlook outlook(ProgressStore &store, const QList<CardKey> &deck);
+
+// Records an answer on a card. Practice never moves a card up: a right
+// answer leaves it where it is, a wrong one still sends it to box 1. A card
+// stored for the first time counts towards today's new cards.
+CardMove record(ProgressStore &store, const CardKey &card, bool right, bool practice);
+
+// Every card is new again, today's count of new cards included.
+void reset(ProgressStore &store);
 
 // "18. Dezember 2026"
 QString germanDate(const QDate &date);

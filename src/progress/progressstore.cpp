@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMap>
+#include <QSet>
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
@@ -675,4 +677,107 @@ std::optional<QDate> CardBox::nextDueDay(const QList<CardKey> &deck) const
             next = found->due;
     }
     return next;
+}
+
+// --- the Lernstand's reads ------------------------------------------------
+
+QList<CellKnowledge> ProgressStore::cellKnowledge(const std::function<QStringList(const QString &)> &puzzleAspects)
+{
+    struct Cell
+    {
+        CellKnowledge known;
+        QSet<QString> days;
+        qint64 last = std::numeric_limits<qint64>::min();
+    };
+    using Cells = QMap<std::pair<QString, QString>, Cell>;
+    return read<QList<CellKnowledge>>("reading what is known", {}, [this, &puzzleAspects](SQLite::Database &) {
+        Cells cells;
+        // One row per cell and local day: the day's right and wrong answers,
+        // its last time and whether that answer was right.
+        SQLite::Statement &answers = statement(
+            "SELECT letter, aspect, date(at / 1000, 'unixepoch', 'localtime') AS day, SUM(is_right), SUM(1 - is_right), "
+            "MAX(at), is_right FROM ("
+            " SELECT letter, asked AS aspect, is_right, at FROM answers"
+            " UNION ALL"
+            " SELECT letter, answer AS aspect, is_right, at FROM answers WHERE answer <> asked"
+            ") GROUP BY letter, aspect, day");
+        {
+            Use use{answers};
+            while (answers.executeStep()) {
+                Cell &cell = cells[{columnText(answers, 0), columnText(answers, 1)}];
+                const int right = answers.getColumn(3).getInt();
+                cell.known.right += right;
+                cell.known.wrong += answers.getColumn(4).getInt();
+                if (right > 0)
+                    cell.days.insert(columnText(answers, 2));
+                const qint64 at = answers.getColumn(5).getInt64();
+                if (at >= cell.last) {
+                    cell.last = at;
+                    cell.known.lastRight = answers.getColumn(6).getInt() != 0;
+                }
+            }
+        }
+        SQLite::Statement &puzzles = statement(
+            "SELECT letter, date(at / 1000, 'unixepoch', 'localtime') AS day, COUNT(*), MAX(at) FROM puzzles "
+            "GROUP BY letter, day");
+        Use use{puzzles};
+        while (puzzles.executeStep()) {
+            const QString letter = columnText(puzzles, 0);
+            for (const QString &aspect : puzzleAspects(letter)) {
+                Cell &cell = cells[{letter, aspect}];
+                cell.known.right += puzzles.getColumn(2).getInt();
+                cell.days.insert(columnText(puzzles, 1));
+                const qint64 at = puzzles.getColumn(3).getInt64();
+                if (at >= cell.last) {
+                    cell.last = at;
+                    cell.known.lastRight = true;
+                }
+            }
+        }
+        QList<CellKnowledge> rows;
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            it->known.letter = it.key().first;
+            it->known.aspect = it.key().second;
+            it->known.rightDays = int(it->days.size());
+            rows << it->known;
+        }
+        return rows;
+    });
+}
+
+QList<ExamRecord> ProgressStore::examsPage(qint64 offset, int limit)
+{
+    return read<QList<ExamRecord>>("reading a page of exams", {}, [this, offset, limit](SQLite::Database &) {
+        QList<ExamRecord> exams;
+        QList<qint64> ids;
+        SQLite::Statement &query =
+            statement("SELECT id, score, count, duration_ms, at FROM exams ORDER BY at DESC, id DESC LIMIT ? OFFSET ?");
+        {
+            Use use{query};
+            query.bind(1, std::max(limit, 0));
+            bind64(query, 2, std::max<qint64>(offset, 0));
+            while (query.executeStep()) {
+                ids << query.getColumn(0).getInt64();
+                exams.append({query.getColumn(1).getInt(), query.getColumn(2).getInt(), query.getColumn(3).getInt64(),
+                              fromMsecs(query.getColumn(4).getInt64()), {}});
+            }
+        }
+        SQLite::Statement &mistakes = statement(
+            "SELECT letter, asked, answer, chosen, correct FROM exam_mistakes WHERE exam = ? ORDER BY position");
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            Use use{mistakes};
+            bind64(mistakes, 1, ids.at(i));
+            while (mistakes.executeStep())
+                exams[i].mistakes.append({columnText(mistakes, 0), columnText(mistakes, 1), columnText(mistakes, 2),
+                                          columnText(mistakes, 3), columnText(mistakes, 4)});
+        }
+        return exams;
+    });
+}
+
+qint64 ProgressStore::examCount()
+{
+    return read<qint64>("counting exams", 0, [](SQLite::Database &db) {
+        return db.execAndGet("SELECT COUNT(*) FROM exams").getInt64();
+    });
 }

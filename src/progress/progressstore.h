@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -78,6 +79,16 @@ struct AspectKnowledge
     int right = 0;
     int wrong = 0;
     QDateTime lastSeen;
+    bool lastRight = false;
+};
+
+struct CellKnowledge
+{
+    QString letter;
+    QString aspect;
+    int right = 0;
+    int wrong = 0;
+    int rightDays = 0; // distinct local days with a right answer
     bool lastRight = false;
 };
 
@@ -194,6 +205,15 @@ public:
 
     std::array<int, 5> boxCounts();
     CardBox cardBox();
+
+    // --- the Lernstand's reads ------------------------------------------------
+    // As knowledge(), with the days on which each cell was answered right, and
+    // a solved puzzle counted as one right answer for each aspect its letter
+    // was asked in (`puzzleAspects(finalForm)`), on the puzzle's day.
+    QList<CellKnowledge> cellKnowledge(const std::function<QStringList(const QString &letter)> &puzzleAspects);
+    // A page of the exam history, newest first, each with its mistakes.
+    QList<ExamRecord> examsPage(qint64 offset, int limit);
+    qint64 examCount();
     // As CardBox's, over the cards stored now.
     QList<Card> dueCards(const QList<CardKey> &deck, int size) { return cardBox().dueCards(deck, size); }
     QList<Card> lowestBoxCards(const QList<CardKey> &deck, int size) { return cardBox().lowestBoxCards(deck, size); }

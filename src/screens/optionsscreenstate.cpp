@@ -1,5 +1,7 @@
 #include "optionsscreenstate.h"
 
+#include "cardsession.h"
+#include "coursecatalogue.h"
 #include "log.h"
 #include "progressservice.h"
 
@@ -12,24 +14,37 @@
 OptionsScreenState::OptionsScreenState(QObject *parent)
     : QObject(parent)
     , m_sessionSize(ProgressStore::kDefaultCardSessionSize)
+    , m_newPerDay(CardSession::kDefaultNewPerDay)
 {
     load(this);
 }
 
 QCoro::Task<> OptionsScreenState::load(QPointer<OptionsScreenState> self)
 {
-    int size = ProgressStore::kDefaultCardSessionSize;
+    struct Read
+    {
+        int size = ProgressStore::kDefaultCardSessionSize;
+        int newPerDay = CardSession::kDefaultNewPerDay;
+        QStringList extras;
+    };
+    Read read;
     try {
-        size = co_await ProgressService::instance().read<int>([](ProgressStore &store) { return store.cardSessionSize(); });
+        read = co_await ProgressService::instance().read<Read>([](ProgressStore &store) {
+            return Read{store.cardSessionSize(), CardSession::newPerDay(store), CardSession::extraAspects(store)};
+        });
     } catch (const std::exception &e) {
         logLine(lcProgress(), QStringLiteral("The options could not be read: %1").arg(QString::fromUtf8(e.what())));
     }
     // A choice made while the store was read wins.
     if (!self || self->m_loaded)
         co_return;
-    self->m_sessionSize = size;
+    self->m_sessionSize = read.size;
+    self->m_newPerDay = read.newPerDay;
+    self->m_extraAspects = read.extras;
     self->m_loaded = true;
     emit self->sessionSizeChanged();
+    emit self->newPerDayChanged();
+    emit self->extraAspectsChanged();
 }
 
 void OptionsScreenState::setSessionSize(int size)
@@ -38,7 +53,7 @@ void OptionsScreenState::setSessionSize(int size)
         return;
     m_sessionSize = size;
     m_loaded = true;
-    logLine(lcProgress(), QStringLiteral("Card box session size: %1").arg(size));
+    debugLine(lcProgress(), QStringLiteral("Card box session size: %1").arg(size));
     ProgressService::instance().write([size](ProgressStore &store) {
         store.setOption(ProgressStore::kCardSessionSizeOption, QString::number(size));
     });
@@ -47,11 +62,51 @@ void OptionsScreenState::setSessionSize(int size)
 
 void OptionsScreenState::resetCardBox()
 {
-    logLine(lcProgress(), QStringLiteral("The learner resets the card box."));
+    debugLine(lcProgress(), QStringLiteral("The learner resets the card box."));
     // Queued before any later read of the box, so every page sees it empty.
-    ProgressService::instance().write([](ProgressStore &store) { store.resetCardBox(); });
+    ProgressService::instance().write([](ProgressStore &store) { CardSession::reset(store); });
     m_resetText = QStringLiteral("Der Zettelkasten ist leer: jede Karte ist wieder neu.");
     emit resetTextChanged();
+}
+
+void OptionsScreenState::setNewPerDay(int count)
+{
+    if (count < 0 || count == m_newPerDay)
+        return;
+    m_newPerDay = count;
+    debugLine(lcProgress(), QStringLiteral("Card box new cards a day: %1").arg(count));
+    ProgressService::instance().write([count](ProgressStore &store) {
+        store.setOption(CardSession::kNewPerDayOption, QString::number(count));
+    });
+    emit newPerDayChanged();
+}
+
+QStringList OptionsScreenState::extraAspectKeys()
+{
+    return CardSession::extraAspectChoices();
+}
+
+QStringList OptionsScreenState::extraAspectCaptions()
+{
+    QStringList captions;
+    for (const QString &key : extraAspectKeys())
+        captions << CourseCatalogue::captionOfKey(key);
+    return captions;
+}
+
+void OptionsScreenState::setExtraAspect(const QString &key, bool included)
+{
+    if (!extraAspectKeys().contains(key) || m_extraAspects.contains(key) == included)
+        return;
+    QStringList chosen;
+    for (const QString &choice : extraAspectKeys())
+        if (choice == key ? included : m_extraAspects.contains(choice))
+            chosen << choice;
+    m_extraAspects = chosen;
+    const QString value = chosen.join(QLatin1Char(','));
+    ProgressService::instance().write(
+        [value](ProgressStore &store) { store.setOption(CardSession::kExtraAspectsOption, value); });
+    emit extraAspectsChanged();
 }
 
 QString OptionsScreenState::versionText()

@@ -7,8 +7,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The options page: the card box's session size and its reset, kept in the
-// progress store, and what the program is made of ("Über").
+// The options page: the card box's session size, its new cards a day, the
+// aspects it asks and its reset, kept in the progress store, and what the
+// program is made of ("Über").
 class OptionsScreenState : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,14 @@ class OptionsScreenState : public QObject
     Q_PROPERTY(int sessionSize READ sessionSize WRITE setSessionSize NOTIFY sessionSizeChanged FINAL)
     Q_PROPERTY(QList<int> sessionSizes READ sessionSizes CONSTANT FINAL)
     Q_PROPERTY(bool loaded READ loaded NOTIFY sessionSizeChanged FINAL)
+    // New cards a day, apart from the session size.
+    Q_PROPERTY(int newPerDay READ newPerDay WRITE setNewPerDay NOTIFY newPerDayChanged FINAL)
+    Q_PROPERTY(QList<int> newPerDayChoices READ newPerDayChoices CONSTANT FINAL)
+    // The aspects that can join Bedeutung and Wert in the card box: their
+    // keys, German captions, and which of them are in.
+    Q_PROPERTY(QStringList extraAspectKeys READ extraAspectKeys CONSTANT FINAL)
+    Q_PROPERTY(QStringList extraAspectCaptions READ extraAspectCaptions CONSTANT FINAL)
+    Q_PROPERTY(QStringList extraAspects READ extraAspects NOTIFY extraAspectsChanged FINAL)
     // Set once the reset is done: "Der Zettelkasten ist leer."
     Q_PROPERTY(QString resetText READ resetText NOTIFY resetTextChanged FINAL)
     Q_PROPERTY(QString appName READ appName CONSTANT FINAL)
@@ -31,6 +40,13 @@ public:
     void setSessionSize(int size);
     static QList<int> sessionSizes() { return {10, 20, 30}; }
     bool loaded() const { return m_loaded; }
+    int newPerDay() const { return m_newPerDay; }
+    void setNewPerDay(int count);
+    static QList<int> newPerDayChoices() { return {5, 10, 20, 30}; }
+    static QStringList extraAspectKeys();
+    static QStringList extraAspectCaptions();
+    QStringList extraAspects() const { return m_extraAspects; }
+    Q_INVOKABLE void setExtraAspect(const QString &key, bool included);
     QString resetText() const { return m_resetText; }
 
     // "Zettelkasten zurücksetzen", once confirmed: every card is new again.
@@ -43,12 +59,16 @@ public:
 
 signals:
     void sessionSizeChanged();
+    void newPerDayChanged();
+    void extraAspectsChanged();
     void resetTextChanged();
 
 private:
     static QCoro::Task<> load(QPointer<OptionsScreenState> self);
 
     int m_sessionSize;
+    int m_newPerDay;
+    QStringList m_extraAspects;
     bool m_loaded = false;
     QString m_resetText;
 };

@@ -1,7 +1,7 @@
 #include "progresspagestate.h"
 
-#include "trainingunitchoicechipscreenstate.h"
-
+#include "cardsession.h"
+#include "coursecatalogue.h"
 #include "log.h"
 #include "progressservice.h"
 #include "progresssummary.h"
@@ -12,21 +12,26 @@
 
 struct ProgressPageState::Snapshot
 {
-    QList<AspectKnowledge> knowledge;
+    QList<CellKnowledge> knowledge;
     QList<BestScore> scores;
     QList<DayCount> days;
     std::array<int, 5> boxes{};
-    QList<ExamRecord> exams;
+    Today today;
 };
 
 ProgressPageState::ProgressPageState(QObject *parent)
     : QObject(parent)
     , m_grid(new KnowledgeGridModel(this))
+    , m_exams(new ExamListModel(this))
 {
     show({});
     m_loaded = false;
-    connect(&ProgressService::instance(), &ProgressService::revisionChanged, this, [this] { reload(this); });
+    connect(&ProgressService::instance(), &ProgressService::revisionChanged, this, [this] {
+        reload(this);
+        m_exams->reload();
+    });
     reload(this);
+    m_exams->reload();
 }
 
 QVariantList ProgressPageState::legend()
@@ -90,19 +95,49 @@ QString ProgressPageState::boxesSummary(int cards)
         + QStringLiteral(" im Zettelkasten");
 }
 
-QString ProgressPageState::examLine(const ExamRecord &exam)
+QString ProgressPageState::cardsTodayText(const Today &today)
 {
-    return QStringLiteral("%1: %2 von %3 in %4 min")
-        .arg(exam.at.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy")))
-        .arg(exam.score)
-        .arg(exam.count)
-        .arg(TrainingUnitChoicechipScreenState::durationText(exam.durationMs));
+    const QString fresh = QStringLiteral("bis zu %1 neue").arg(today.newLeft);
+    if (today.boxEmpty)
+        return QStringLiteral("Heute im Zettelkasten: ") + (today.newLeft > 0 ? fresh : QStringLiteral("keine neuen"))
+            + QStringLiteral(" Karten.");
+    return QStringLiteral("Heute im Zettelkasten: ")
+        + (today.due == 1 ? QStringLiteral("1 Karte fällig") : QStringLiteral("%1 Karten fällig").arg(today.due))
+        + QStringLiteral(", ") + (today.newLeft > 0 ? fresh : QStringLiteral("keine neuen")) + QStringLiteral(".");
+}
+
+QString ProgressPageState::nextStepText(const Today &today, const QList<CellKnowledge> &cells)
+{
+    if (today.due > 0)
+        return QStringLiteral("Nächster Schritt: den Zettelkasten üben (Training/Prüfung) – ")
+            + (today.due == 1 ? QStringLiteral("1 Karte ist heute fällig.")
+                              : QStringLiteral("%1 Karten sind heute fällig.").arg(today.due));
+    // The weakest cell: most wrong answers among the weak ones.
+    const CellKnowledge *weakest = nullptr;
+    for (const CellKnowledge &cell : cells)
+        if (KnowledgeLevel::classify(cell.right, cell.wrong, cell.lastRight, cell.rightDays) == KnowledgeLevel::Weak
+            && (!weakest || cell.wrong - cell.right > weakest->wrong - weakest->right))
+            weakest = &cell;
+    if (weakest) {
+        const CourseCatalogue::Letter *letter
+            = weakest->letter.size() == 1 ? CourseCatalogue::letter(weakest->letter.at(0)) : nullptr;
+        return QStringLiteral("Nächster Schritt: „%1 – %2“ üben; das sitzt noch nicht.")
+            .arg(letter ? letter->germanName : weakest->letter, CourseCatalogue::captionOfKey(weakest->aspect));
+    }
+    if (cells.isEmpty())
+        return QStringLiteral("Nächster Schritt: mit Level 1 beginnen.");
+    if (today.newLeft > 0)
+        return QStringLiteral("Nächster Schritt: neue Karten im Zettelkasten lernen (Training/Prüfung).");
+    return QStringLiteral("Für heute ist alles geübt. Morgen geht es weiter.");
 }
 
 void ProgressPageState::reset()
 {
-    logLine(lcProgress(), QStringLiteral("The learner resets the progress."));
+    debugLine(lcProgress(), QStringLiteral("The learner resets the progress."));
     ProgressService::instance().resetProgress();
+    // Every card is new again, so today's new cards start again too.
+    ProgressService::instance().write(
+        [](ProgressStore &store) { store.setOption(CardSession::kNewTodayOption, QString()); });
 }
 
 QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
@@ -111,8 +146,15 @@ QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
     try {
         // One job, so all parts come from the same state of the file.
         snapshot = co_await ProgressService::instance().read<Snapshot>([](ProgressStore &store) {
-            return Snapshot{store.knowledge(), store.bestScores(), store.answersPerDay(chartDays), store.boxCounts(),
-                store.examHistory()};
+            const CardSession::Stored cards = CardSession::stored(store);
+            Today today;
+            today.boxEmpty = cards.box.stored.isEmpty();
+            today.newLeft = std::max(0, cards.newPerDay - cards.newToday);
+            for (const Card &card : cards.box.stored)
+                if (card.due <= cards.box.today)
+                    ++today.due;
+            return Snapshot{store.cellKnowledge(&KnowledgeGridModel::askedAspects), store.bestScores(),
+                store.answersPerDay(chartDays), store.boxCounts(), today};
         });
     } catch (const std::exception &e) {
         logLine(lcProgress(), QStringLiteral("The progress page could not read: %1").arg(QString::fromUtf8(e.what())));
@@ -148,9 +190,8 @@ void ProgressPageState::show(const Snapshot &snapshot)
         cards += bar.cards;
     }
     m_boxesSummary = boxesSummary(cards);
-    m_exams.clear();
-    for (const ExamRecord &exam : snapshot.exams)
-        m_exams << examLine(exam);
+    m_cardsToday = cardsTodayText(snapshot.today);
+    m_nextStep = nextStepText(snapshot.today, snapshot.knowledge);
     m_loaded = true;
     emit changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "examlistmodel.h"
 #include "knowledgegridmodel.h"
 
 #include <QCoro/QCoroTask>
@@ -11,7 +12,7 @@
 #include <array>
 #include <QtQml/qqmlregistration.h>
 
-struct AspectKnowledge;
+struct CellKnowledge;
 struct BestScore;
 struct DayCount;
 struct ExamRecord;
@@ -56,9 +57,10 @@ public:
     bool operator==(const BoxBar &) const = default;
 };
 
-// The progress page ("Lernstand"): what is known per letter and aspect, the
-// best run of every finished quiz and the answers of the last 30 days. Reads
-// after every recorded change, so a reset empties the page.
+// The progress page ("Lernstand"): today's cards and the next step, what is
+// known per letter and aspect, the best run of every finished quiz, the
+// answers of the last 30 days, the card box and the exams with their
+// mistakes. Reads after every recorded change, so a reset empties the page.
 class ProgressPageState : public QObject
 {
     Q_OBJECT
@@ -72,8 +74,14 @@ class ProgressPageState : public QObject
     // boxBar values of boxes 1 to 5.
     Q_PROPERTY(QVariantList boxes READ boxes NOTIFY changed FINAL)
     Q_PROPERTY(QString boxesSummary READ boxesSummary NOTIFY changed FINAL)
-    // The exams taken, newest first: "16.12.2026: 23 von 27 in 2:05 min".
-    Q_PROPERTY(QStringList exams READ exams NOTIFY changed FINAL)
+    // The exams taken, newest first, with their mistakes, a page at a time.
+    Q_PROPERTY(ExamListModel *exams READ exams CONSTANT FINAL)
+    // "Heute im Zettelkasten: 4 Karten fällig, bis zu 10 neue."
+    Q_PROPERTY(QString cardsToday READ cardsToday NOTIFY changed FINAL)
+    // "Nächster Schritt: …"
+    Q_PROPERTY(QString nextStep READ nextStep NOTIFY changed FINAL)
+    // When a cell counts as "sicher".
+    Q_PROPERTY(QString knownRule READ knownRule CONSTANT FINAL)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed FINAL)
 
 public:
@@ -90,8 +98,20 @@ public:
     QString boxesSummary() const { return m_boxesSummary; }
     static QList<BoxBar> boxBars(const std::array<int, 5> &counts);
     static QString boxesSummary(int cards);
-    QStringList exams() const { return m_exams; }
-    static QString examLine(const ExamRecord &exam);
+    ExamListModel *exams() const { return m_exams; }
+    QString cardsToday() const { return m_cardsToday; }
+    QString nextStep() const { return m_nextStep; }
+    static QString knownRule() { return KnowledgeLevel::knownRule(); }
+
+    // What the page says about today's cards and the next step.
+    struct Today
+    {
+        int due = 0;      // stored cards due today or earlier
+        int newLeft = 0;  // new cards still allowed today
+        bool boxEmpty = true;
+    };
+    static QString cardsTodayText(const Today &today);
+    static QString nextStepText(const Today &today, const QList<CellKnowledge> &cells);
     bool loaded() const { return m_loaded; }
 
     static QList<DayBar> dayBars(const QList<DayCount> &days);
@@ -114,6 +134,8 @@ private:
     QString m_daysSummary;
     QVariantList m_boxes;
     QString m_boxesSummary;
-    QStringList m_exams;
+    ExamListModel *m_exams;
+    QString m_cardsToday;
+    QString m_nextStep;
     bool m_loaded = false;
 };

@@ -49,7 +49,7 @@ QList<QuizBest> ProgressSummary::quizzes(const QList<BestScore> &scores)
 
 QString ProgressSummary::levelText(int finished, int total)
 {
-    return QStringLiteral("%1 von %2 Quizzen abgeschlossen").arg(finished).arg(total);
+    return QStringLiteral("Quizze abgeschlossen: %1 von %2").arg(finished).arg(total);
 }
 
 QCoro::Task<> ProgressSummary::reload(QPointer<ProgressSummary> self)

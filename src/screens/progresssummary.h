@@ -50,7 +50,7 @@ class ProgressSummary : public QObject
     QML_ELEMENT
     // Route of every quiz → quizBest (also for quizzes never finished).
     Q_PROPERTY(QVariantMap bestScores READ bestScores NOTIFY changed FINAL)
-    // Route of every level with quizzes → "2 von 4 Quizzen abgeschlossen".
+    // Route of every level with quizzes → "Quizze abgeschlossen: 2 von 4".
     Q_PROPERTY(QVariantMap levelTexts READ levelTexts NOTIFY changed FINAL)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed FINAL)
     // For a route the course does not know.

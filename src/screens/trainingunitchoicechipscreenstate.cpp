@@ -97,7 +97,7 @@ void TrainingUnitChoicechipScreenState::practiseLowestBoxes()
 {
     if (!m_nothingDue)
         return;
-    logLine(lcGame(), QStringLiteral("Nothing due: the learner practises the lowest boxes."));
+    debugLine(lcGame(), QStringLiteral("Nothing due: the learner practises the lowest boxes."));
     m_nothingDue = false;
     m_game.reset();
     m_gameLoaded = false;
@@ -139,7 +139,7 @@ void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
     if (isCardBox() && m_game->examList().isEmpty()) {
         m_nothingDue = true;
         m_nextDueText = CardSession::nextDueText({false, m_game->nextCardDue()});
-        logLine(lcGame(), QStringLiteral("No card is due: ") + m_nextDueText);
+        debugLine(lcGame(), QStringLiteral("No card is due: ") + m_nextDueText);
         emit cardBoxChanged();
         viewUpdated();
         return;
@@ -331,13 +331,13 @@ QString TrainingUnitChoicechipScreenState::resultText() const
 
 QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
 {
-    // The pictures' bands are counted for a level quiz; longer or shorter
-    // games are scaled to it, rounding down so only all right is perfect.
-    int count = correctAnswersCount();
-    const int units = unitCount();
-    if (units > 0 && units != CourseCatalogue::perfectScore)
-        count = int(qint64(count) * CourseCatalogue::perfectScore / units);
-    return PlatformService::instance().assetUrl(feedbackAsset(count));
+    const QString picture = CourseCatalogue::feedback(correctAnswersCount(), unitCount()).picture;
+    return picture.isEmpty() ? QUrl() : PlatformService::instance().assetUrl(picture);
+}
+
+QString TrainingUnitChoicechipScreenState::feedbackText() const
+{
+    return CourseCatalogue::feedback(correctAnswersCount(), unitCount()).words;
 }
 
 QuizVerdict::Verdict TrainingUnitChoicechipScreenState::verdictOf(const QString &title) const
@@ -433,8 +433,6 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
 void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
 {
     const QString correct = correctAnswer();
-    if (!right)
-        m_mistakes->append({task(), m_selectedAnswer, correct});
     AnswerRecord answer{route(), letterOf(m_gameModel, *m_examUnit), m_gameModel.questionColumns().value(0),
         m_gameModel.answerColumns().value(0), m_selectedAnswer, right};
     // A mode's units each have their own letter and direction.
@@ -445,6 +443,8 @@ void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
         answer.askedAspect = info.askedAspect;
         answer.answerAspect = info.answerAspect;
     }
+    if (!right)
+        m_mistakes->append({task(), m_selectedAnswer, correct, answer.askedAspect, answer.answerAspect});
     // Queued to the store's thread: the chips change colour without waiting.
     ProgressService::instance().write([answer](ProgressStore &store) { store.recordAnswer(answer); });
     if (isCardBox())
@@ -458,9 +458,10 @@ void TrainingUnitChoicechipScreenState::recordCard(bool right)
         return;
     const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
     const CardKey key{info.letter, info.askedAspect, info.answerAspect};
+    const bool practice = m_game->isCardPractice();
     // The move comes back from the store's thread; the page counts it then.
     ProgressService::instance()
-        .read<CardMove>([key, right](ProgressStore &store) { return store.recordCard(key, right); })
+        .read<CardMove>([key, right, practice](ProgressStore &store) { return CardSession::record(store, key, right, practice); })
         .then(this,
             [this](const CardMove &move) {
                 // A wrong answer sends any card to box 1, one already there included.
@@ -484,7 +485,7 @@ void TrainingUnitChoicechipScreenState::finishCardSession()
         .then(this,
             [this](const CardSession::Outlook &outlook) {
                 m_nextDueText = CardSession::nextDueText(outlook);
-                logLine(lcGame(), QStringLiteral("Card box session finished: %1 up, %2 back; %3")
+                debugLine(lcGame(), QStringLiteral("Card box session finished: %1 up, %2 back; %3")
                                       .arg(m_cardsMovedUp)
                                       .arg(m_cardsFellBack)
                                       .arg(m_nextDueText));
@@ -539,16 +540,7 @@ QString TrainingUnitChoicechipScreenState::getAdditionalTasks(const std::optiona
 
 QString TrainingUnitChoicechipScreenState::feedbackAsset(int correctAnswersCount)
 {
-    const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");
-    using namespace CourseCatalogue;
-    // The pictures are named after the bands they stand for.
-    if (correctAnswersCount == perfectScore)
-        return folder + QStringLiteral("Feedback%1.png").arg(perfectScore);
-    if (correctAnswersCount >= nearlyPerfectScore && correctAnswersCount < perfectScore)
-        return folder + QStringLiteral("Feedback%1-%2.png").arg(nearlyPerfectScore).arg(perfectScore - 1);
-    if (correctAnswersCount >= fairScore && correctAnswersCount < nearlyPerfectScore)
-        return folder + QStringLiteral("Feedback%1-%2.png").arg(fairScore).arg(nearlyPerfectScore - 1);
-    return folder + QStringLiteral("Feedback0-%1.png").arg(fairScore);
+    return CourseCatalogue::feedbackPicture(correctAnswersCount);
 }
 
 void TrainingUnitChoicechipScreenState::noteAnswer(bool right)
@@ -570,7 +562,7 @@ void TrainingUnitChoicechipScreenState::finishExam()
     record.count = unitCount();
     record.durationMs = m_examDurationMs;
     record.mistakes = m_examMistakes;
-    logLine(lcGame(), QStringLiteral("Exam finished: %1 / %2").arg(record.score).arg(record.count));
+    debugLine(lcGame(), QStringLiteral("Exam finished: %1 / %2").arg(record.score).arg(record.count));
     ProgressService::instance().write([record](ProgressStore &store) { store.recordExam(record); });
 }
 

@@ -71,6 +71,8 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(int correctAnswersCount READ correctAnswersCount NOTIFY choicesChanged FINAL)
     Q_PROPERTY(QString resultText READ resultText NOTIFY viewChanged FINAL)
     Q_PROPERTY(QUrl feedbackPicture READ feedbackPicture NOTIFY viewChanged FINAL)
+    // What the picture says, or, without a picture, the words shown instead.
+    Q_PROPERTY(QString feedbackText READ feedbackText NOTIFY viewChanged FINAL)
     // The questions of this run answered wrong, for the result view.
     Q_PROPERTY(MistakesModel *mistakes READ mistakes CONSTANT FINAL)
     // The name the answers are recorded under; the quiz's route by default.
@@ -155,6 +157,7 @@ public:
     int correctAnswersCount() const;
     QString resultText() const;
     QUrl feedbackPicture() const;
+    QString feedbackText() const;
     QString examTimeText() const;
     const QList<ExamMistake> &examMistakes() const { return m_examMistakes; }
     static QString durationText(qint64 ms);

@@ -1,6 +1,8 @@
 // What the screens record in the progress store and what they read back:
 // a whole quiz with two mistakes, the letter an answer counts for, and the
 // menus' and the progress page's view of the records.
+#include "coursecatalogue.h"
+#include "examlistmodel.h"
 #include "knowledgegridmodel.h"
 #include "mistakesmodel.h"
 #include "progresspagestate.h"
@@ -74,7 +76,8 @@ private slots:
             const bool wrong = unit == 1 || unit == 5;
             const QString chosen = wrong ? wrongAnswerOf(state) : state.correctAnswer();
             if (wrong)
-                expected.append({state.task(), chosen, state.correctAnswer()});
+                expected.append({state.task(), chosen, state.correctAnswer(), QStringLiteral("lat_buchstabe"),
+                                 QStringLiteral("hebr_buchstabe")});
             QVERIFY(state.chooseAnswer(chosen));
             state.pressWeiter();
         }
@@ -87,6 +90,7 @@ private slots:
         QCOMPARE(first.data(MistakesModel::QuestionIsHebrewRole).toBool(), false);
         QCOMPARE(first.data(MistakesModel::ChosenIsHebrewRole).toBool(), true);
         QCOMPARE(first.data(MistakesModel::CorrectRole).toString(), expected.first().correct);
+        QCOMPARE(first.data(MistakesModel::AspectRole).toString(), QStringLiteral("Lat. Buchstabe → Hebr. Buchstabe"));
 
         const auto best = readStore<std::optional<BestScore>>(
             [](ProgressStore &store) { return store.bestScore(QStringLiteral("/level01_03")); });
@@ -119,7 +123,7 @@ private slots:
         const QuizBest shown = summary.bestScores().value(QStringLiteral("/level01_03")).value<QuizBest>();
         QCOMPARE(shown.text, QStringLiteral("Bestes Ergebnis: %1/%2").arg(count - 2).arg(count));
         QCOMPARE(summary.levelTexts().value(QStringLiteral("/level01_overview")).toString(),
-            QStringLiteral("1 von 4 Quizzen abgeschlossen"));
+            QStringLiteral("Quizze abgeschlossen: 1 von 4"));
         ProgressPageState page;
         QVERIFY(QTest::qWaitFor([&] { return page.loaded(); }));
         QCOMPARE(page.finishedQuizzes().size(), 1);
@@ -135,19 +139,32 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !summary.bestScores().value(QStringLiteral("/level01_03")).value<QuizBest>().finished; }));
     }
 
-    // The page lists the exams taken, newest first, with their time.
+    // The page lists the exams taken, newest first, with their time and
+    // mistakes, a page at a time.
     void examsShowNewestFirst()
     {
         ProgressService::instance().resetProgress();
-        ProgressService::instance().write([](ProgressStore &store) {
-            store.recordExam({20, 27, 65'000, {}, {}});
-            store.recordExam({25, 27, 125'400, {}, {}});
+        const ExamMistake mistake{QStringLiteral("א"), QStringLiteral("hebr_buchstabe"), QStringLiteral("bedeutung"),
+                                  QStringLiteral("Haus"), QStringLiteral("Rind")};
+        ProgressService::instance().write([mistake](ProgressStore &store) {
+            store.recordExam({20, 27, 65'000, {}, {mistake}});
+            for (int i = 0; i < ExamListModel::pageSize; ++i)
+                store.recordExam({25, 27, 125'400, {}, {}});
         });
         ProgressPageState page;
-        QVERIFY(QTest::qWaitFor([&] { return page.loaded(); }));
+        ExamListModel *exams = page.exams();
+        QVERIFY(QTest::qWaitFor([&] { return exams->total() == ExamListModel::pageSize + 1; }));
+        QCOMPARE(exams->count(), ExamListModel::pageSize);
+        QVERIFY(exams->hasMore());
         const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-        QCOMPARE(page.exams(), QStringList({today + QStringLiteral(": 25 von 27 in 2:05 min"),
-                                   today + QStringLiteral(": 20 von 27 in 1:05 min")}));
+        QCOMPARE(exams->index(0).data(ExamListModel::LineRole).toString(), today + QStringLiteral(": 25 von 27 in 2:05 min"));
+        exams->loadMore();
+        QVERIFY(QTest::qWaitFor([&] { return exams->count() == ExamListModel::pageSize + 1; }));
+        QVERIFY(!exams->hasMore());
+        const QModelIndex oldest = exams->index(ExamListModel::pageSize);
+        QCOMPARE(oldest.data(ExamListModel::LineRole).toString(), today + QStringLiteral(": 20 von 27 in 1:05 min"));
+        QCOMPARE(oldest.data(ExamListModel::MistakesRole).toStringList(),
+                 QStringList{QStringLiteral("א · Hebr. Buchstabe → Bedeutung: „Haus“ statt „Rind“")});
     }
 
     void answersCountForTheirLetter_data()
@@ -177,27 +194,106 @@ private slots:
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("wrong");
         QTest::addColumn<bool>("lastRight");
+        QTest::addColumn<int>("days");
         QTest::addColumn<int>("level");
-        QTest::newRow("never asked") << 0 << 0 << false << int(KnowledgeLevel::Unseen);
-        QTest::newRow("once right") << 1 << 0 << true << int(KnowledgeLevel::Known);
-        QTest::newRow("four of five, last right") << 4 << 1 << true << int(KnowledgeLevel::Known);
-        QTest::newRow("four of five, last wrong") << 4 << 1 << false << int(KnowledgeLevel::Learning);
-        QTest::newRow("half right") << 2 << 2 << true << int(KnowledgeLevel::Learning);
-        QTest::newRow("mostly wrong") << 1 << 3 << true << int(KnowledgeLevel::Weak);
+        QTest::newRow("never asked") << 0 << 0 << false << 0 << int(KnowledgeLevel::Unseen);
+        QTest::newRow("once right: a guess, maybe") << 1 << 0 << true << 1 << int(KnowledgeLevel::Learning);
+        QTest::newRow("three right on one day") << 3 << 0 << true << 1 << int(KnowledgeLevel::Learning);
+        QTest::newRow("two right on two days") << 2 << 0 << true << 2 << int(KnowledgeLevel::Learning);
+        QTest::newRow("three right on two days") << 3 << 0 << true << 2 << int(KnowledgeLevel::Known);
+        QTest::newRow("four of five on two days, last right") << 4 << 1 << true << 2 << int(KnowledgeLevel::Known);
+        QTest::newRow("four of five, last wrong") << 4 << 1 << false << 2 << int(KnowledgeLevel::Learning);
+        QTest::newRow("half right") << 2 << 2 << true << 2 << int(KnowledgeLevel::Learning);
+        QTest::newRow("mostly wrong") << 1 << 3 << true << 1 << int(KnowledgeLevel::Weak);
     }
     void knowledgeLevels()
     {
         QFETCH(int, right);
         QFETCH(int, wrong);
         QFETCH(bool, lastRight);
+        QFETCH(int, days);
         QFETCH(int, level);
-        QCOMPARE(int(KnowledgeLevel::classify(right, wrong, lastRight)), level);
+        QCOMPARE(int(KnowledgeLevel::classify(right, wrong, lastRight, days)), level);
         // Every level tells itself apart by more than its colour.
         QStringList symbols;
         for (const KnowledgeLevel &entry : KnowledgeLevel::all())
             symbols << entry.symbol;
         symbols.removeDuplicates();
-        QCOMPARE(symbols.size(), 4);
+        QCOMPARE(symbols.size(), KnowledgeLevel::all().size());
+    }
+
+    // Right answers on two days and a solved puzzle make a cell "sicher"; a
+    // final form's meaning and name are marked as not asked, not as gaps.
+    void theGridCountsDaysAndPuzzles()
+    {
+        QTemporaryDir dir;
+        QDateTime now(QDate(2026, 12, 10), QTime(10, 0));
+        ProgressStore store(dir.path(), [&now] { return now; });
+        const QString aleph = QStringLiteral("א");
+        const QString hebr = CourseCatalogue::letterKey;
+        const auto answer = [&](const QString &letter, const QString &aspect, bool right) {
+            store.recordAnswer({QStringLiteral("/x"), letter, hebr, aspect, QStringLiteral("?"), right});
+        };
+        for (int i = 0; i < 3; ++i)
+            answer(aleph, QStringLiteral("zahl"), true); // three right, one day
+        answer(QStringLiteral("ב"), QStringLiteral("zahl"), true);
+        now = now.addDays(1);
+        answer(QStringLiteral("ב"), QStringLiteral("zahl"), true);
+        answer(QStringLiteral("ב"), QStringLiteral("zahl"), true); // three right, two days
+        store.recordPuzzle(QStringLiteral("ם"), 0);
+        now = now.addDays(1);
+        store.recordPuzzle(QStringLiteral("ם"), 2);
+        answer(QStringLiteral("ם"), QStringLiteral("zahl"), true);
+
+        KnowledgeGridModel grid;
+        grid.setKnowledge(store.cellKnowledge(&KnowledgeGridModel::askedAspects));
+        const auto levelOf = [&](const QString &letter, const QString &aspect) {
+            const int row = int(CourseCatalogue::alphabet().indexOf(letter)) + 1;
+            int column = 1;
+            while (CourseCatalogue::aspects().at(column - 1).key != aspect)
+                ++column;
+            return grid.index(row * KnowledgeGridModel::columns() + column).data(KnowledgeGridModel::LevelRole).toInt();
+        };
+        QCOMPARE(levelOf(aleph, QStringLiteral("zahl")), int(KnowledgeLevel::Learning));
+        QCOMPARE(levelOf(QStringLiteral("ב"), QStringLiteral("zahl")), int(KnowledgeLevel::Known));
+        // Two puzzles on two days and one answer: three right on two days.
+        QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("zahl")), int(KnowledgeLevel::Known));
+        QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("schreibweise")), int(KnowledgeLevel::Learning));
+        QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("bedeutung")), int(KnowledgeLevel::NotAsked));
+        QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("name")), int(KnowledgeLevel::NotAsked));
+        QCOMPARE(levelOf(aleph, QStringLiteral("name")), int(KnowledgeLevel::Unseen));
+    }
+
+    // Today's cards and the next step, as the page words them.
+    void todayAndTheNextStep_data()
+    {
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("newLeft");
+        QTest::addColumn<bool>("boxEmpty");
+        QTest::addColumn<bool>("weak");
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("a new learner") << 0 << 10 << true << false << "Heute im Zettelkasten: bis zu 10 neue Karten."
+                                       << "Nächster Schritt: mit Level 1 beginnen.";
+        QTest::newRow("cards due") << 4 << 0 << false << true << "Heute im Zettelkasten: 4 Karten fällig, keine neuen."
+                                   << "Nächster Schritt: den Zettelkasten üben (Training/Prüfung) – 4 Karten sind heute fällig.";
+        QTest::newRow("a weak cell") << 0 << 3 << false << true << "Heute im Zettelkasten: 0 Karten fällig, bis zu 3 neue."
+                                     << "Nächster Schritt: „Bet – Zahl“ üben; das sitzt noch nicht.";
+    }
+    void todayAndTheNextStep()
+    {
+        QFETCH(int, due);
+        QFETCH(int, newLeft);
+        QFETCH(bool, boxEmpty);
+        QFETCH(bool, weak);
+        QFETCH(QString, cards);
+        QFETCH(QString, next);
+        const ProgressPageState::Today today{due, newLeft, boxEmpty};
+        QList<CellKnowledge> cells;
+        if (weak)
+            cells << CellKnowledge{QStringLiteral("ב"), QStringLiteral("zahl"), 1, 4, 1, false};
+        QCOMPARE(ProgressPageState::cardsTodayText(today), cards);
+        QCOMPARE(ProgressPageState::nextStepText(today, cells), next);
     }
 };
 

@@ -1,5 +1,6 @@
 // The quiz page's state without a window: generation, choosing, "Weiter",
 // the pulse, the result, and what happens when things go wrong.
+#include "coursecatalogue.h"
 #include "examunitprovider.h"
 #include "hebrewspokennames.h"
 #include "quizlayout.h"
@@ -158,6 +159,53 @@ private slots:
         QFETCH(QString, file);
         QCOMPARE(State::feedbackAsset(count), "assets/pics/feedback/oktavenquiz/" + file);
         QVERIFY2(QFile::exists(":/" + State::feedbackAsset(count)), "picture not bundled");
+    }
+
+    // The band and its words per count: a run of 48 keeps the four pictures,
+    // longer runs are judged by shares and never name another count.
+    void feedbackBandPerCount_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("words");
+        using B = CourseCatalogue::FeedbackBand;
+        const auto row = [](int questions, int right, B band, const char *picture, const QString &words) {
+            QTest::addRow("%d of %d", right, questions) << questions << right << int(band) << QString::fromLatin1(picture) << words;
+        };
+        const QString fair = QStringLiteral("Gut gemacht! Die meisten Antworten stimmen. Übe die falschen noch einmal.");
+        row(48, 48, B::Perfect, "Feedback48.png", QStringLiteral("Perfekt! Alle 48 Antworten richtig. Du beherrschst diese Zuordnung!"));
+        row(48, 45, B::NearlyPerfect, "Feedback45-47.png", QStringLiteral("Sehr gut! Nur ein bis drei Fehler – fast alles sitzt schon."));
+        row(48, 44, B::Fair, "Feedback40-44.png", fair);
+        row(48, 40, B::Fair, "Feedback40-44.png", fair);
+        row(48, 39, B::KeepPractising, "Feedback0-40.png", QStringLiteral("Weiter üben! Übung macht den Meister: Wiederhole die Oktaven in Ruhe."));
+        row(96, 96, B::Perfect, "", QStringLiteral("Perfekt! Alle 96 Antworten richtig."));
+        row(96, 95, B::NearlyPerfect, "", QStringLiteral("Sehr gut! Nur ein Fehler – fast alles sitzt schon."));
+        row(96, 90, B::NearlyPerfect, "", QStringLiteral("Sehr gut! Nur 6 Fehler – fast alles sitzt schon."));
+        row(96, 89, B::Fair, "", fair);
+        row(96, 80, B::Fair, "", fair);
+        row(96, 79, B::KeepPractising, "", QStringLiteral("Weiter üben! Übung macht den Meister."));
+        row(96, 48, B::KeepPractising, "", QStringLiteral("Weiter üben! Übung macht den Meister."));
+        row(192, 192, B::Perfect, "", QStringLiteral("Perfekt! Alle 192 Antworten richtig."));
+        row(192, 180, B::NearlyPerfect, "", QStringLiteral("Sehr gut! Nur 12 Fehler – fast alles sitzt schon."));
+        row(192, 179, B::Fair, "", fair);
+        row(192, 160, B::Fair, "", fair);
+        row(192, 159, B::KeepPractising, "", QStringLiteral("Weiter üben! Übung macht den Meister."));
+        row(192, 48, B::KeepPractising, "", QStringLiteral("Weiter üben! Übung macht den Meister."));
+        row(0, 0, B::KeepPractising, "", QStringLiteral("Weiter üben! Übung macht den Meister."));
+    }
+    void feedbackBandPerCount()
+    {
+        QFETCH(int, questions);
+        QFETCH(int, right);
+        QFETCH(int, band);
+        QFETCH(QString, picture);
+        QFETCH(QString, words);
+        const CourseCatalogue::Feedback feedback = CourseCatalogue::feedback(right, questions);
+        QCOMPARE(int(feedback.band), band);
+        QCOMPARE(feedback.picture.section(QLatin1Char('/'), -1), picture);
+        QCOMPARE(feedback.words, words);
     }
 
     void spokenNamesMatchTheContent()

@@ -91,7 +91,7 @@ ChalkTestCase {
         Navigator.pushPage("TrainingLevelsOverview", {})
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
         const level1 = findChild(app.stack.currentItem, "levelProgress1")
-        tryCompare(level1, "text", "1 von 4 Quizzen abgeschlossen")
+        tryCompare(level1, "text", "Quizze abgeschlossen: 1 von 4")
     }
 
     // The reset button sits below the fold: reached by Tab, it is scrolled

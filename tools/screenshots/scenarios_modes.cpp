@@ -1,6 +1,7 @@
 // The training or exam choice, the exam while answering and at its end, the
 // training by octaves, the card box and the options.
 #include "coursecatalogue.h"
+#include "navigator.h"
 #include "progressservice.h"
 #include "scenario.h"
 #include "trainingortestselectionscreenstate.h"
@@ -81,7 +82,66 @@ bool startCardBox(QObject *app)
     return true;
 }
 
+// A learner's week: answers, a puzzle, cards of which some are due, and
+// more exams than one page holds, some with mistakes.
+void learnerWithHistory()
+{
+    freshCardBox(ProgressStore::kDefaultCardSessionSize);
+    onStore([](ProgressStore &store) {
+        store.resetAll();
+        const QList<CourseCatalogue::Letter> letters = CourseCatalogue::letters();
+        const QString hebr = CourseCatalogue::letterKey;
+        for (int i = 0; i < 12; ++i) {
+            const QString letter(letters.at(i).hebrew);
+            for (int n = 0; n < 3; ++n)
+                store.recordAnswer({QStringLiteral("/level01_02"), letter, hebr, QStringLiteral("zahl"), QStringLiteral("1"),
+                                    i % 5 != 0 || n == 2});
+            store.recordAnswer({QStringLiteral("/level02_02"), letter, hebr, QStringLiteral("bedeutung"), QStringLiteral("x"),
+                                i % 3 != 0});
+            store.recordCard({letter, hebr, QStringLiteral("zahl")}, i % 4 != 0);
+        }
+        store.recordPuzzle(QStringLiteral("ם"), 1);
+        const ExamMistake mistake{QString(letters.at(0).hebrew), hebr, QStringLiteral("bedeutung"), QStringLiteral("Haus"),
+                                  QStringLiteral("Rind")};
+        const ExamMistake value{QString(letters.at(4).hebrew), QStringLiteral("zahl"), hebr, QString(letters.at(7).hebrew),
+                                QString(letters.at(4).hebrew)};
+        for (int n = 0; n < 24; ++n)
+            store.recordExam({25 - n % 3, 27, 95'000 + n * 1000, {}, n % 3 == 0 ? QList<ExamMistake>{} : QList<ExamMistake>{mistake, value}});
+    });
+}
+
 const bool registered = registerScenarios({
+    // The Lernstand's top: today's cards, the next step, the grid.
+    {QStringLiteral("lernstand-today"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *, QObject *app) {
+            learnerWithHistory();
+            Navigator::instance().pushPage(QStringLiteral("ProgressPage"));
+            return waitFor([&] {
+                QObject *page = currentPage(app);
+                QObject *next = page ? find(page, QStringLiteral("nextStep")) : nullptr;
+                return next && next->property("text").toString().startsWith(QStringLiteral("Nächster"));
+            });
+        }},
+    // The Lernstand's end: the exams with their mistakes, one page loaded.
+    {QStringLiteral("lernstand-exams"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *, QObject *app) {
+            learnerWithHistory();
+            Navigator::instance().pushPage(QStringLiteral("ProgressPage"));
+            QObject *page = nullptr;
+            const bool shown = waitFor([&] {
+                page = currentPage(app);
+                QObject *more = page ? find(page, QStringLiteral("moreExams")) : nullptr;
+                return more && more->property("visible").toBool();
+            });
+            if (QObject *list = page ? find(page, QStringLiteral("progressList")) : nullptr) {
+                const qreal bottom = list->property("contentHeight").toReal() - list->property("height").toReal();
+                list->setProperty("contentY", std::max<qreal>(0, bottom));
+            }
+            return shown;
+        }},
+    // The training by octaves over both directions of the meaning: not 48
+    // questions, so its feedback is words of its own count.
+    {QStringLiteral("octaves-result"), QStringLiteral("/levelmenu"), started(false, false, 3)},
     // Five cards, the second and fourth answered wrong.
     {QStringLiteral("cardbox-end"), QStringLiteral("/levelmenu"),
         [](QQuickWindow *, QObject *app) {
