@@ -140,9 +140,6 @@ class Walk:
         self.tmp = tempfile.mkdtemp(prefix="kavrelin-a11y-")
         self.procs = []
         self.shots = args.screenshots
-        # Texts that take focus while a reader listens; reading_stops turns on
-        # once one is seen, and every one must then be reached by Tab.
-        self.reading_stops = False
         if self.shots:
             os.makedirs(self.shots, exist_ok=True)
 
@@ -269,14 +266,16 @@ class Walk:
         return hits[-1] if hits else None
 
     # The checks every screen passes.
-    def check(self, screen, texts=(), title=None):
+    # `stops`: the page's texts are Tab stops while a reader listens; its
+    # reach_rule checks that Tab really reaches each one.
+    def check(self, screen, texts=(), title=None, stops=False):
         nodes = self.wait_for(lambda ns: all(any(t in n.name for n in ns) for t in texts)
                               and (title is None or self.named(ns, title)),
                               f"the texts of {screen}", timeout=15)
         for node in nodes:
             if node.role in OPERABLE and not node.name.strip():
                 fail(f"{screen}: nameless {node.role} (description '{node.description}')")
-            if node.role in TEXT_ROLES and node.focusable and not self.reading_stops:
+            if node.role in TEXT_ROLES and node.focusable and not stops:
                 fail(f"{screen}: the label '{node.name}' claims to be focusable")
         pages = [n for n in nodes if n.role == "page tab"]
         if title is not None and not any(p.name == title for p in pages):
@@ -330,6 +329,28 @@ class Walk:
         self.size = size
         time.sleep(0.5)
 
+    # The focused item alone, found through the focused branch of the tree.
+    def focused_node(self):
+        def visit(acc, depth):
+            try:
+                states = acc.getState()
+                if depth > 1 and not states.contains(pyatspi.STATE_SHOWING):
+                    return None
+                if states.contains(pyatspi.STATE_FOCUSED) and acc.getRoleName() not in (
+                        "frame", "window", "filler", "page tab", "panel"):
+                    return Node(acc, depth)
+                for i in range(acc.childCount):
+                    child = acc.getChildAtIndex(i)
+                    if child is not None:
+                        hit = visit(child, depth + 1)
+                        if hit is not None:
+                            return hit
+            except Exception:
+                return None
+            return None
+
+        return visit(self.app, 0)
+
     def frame_extents(self):
         frames = [n for n in self.nodes() if n.role == "frame"]
         return frames[0].acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -337,6 +358,31 @@ class Walk:
     @staticmethod
     def read_texts(nodes):
         return {n.name.strip() for n in nodes if n.role in READ_ROLES and n.name.strip()}
+
+    # The texts in the tree now: role, name and state alone, as a long page
+    # is read many times over.
+    def texts_now(self):
+        found = set()
+
+        def visit(acc, depth):
+            try:
+                states = acc.getState()
+                if depth > 1 and not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+                    return
+                role = acc.getRoleName()
+                if role in READ_ROLES:
+                    name = (acc.name or "").strip()
+                    if name:
+                        found.add(name)
+                for i in range(acc.childCount):
+                    child = acc.getChildAtIndex(i)
+                    if child is not None:
+                        visit(child, depth + 1)
+            except Exception:
+                return
+
+        visit(self.app, 0)
+        return found
 
     def wheel(self, x, y, button, turns):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(turns), "--delay", "30",
@@ -353,13 +399,13 @@ class Walk:
         last = None
         still = 0
         for _ in range(80):
-            texts = self.read_texts(self.nodes())
+            texts = self.texts_now()
             seen |= texts
             still = still + 1 if texts == last else 0
             if still >= 2:
                 break
             last = texts
-            self.wheel(x, y, 5, 2)
+            self.wheel(x, y, 5, 4)
         self.wheel(x, y, 4, 60)
         return seen
 
@@ -372,9 +418,8 @@ class Walk:
         focused = []
         for step in range(limit):
             self.keys("Tab")
-            nodes = self.nodes()
-            seen |= self.read_texts(nodes)
-            focus = self.focused(nodes)
+            seen |= self.texts_now()
+            focus = self.focused_node()
             if focus is not None:
                 if focus.name == anchor:
                     break
@@ -402,9 +447,6 @@ class Walk:
             if not any(text in t for t in read):
                 fail(f"{screen}: '{text}' is never met by Tab (seen by scrolling: {any(text in t for t in scrolled)})")
         reached = {(n.role, n.name) for n in focused}
-        stops = [n for n in focused if n.role in TEXT_ROLES]
-        if stops:
-            self.reading_stops = True
         for node in self.nodes():
             if node.role in TEXT_ROLES and node.focusable and (node.role, node.name) not in reached:
                 fail(f"{screen}: the text '{node.name}' claims focus Tab never gives it")
@@ -487,11 +529,11 @@ class Walk:
         self.tab_to(lambda n: n.role == "push button" and not n.name.startswith("Karte "), "the levels button")
         self.keys("Return")
         self.check("overview", ["Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
-                                "Level 1"], title="Training-Level")
+                                "Level 1"], title="Training-Level", stops=True)
         # The links and the closing line sit below the fold of the window:
         # Tab to a link scrolls them into view.
         self.tab_to(lambda n: n.role == "link" and "Anleitung" in n.name, "the manual link")
-        nodes = self.check("overview link focus", ["Bist Du bereit?"], title="Training-Level")
+        nodes = self.check("overview link focus", ["Bist Du bereit?"], title="Training-Level", stops=True)
         links = [n for n in nodes if n.role == "link"]
         if len(links) != 2:
             fail(f"overview: expected two document links, found {links}")
@@ -504,7 +546,7 @@ class Walk:
     def progress(self):
         self.tab_to(lambda n: n.role == "push button" and n.name == "Lernstand", "the button 'Lernstand'")
         self.keys("Return")
-        nodes = self.check("progress", ["Was Du schon kannst", "Aleph, Lat. Buchstabe: "], title="Lernstand")
+        nodes = self.check("progress", ["Was Du schon kannst", "Aleph, Lat. Buchstabe: "], title="Lernstand", stops=True)
         names = [n.name for n in nodes]
         if any(names.count(name) > 1 and name.strip() for name in ("✓", "·", "Aleph")):
             fail("progress: a cell's drawing is read besides the cell's own name")
@@ -520,7 +562,7 @@ class Walk:
     def confirmation(self, button, screen, texts):
         self.tab_to(lambda n: n.role == "push button" and n.name == button, f"the button '{button}'")
         self.keys("Return")
-        self.check(f"{screen} dialog", texts)
+        self.check(f"{screen} dialog", texts, stops=True)
         # The keys move in once the dialog has opened (after its transition).
         deadline = time.monotonic() + 5
         while True:
@@ -626,7 +668,7 @@ class Walk:
             if any(n.name.startswith("Zurück zur Übersicht") for n in nodes):
                 break
         log(f"quiz over after {units} units")
-        nodes = self.check("quiz result", ["Zurück zur Übersicht", "Rückmeldung zum Ergebnis"])
+        nodes = self.check("quiz result", ["Zurück zur Übersicht", "Rückmeldung zum Ergebnis"], stops=True)
         if not any(n.role in TEXT_ROLES and n.name and n.name[0].isdigit() or "richtig" in n.name for n in nodes
                    if n.role in TEXT_ROLES):
             fail("quiz result: the result message is not in the tree")

@@ -1,6 +1,7 @@
 // A disabled button reads as disabled to a screen reader, whether the
 // button or a parent is switched. (That the change is announced shows on
 // the real bus, in the a11y walk: offscreen has no accessibility bridge.)
+#include "app.h"
 #include "coursecatalogue.h"
 #include "enabledstate.h"
 #include "hebrewspokennames.h"
@@ -64,6 +65,51 @@ private slots:
         QVERIFY(iface->state().focusable);
         // The same interface answers every time it is asked for.
         QCOMPARE(QAccessible::queryAccessibleInterface(button), iface);
+    }
+
+    // A long page read by Tab alone: while a reader listens every text is a
+    // stop, in reading order, and the page scrolls it into the window;
+    // without one, Tab passes over the texts.
+    void readingStopsScrollIntoViewWhileAReaderListens()
+    {
+        QQmlEngine engine;
+        App::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Kavrelin\n"
+                          "FocusFlickable { width: 300; height: 200; contentHeight: column.height\n"
+                          "  Column { id: column; width: 300\n"
+                          "    Repeater { model: 12\n"
+                          "      ChalkText { required property int index; width: 300; height: 60\n"
+                          "        text: \"Zeile \" + index; Accessible.ignored: true\n"
+                          "        ReadingStop { text: parent.text } } } } }",
+                          QUrl());
+        QQuickWindow window;
+        window.resize(300, 200);
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *page = qobject_cast<QQuickItem *>(root.get());
+        page->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAccessible::setActive(true);
+        for (int row = 0; row < 12; ++row) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            QVERIFY(focused);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(focused);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zeile %1").arg(row));
+            QVERIFY(iface->state().focusable);
+            const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+            QTRY_VERIFY2(place.top() >= 0 && place.bottom() <= window.height(), qPrintable(QString::number(row)));
+        }
+
+        QAccessible::setActive(false);
+        page->setProperty("contentY", 0);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem *focused = window.activeFocusItem();
+        QVERIFY(!focused || !focused->activeFocusOnTab());
+        QCOMPARE(page->property("contentY").toReal(), 0.0);
     }
 
     // Between a letter and its name (or spelling) a question must not be
