@@ -329,28 +329,6 @@ class Walk:
         self.size = size
         time.sleep(0.5)
 
-    # The focused item alone, found through the focused branch of the tree.
-    def focused_node(self):
-        def visit(acc, depth):
-            try:
-                states = acc.getState()
-                if depth > 1 and not states.contains(pyatspi.STATE_SHOWING):
-                    return None
-                if states.contains(pyatspi.STATE_FOCUSED) and acc.getRoleName() not in (
-                        "frame", "window", "filler", "page tab", "panel"):
-                    return Node(acc, depth)
-                for i in range(acc.childCount):
-                    child = acc.getChildAtIndex(i)
-                    if child is not None:
-                        hit = visit(child, depth + 1)
-                        if hit is not None:
-                            return hit
-            except Exception:
-                return None
-            return None
-
-        return visit(self.app, 0)
-
     def frame_extents(self):
         frames = [n for n in self.nodes() if n.role == "frame"]
         return frames[0].acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -359,10 +337,12 @@ class Walk:
     def read_texts(nodes):
         return {n.name.strip() for n in nodes if n.role in READ_ROLES and n.name.strip()}
 
-    # The texts in the tree now: role, name and state alone, as a long page
-    # is read many times over.
+    # The texts in the tree now, and the focused item (the last in reading
+    # order, as focused() takes it): role, name and state alone, as a long
+    # page is read many times over.
     def texts_now(self):
         found = set()
+        hits = []
 
         def visit(acc, depth):
             try:
@@ -374,6 +354,9 @@ class Walk:
                     name = (acc.name or "").strip()
                     if name:
                         found.add(name)
+                if states.contains(pyatspi.STATE_FOCUSED) and role not in ("frame", "window", "filler", "page tab",
+                                                                            "panel"):
+                    hits.append((acc, depth))
                 for i in range(acc.childCount):
                     child = acc.getChildAtIndex(i)
                     if child is not None:
@@ -382,7 +365,7 @@ class Walk:
                 return
 
         visit(self.app, 0)
-        return found
+        return found, (Node(*hits[-1]) if hits else None)
 
     def wheel(self, x, y, button, turns):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(turns), "--delay", "30",
@@ -399,7 +382,7 @@ class Walk:
         last = None
         still = 0
         for _ in range(80):
-            texts = self.texts_now()
+            texts = self.texts_now()[0]
             seen |= texts
             still = still + 1 if texts == last else 0
             if still >= 2:
@@ -418,8 +401,8 @@ class Walk:
         focused = []
         for step in range(limit):
             self.keys("Tab")
-            seen |= self.texts_now()
-            focus = self.focused_node()
+            texts, focus = self.texts_now()
+            seen |= texts
             if focus is not None:
                 if focus.name == anchor:
                     break
@@ -489,15 +472,24 @@ class Walk:
 
     # --- the walk -----------------------------------------------------------
     def run(self):
+        # WALK_PARTS=overview,progress,quiz walks only those (and the way to them).
+        parts = set(filter(None, os.environ.get("WALK_PARTS", "").split(","))) or {
+            "card", "overview", "progress", "modes", "levels", "quiz", "puzzle"}
         self.welcome()
-        self.card()
-        self.overview()
-        self.progress()
-        self.modes()
-        for level in range(1, 5):
-            self.level(level)
-        self.quiz()
-        self.puzzle()
+        if "card" in parts:
+            self.card()
+        self.overview(rule="overview" in parts)
+        if "progress" in parts:
+            self.progress()
+        if "modes" in parts:
+            self.modes()
+        if "levels" in parts:
+            for level in range(1, 5):
+                self.level(level)
+        if "quiz" in parts:
+            self.quiz()
+        if "puzzle" in parts:
+            self.puzzle()
 
     def welcome(self):
         nodes = self.check("welcome", ["Buchstabenkarten"])
@@ -525,7 +517,7 @@ class Walk:
         self.wait_for(lambda ns: not any(n.role == "page tab" and n.name.startswith("Karte ") for n in ns),
                       "the way back from the card")
 
-    def overview(self):
+    def overview(self, rule=True):
         self.tab_to(lambda n: n.role == "push button" and not n.name.startswith("Karte "), "the levels button")
         self.keys("Return")
         self.check("overview", ["Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
@@ -537,11 +529,12 @@ class Walk:
         links = [n for n in nodes if n.role == "link"]
         if len(links) != 2:
             fail(f"overview: expected two document links, found {links}")
-        self.reach_rule_sizes("overview", "hier: Anleitung zu dieser Lern-App", [
-            "Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
-            "Zur Unterstützung findest Du hier eine Anleitung", "hier: Anleitung zu dieser Lern-App",
-            "hier: Gesamtübersicht der hebr. Buchstaben", "Bist Du bereit? Los geht’s!"]
-            + [f"Level {level}" for level in range(1, 5)])
+        if rule:
+            self.reach_rule_sizes("overview", "hier: Anleitung zu dieser Lern-App", [
+                "Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
+                "Zur Unterstützung findest Du hier eine Anleitung", "hier: Anleitung zu dieser Lern-App",
+                "hier: Gesamtübersicht der hebr. Buchstaben", "Bist Du bereit? Los geht’s!"]
+                + [f"Level {level}" for level in range(1, 5)])
 
     def progress(self):
         self.tab_to(lambda n: n.role == "push button" and n.name == "Lernstand", "the button 'Lernstand'")

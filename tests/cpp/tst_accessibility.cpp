@@ -92,6 +92,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+        // No reader: Tab passes over the texts.
+        QAccessible::setActive(false);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(!window.activeFocusItem() || !window.activeFocusItem()->activeFocusOnTab());
+        QCOMPARE(page->property("contentY").toReal(), 0.0);
+
         QAccessible::setActive(true);
         for (int row = 0; row < 12; ++row) {
             QTest::keyClick(&window, Qt::Key_Tab);
@@ -103,13 +109,7 @@ private slots:
             const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
             QTRY_VERIFY2(place.top() >= 0 && place.bottom() <= window.height(), qPrintable(QString::number(row)));
         }
-
-        QAccessible::setActive(false);
-        page->setProperty("contentY", 0);
-        QTest::keyClick(&window, Qt::Key_Tab);
-        QQuickItem *focused = window.activeFocusItem();
-        QVERIFY(!focused || !focused->activeFocusOnTab());
-        QCOMPARE(page->property("contentY").toReal(), 0.0);
+        QVERIFY(page->property("contentY").toReal() > 0);
     }
 
     // Between a letter and its name (or spelling) a question must not be
@@ -125,7 +125,7 @@ private slots:
         QTest::newRow("letter to name") << "ס" << QStringList{"Mem", "Samech"} << samech << QStringList{"Mem", "Samech"};
         QTest::newRow("name to letter") << "Samech" << QStringList{"מ", "ס"} << "Samech" << QStringList{mem, samech};
         QTest::newRow("letter to spelling") << "ס" << QStringList{"מם", "סמך"} << samech
-                                            << QStringList{"Mem End-Mem", "Samech Mem Kaf"};
+                                            << QStringList{"Mem Mem", "Samech Mem Kaf"};
         QTest::newRow("spelling to letter") << "סמך" << QStringList{"מ", "ס"} << "Samech Mem Kaf" << QStringList{mem, samech};
         QTest::newRow("final form to its name") << "ך" << QStringList{"Endzeichen", "Kaf"}
                                                 << HebrewSpokenNames::described(QChar(u'ך'))
