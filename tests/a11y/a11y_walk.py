@@ -275,7 +275,9 @@ class Walk:
         for node in nodes:
             if node.role in OPERABLE and not node.name.strip():
                 fail(f"{screen}: nameless {node.role} (description '{node.description}')")
-            if node.role in TEXT_ROLES and node.focusable and not stops:
+            # Qt 6.4 calls every Label focusable; our texts to read are
+            # paragraphs and headings, whose stops reach_rule checks.
+            if node.role in ("label", "static") and node.focusable and not stops:
                 fail(f"{screen}: the label '{node.name}' claims to be focusable")
         pages = [n for n in nodes if n.role == "page tab"]
         if title is not None and not any(p.name == title for p in pages):
@@ -624,7 +626,7 @@ class Walk:
         self.wait_for(lambda ns: self.named(ns, "Training-Level", "page tab"), "the overview again")
 
     def quiz(self):
-        self.tab_to(lambda n: n.name.startswith("Level 1"), "level 1")
+        self.tab_to(lambda n: n.role == "push button" and n.name.startswith("Level 1"), "level 1")
         self.keys("Return")
         self.check("level 1 menu again", ["Training"])
         sublevel = self.tab_to(lambda n: n.role == "push button" and n.name != "Zurück", "the first sublevel")
@@ -632,6 +634,7 @@ class Walk:
         nodes = self.wait_for(lambda ns: self.named(ns, "Weiter"), "the first quiz unit", timeout=30)
         units = 0
         wrong = 0
+        mistakes = set()
         while True:
             screen = f"quiz unit {units + 1}"
             first = units == 0
@@ -647,7 +650,12 @@ class Walk:
                                   or any(n.name.startswith("Zurück zur Übersicht") for n in ns),
                                   f"{screen}: Weiter enabled after an answer")
             chips = [n for n in nodes if n.role == "push button" and n.description.startswith("Taste ")]
-            wrong += any(n.name.endswith(", falsch") for n in chips)
+            chosen = [n.name[:-len(", falsch")] for n in chips if n.name.endswith(", falsch")]
+            right = [n.name[:-len(", richtige Antwort")] for n in chips if n.name.endswith(", richtige Antwort")]
+            task = next((n.name[len("Aufgabe: "):] for n in nodes if n.name.startswith("Aufgabe: ")), "")
+            if chosen:
+                wrong += 1
+                mistakes.add(f"Frage {task}, deine Antwort {chosen[0]}, richtig {right[0] if right else ''}")
             if first:
                 if not any(n.name.endswith((", richtig", ", falsch")) for n in chips):
                     fail(f"{screen}: the chosen chip does not say its verdict ({chips})")
@@ -668,10 +676,9 @@ class Walk:
         # Every mistake the program judged is a row a reader meets, however
         # far below the fold.
         heading = f"{wrong} Fehler in dieser Runde:" if wrong != 1 else "1 Fehler in dieser Runde:"
-        read = self.reach_rule_sizes("quiz result", "Zurück zur Übersicht", [heading, "Richtige Antworten:", "Rückmeldung zum Ergebnis: "])
-        rows = [t for t in read if t.startswith("Frage ")]
-        if len(rows) != wrong:
-            fail(f"quiz result: {wrong} answers were wrong, a reader meets {len(rows)} mistake rows")
+        # (The same mistake made twice reads the same.)
+        self.reach_rule_sizes("quiz result", "Zurück zur Übersicht",
+                              [heading, "Richtige Antworten:", "Rückmeldung zum Ergebnis: "] + sorted(mistakes))
         self.tab_to(lambda n: n.name == "Zurück zur Übersicht", "Zurück zur Übersicht")
         self.shot("quiz result focus")
         self.keys("Return")
@@ -700,7 +707,7 @@ class Walk:
 
     def puzzle(self):
         values = self.aleph_values()
-        self.tab_to(lambda n: n.name.startswith("Level 4"), "level 4")
+        self.tab_to(lambda n: n.role == "push button" and n.name.startswith("Level 4"), "level 4")
         self.keys("Return")
         self.check("letter grid again", ["Puzzle zum Buchstaben Aleph"], title="Puzzle-Spiel")
         self.tab_to(lambda n: n.name == "Puzzle zum Buchstaben Aleph", "the Aleph cell")
