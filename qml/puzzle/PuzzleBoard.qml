@@ -20,6 +20,12 @@ Item {
     readonly property real buttonRoom: Math.max(backButton.height + sizes.page.backMargin,
                                                 stepButton.height + sizes.page.stepMargin)
 
+    // Whether a part of the puzzle runs into a button: beside it is fine.
+    function collides(part: Item, button: Item): bool {
+        return part.x < button.x + button.width && button.x < part.x + part.width
+               && part.y + part.height > button.y
+    }
+
     // A page too small for the puzzle (below the sizes it is laid out for)
     // scrolls it in the room above the buttons instead of running under
     // them; any other size shows it as laid out.
@@ -28,6 +34,7 @@ Item {
 
         readonly property real contentBottom: Math.max(askColumn.height, targetArea.y + targetArea.height)
         readonly property bool overflows: contentBottom > board.height
+                                          || board.collides(targetArea, backButton) || board.collides(targetArea, stepButton)
 
         objectName: "puzzleScroller"
         width: board.width
