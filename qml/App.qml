@@ -38,10 +38,11 @@ FocusScope {
 
     // The note takes its own room above the pages and pushes them down, so
     // it never covers a page's title; without a note the pages fill the app.
-    Item {
+    Rectangle {
         id: noteArea
 
         width: app.width
+        color: Colors.blackboard
         height: note.count > 0 && note.itemAt(0) ? note.itemAt(0).height + 16 : 0
 
         // Built only while there is something to say: most starts have nothing.

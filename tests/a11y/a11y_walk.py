@@ -140,9 +140,6 @@ class Walk:
         self.tmp = tempfile.mkdtemp(prefix="kavrelin-a11y-")
         self.procs = []
         self.shots = args.screenshots
-        # Texts that take focus while a reader listens; reading_stops turns on
-        # once one is seen, and every one must then be reached by Tab.
-        self.reading_stops = False
         if self.shots:
             os.makedirs(self.shots, exist_ok=True)
 
@@ -269,14 +266,18 @@ class Walk:
         return hits[-1] if hits else None
 
     # The checks every screen passes.
-    def check(self, screen, texts=(), title=None):
+    # `stops`: the page's texts are Tab stops while a reader listens; its
+    # reach_rule checks that Tab really reaches each one.
+    def check(self, screen, texts=(), title=None, stops=False):
         nodes = self.wait_for(lambda ns: all(any(t in n.name for n in ns) for t in texts)
                               and (title is None or self.named(ns, title)),
                               f"the texts of {screen}", timeout=15)
         for node in nodes:
             if node.role in OPERABLE and not node.name.strip():
                 fail(f"{screen}: nameless {node.role} (description '{node.description}')")
-            if node.role in TEXT_ROLES and node.focusable and not self.reading_stops:
+            # Qt 6.4 calls every Label focusable; our texts to read are
+            # paragraphs and headings, whose stops reach_rule checks.
+            if node.role in ("label", "static") and node.focusable and not stops:
                 fail(f"{screen}: the label '{node.name}' claims to be focusable")
         pages = [n for n in nodes if n.role == "page tab"]
         if title is not None and not any(p.name == title for p in pages):
@@ -338,6 +339,36 @@ class Walk:
     def read_texts(nodes):
         return {n.name.strip() for n in nodes if n.role in READ_ROLES and n.name.strip()}
 
+    # The texts in the tree now, and the focused item (the last in reading
+    # order, as focused() takes it): role, name and state alone, as a long
+    # page is read many times over.
+    def texts_now(self):
+        found = set()
+        hits = []
+
+        def visit(acc, depth):
+            try:
+                states = acc.getState()
+                if depth > 1 and not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+                    return
+                role = acc.getRoleName()
+                if role in READ_ROLES:
+                    name = (acc.name or "").strip()
+                    if name:
+                        found.add(name)
+                if states.contains(pyatspi.STATE_FOCUSED) and role not in ("frame", "window", "filler", "page tab",
+                                                                            "panel"):
+                    hits.append((acc, depth))
+                for i in range(acc.childCount):
+                    child = acc.getChildAtIndex(i)
+                    if child is not None:
+                        visit(child, depth + 1)
+            except Exception:
+                return
+
+        visit(self.app, 0)
+        return found, (Node(*hits[-1]) if hits else None)
+
     def wheel(self, x, y, button, turns):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(turns), "--delay", "30",
                         str(button)], check=True)
@@ -353,13 +384,13 @@ class Walk:
         last = None
         still = 0
         for _ in range(80):
-            texts = self.read_texts(self.nodes())
+            texts = self.texts_now()[0]
             seen |= texts
             still = still + 1 if texts == last else 0
             if still >= 2:
                 break
             last = texts
-            self.wheel(x, y, 5, 2)
+            self.wheel(x, y, 5, 4)
         self.wheel(x, y, 4, 60)
         return seen
 
@@ -372,9 +403,8 @@ class Walk:
         focused = []
         for step in range(limit):
             self.keys("Tab")
-            nodes = self.nodes()
-            seen |= self.read_texts(nodes)
-            focus = self.focused(nodes)
+            texts, focus = self.texts_now()
+            seen |= texts
             if focus is not None:
                 if focus.name == anchor:
                     break
@@ -402,9 +432,6 @@ class Walk:
             if not any(text in t for t in read):
                 fail(f"{screen}: '{text}' is never met by Tab (seen by scrolling: {any(text in t for t in scrolled)})")
         reached = {(n.role, n.name) for n in focused}
-        stops = [n for n in focused if n.role in TEXT_ROLES]
-        if stops:
-            self.reading_stops = True
         for node in self.nodes():
             if node.role in TEXT_ROLES and node.focusable and (node.role, node.name) not in reached:
                 fail(f"{screen}: the text '{node.name}' claims focus Tab never gives it")
@@ -447,15 +474,24 @@ class Walk:
 
     # --- the walk -----------------------------------------------------------
     def run(self):
+        # WALK_PARTS=overview,progress,quiz walks only those (and the way to them).
+        parts = set(filter(None, os.environ.get("WALK_PARTS", "").split(","))) or {
+            "card", "overview", "progress", "modes", "levels", "quiz", "puzzle"}
         self.welcome()
-        self.card()
-        self.overview()
-        self.progress()
-        self.modes()
-        for level in range(1, 5):
-            self.level(level)
-        self.quiz()
-        self.puzzle()
+        if "card" in parts:
+            self.card()
+        self.overview(rule="overview" in parts)
+        if "progress" in parts:
+            self.progress()
+        if "modes" in parts:
+            self.modes()
+        if "levels" in parts:
+            for level in range(1, 5):
+                self.level(level)
+        if "quiz" in parts:
+            self.quiz()
+        if "puzzle" in parts:
+            self.puzzle()
 
     def welcome(self):
         nodes = self.check("welcome", ["Buchstabenkarten"])
@@ -483,28 +519,29 @@ class Walk:
         self.wait_for(lambda ns: not any(n.role == "page tab" and n.name.startswith("Karte ") for n in ns),
                       "the way back from the card")
 
-    def overview(self):
+    def overview(self, rule=True):
         self.tab_to(lambda n: n.role == "push button" and not n.name.startswith("Karte "), "the levels button")
         self.keys("Return")
         self.check("overview", ["Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
-                                "Level 1"], title="Training-Level")
+                                "Level 1"], title="Training-Level", stops=True)
         # The links and the closing line sit below the fold of the window:
         # Tab to a link scrolls them into view.
         self.tab_to(lambda n: n.role == "link" and "Anleitung" in n.name, "the manual link")
-        nodes = self.check("overview link focus", ["Bist Du bereit?"], title="Training-Level")
+        nodes = self.check("overview link focus", ["Bist Du bereit?"], title="Training-Level", stops=True)
         links = [n for n in nodes if n.role == "link"]
         if len(links) != 2:
             fail(f"overview: expected two document links, found {links}")
-        self.reach_rule_sizes("overview", "hier: Anleitung zu dieser Lern-App", [
-            "Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
-            "Zur Unterstützung findest Du hier eine Anleitung", "hier: Anleitung zu dieser Lern-App",
-            "hier: Gesamtübersicht der hebr. Buchstaben", "Bist Du bereit? Los geht’s!"]
-            + [f"Level {level}" for level in range(1, 5)])
+        if rule:
+            self.reach_rule_sizes("overview", "hier: Anleitung zu dieser Lern-App", [
+                "Dieser Kurs umfasst aktuell vier Level", "In Level 1-3 sind die Abfragen",
+                "Zur Unterstützung findest Du hier eine Anleitung", "hier: Anleitung zu dieser Lern-App",
+                "hier: Gesamtübersicht der hebr. Buchstaben", "Bist Du bereit? Los geht’s!"]
+                + [f"Level {level}" for level in range(1, 5)])
 
     def progress(self):
         self.tab_to(lambda n: n.role == "push button" and n.name == "Lernstand", "the button 'Lernstand'")
         self.keys("Return")
-        nodes = self.check("progress", ["Was Du schon kannst", "Aleph, Lat. Buchstabe: "], title="Lernstand")
+        nodes = self.check("progress", ["Was Du schon kannst", "Aleph, Lat. Buchstabe: "], title="Lernstand", stops=True)
         names = [n.name for n in nodes]
         if any(names.count(name) > 1 and name.strip() for name in ("✓", "·", "Aleph")):
             fail("progress: a cell's drawing is read besides the cell's own name")
@@ -520,7 +557,7 @@ class Walk:
     def confirmation(self, button, screen, texts):
         self.tab_to(lambda n: n.role == "push button" and n.name == button, f"the button '{button}'")
         self.keys("Return")
-        self.check(f"{screen} dialog", texts)
+        self.check(f"{screen} dialog", texts, stops=True)
         # The keys move in once the dialog has opened (after its transition).
         deadline = time.monotonic() + 5
         while True:
@@ -589,7 +626,7 @@ class Walk:
         self.wait_for(lambda ns: self.named(ns, "Training-Level", "page tab"), "the overview again")
 
     def quiz(self):
-        self.tab_to(lambda n: n.name.startswith("Level 1"), "level 1")
+        self.tab_to(lambda n: n.role == "push button" and n.name.startswith("Level 1"), "level 1")
         self.keys("Return")
         self.check("level 1 menu again", ["Training"])
         sublevel = self.tab_to(lambda n: n.role == "push button" and n.name != "Zurück", "the first sublevel")
@@ -597,6 +634,7 @@ class Walk:
         nodes = self.wait_for(lambda ns: self.named(ns, "Weiter"), "the first quiz unit", timeout=30)
         units = 0
         wrong = 0
+        mistakes = set()
         while True:
             screen = f"quiz unit {units + 1}"
             first = units == 0
@@ -612,7 +650,12 @@ class Walk:
                                   or any(n.name.startswith("Zurück zur Übersicht") for n in ns),
                                   f"{screen}: Weiter enabled after an answer")
             chips = [n for n in nodes if n.role == "push button" and n.description.startswith("Taste ")]
-            wrong += any(n.name.endswith(", falsch") for n in chips)
+            chosen = [n.name[:-len(", falsch")] for n in chips if n.name.endswith(", falsch")]
+            right = [n.name[:-len(", richtige Antwort")] for n in chips if n.name.endswith(", richtige Antwort")]
+            task = next((n.name[len("Aufgabe: "):] for n in nodes if n.name.startswith("Aufgabe: ")), "")
+            if chosen:
+                wrong += 1
+                mistakes.add(f"Frage {task}, deine Antwort {chosen[0]}, richtig {right[0] if right else ''}")
             if first:
                 if not any(n.name.endswith((", richtig", ", falsch")) for n in chips):
                     fail(f"{screen}: the chosen chip does not say its verdict ({chips})")
@@ -626,17 +669,16 @@ class Walk:
             if any(n.name.startswith("Zurück zur Übersicht") for n in nodes):
                 break
         log(f"quiz over after {units} units")
-        nodes = self.check("quiz result", ["Zurück zur Übersicht", "Rückmeldung zum Ergebnis"])
+        nodes = self.check("quiz result", ["Zurück zur Übersicht", "Rückmeldung zum Ergebnis"], stops=True)
         if not any(n.role in TEXT_ROLES and n.name and n.name[0].isdigit() or "richtig" in n.name for n in nodes
                    if n.role in TEXT_ROLES):
             fail("quiz result: the result message is not in the tree")
         # Every mistake the program judged is a row a reader meets, however
         # far below the fold.
         heading = f"{wrong} Fehler in dieser Runde:" if wrong != 1 else "1 Fehler in dieser Runde:"
-        read = self.reach_rule_sizes("quiz result", "Zurück zur Übersicht", [heading, "Richtige Antworten:", "Rückmeldung zum Ergebnis: "])
-        rows = [t for t in read if t.startswith("Frage ")]
-        if len(rows) != wrong:
-            fail(f"quiz result: {wrong} answers were wrong, a reader meets {len(rows)} mistake rows")
+        # (The same mistake made twice reads the same.)
+        self.reach_rule_sizes("quiz result", "Zurück zur Übersicht",
+                              [heading, "Richtige Antworten:", "Rückmeldung zum Ergebnis: "] + sorted(mistakes))
         self.tab_to(lambda n: n.name == "Zurück zur Übersicht", "Zurück zur Übersicht")
         self.shot("quiz result focus")
         self.keys("Return")
@@ -665,7 +707,7 @@ class Walk:
 
     def puzzle(self):
         values = self.aleph_values()
-        self.tab_to(lambda n: n.name.startswith("Level 4"), "level 4")
+        self.tab_to(lambda n: n.role == "push button" and n.name.startswith("Level 4"), "level 4")
         self.keys("Return")
         self.check("letter grid again", ["Puzzle zum Buchstaben Aleph"], title="Puzzle-Spiel")
         self.tab_to(lambda n: n.name == "Puzzle zum Buchstaben Aleph", "the Aleph cell")

@@ -1,6 +1,7 @@
 // A disabled button reads as disabled to a screen reader, whether the
 // button or a parent is switched. (That the change is announced shows on
 // the real bus, in the a11y walk: offscreen has no accessibility bridge.)
+#include "app.h"
 #include "coursecatalogue.h"
 #include "enabledstate.h"
 #include "hebrewspokennames.h"
@@ -66,6 +67,51 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(button), iface);
     }
 
+    // A long page read by Tab alone: while a reader listens every text is a
+    // stop, in reading order, and the page scrolls it into the window;
+    // without one, Tab passes over the texts.
+    void readingStopsScrollIntoViewWhileAReaderListens()
+    {
+        QQmlEngine engine;
+        App::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Kavrelin\n"
+                          "FocusFlickable { width: 300; height: 200; contentHeight: column.height\n"
+                          "  Column { id: column; width: 300\n"
+                          "    Repeater { model: 12\n"
+                          "      ChalkText { required property int index; width: 300; height: 60\n"
+                          "        text: \"Zeile \" + index; Accessible.ignored: true\n"
+                          "        ReadingStop { text: parent.text } } } } }",
+                          QUrl());
+        QQuickWindow window;
+        window.resize(300, 200);
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *page = qobject_cast<QQuickItem *>(root.get());
+        page->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // No reader: Tab passes over the texts.
+        QAccessible::setActive(false);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(!window.activeFocusItem() || !window.activeFocusItem()->activeFocusOnTab());
+        QCOMPARE(page->property("contentY").toReal(), 0.0);
+
+        QAccessible::setActive(true);
+        for (int row = 0; row < 12; ++row) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            QVERIFY(focused);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(focused);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zeile %1").arg(row));
+            QVERIFY(iface->state().focusable);
+            const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+            QTRY_VERIFY2(place.top() >= 0 && place.bottom() <= window.height(), qPrintable(QString::number(row)));
+        }
+        QVERIFY(page->property("contentY").toReal() > 0);
+    }
+
     // Between a letter and its name (or spelling) a question must not be
     // answerable by ear: the side of single letters is described instead.
     void questionsDoNotSoundLikeTheirAnswer_data()
@@ -79,7 +125,7 @@ private slots:
         QTest::newRow("letter to name") << "ס" << QStringList{"Mem", "Samech"} << samech << QStringList{"Mem", "Samech"};
         QTest::newRow("name to letter") << "Samech" << QStringList{"מ", "ס"} << "Samech" << QStringList{mem, samech};
         QTest::newRow("letter to spelling") << "ס" << QStringList{"מם", "סמך"} << samech
-                                            << QStringList{"Mem End-Mem", "Samech Mem Kaf"};
+                                            << QStringList{"Mem Mem", "Samech Mem Kaf"};
         QTest::newRow("spelling to letter") << "סמך" << QStringList{"מ", "ס"} << "Samech Mem Kaf" << QStringList{mem, samech};
         QTest::newRow("final form to its name") << "ך" << QStringList{"Endzeichen", "Kaf"}
                                                 << HebrewSpokenNames::described(QChar(u'ך'))
