@@ -10,6 +10,8 @@ Column {
     required property var levels
 
     Repeater {
+        id: levelRows
+
         model: table.levels
 
         Column {
@@ -58,7 +60,7 @@ Column {
 
             // Spacer row after every level but the last.
             Item {
-                visible: row.index < table.levels.length - 1
+                visible: row.index < levelRows.count - 1
                 width: 1
                 height: table.sizes.spacerRowHeight
             }
