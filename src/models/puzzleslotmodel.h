@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coursecatalogue.h"
 #include "enums.h"
 
 #include <QObject>
@@ -28,7 +29,7 @@ public:
     bool asked = true;
     bool solved = false;
 
-    QString columnKey() const { return Kavrelin::columnKey(aspect); }
+    QString columnKey() const { return CourseCatalogue::aspect(aspect).key; }
     bool wrong() const { return !value.isEmpty() && !solved; }
     bool operator==(const PuzzleSlotModel &) const = default;
 };
