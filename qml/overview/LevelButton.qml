@@ -8,7 +8,7 @@ AbstractButton {
     id: button
 
     required property trainingLevelsOverviewSizes sizes
-    required property overviewLevelModel level
+    required property overviewLevel level
 
     objectName: "levelButton" + level.level
     text: level.label

@@ -17,7 +17,7 @@ Column {
         Column {
             id: row
 
-            required property overviewLevelModel modelData
+            required property overviewLevel modelData
             required property int index
 
             Item {

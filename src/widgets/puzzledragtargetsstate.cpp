@@ -56,11 +56,11 @@ bool PuzzleDragTargetsState::isAsked(PuzzleAspects aspect) const
     return !m_isEndzeichen || CourseCatalogue::aspect(aspect).askedForFinalForms;
 }
 
-QList<PuzzleSlotModel> PuzzleDragTargetsState::slotList() const
+QList<PuzzleSlot> PuzzleDragTargetsState::slotList() const
 {
-    QList<PuzzleSlotModel> models;
+    QList<PuzzleSlot> models;
     for (PuzzleAspects aspect : kAllAspects) {
-        PuzzleSlotModel model;
+        PuzzleSlot model;
         model.aspect = aspect;
         model.caption = puzzleAspectText(aspect);
         model.value = slotValue(aspect);

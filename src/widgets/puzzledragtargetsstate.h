@@ -3,7 +3,7 @@
 #include "enums.h"
 #include "puzzlecardmodel.h"
 #include "puzzledraggablemodel.h"
-#include "puzzleslotmodel.h"
+#include "puzzleslot.h"
 #include "puzzleslotsmodel.h"
 
 #include <QObject>
@@ -44,7 +44,7 @@ public:
     QString slotValue(Kavrelin::PuzzleAspects aspect) const;
 
     PuzzleSlotsModel *slotModels() const { return m_slotModels; }
-    QList<PuzzleSlotModel> slotList() const;
+    QList<PuzzleSlot> slotList() const;
     bool hasWrongSlot() const;
     QStringList acceptedKeys() const;
     bool allAssigned() const { return m_allAssigned; }
