@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
-// The shared enumerations. QML knows them through the properties and
-// parameters that carry them; it never names them itself.
+// The shared enumerations. QML never names them, but its compiler needs
+// them registered to type the aspect a puzzle slot passes back to C++.
 namespace Kavrelin {
 Q_NAMESPACE
+QML_NAMED_ELEMENT(Kavrelin)
 
 enum class MainSelection { none, training, exam };
 Q_ENUM_NS(MainSelection)
