@@ -7,7 +7,8 @@ import Kavrelin
 Text {
     color: Colors.chalk
     font.family: "Ezra"
-    // Unhinted like the chalk texts (see ChalkText).
+    // Unhinted: the letters keep their drawn outlines. The chalk texts, by
+    // contrast, hint fully (see ChalkText).
     font.hintingPreference: Font.PreferNoHinting
     horizontalAlignment: Text.AlignHCenter
     // Much of what these show comes from the content database: never read it as markup.

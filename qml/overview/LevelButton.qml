@@ -8,7 +8,7 @@ AbstractButton {
     id: button
 
     required property trainingLevelsOverviewSizes sizes
-    required property overviewLevelModel level
+    required property overviewLevel level
 
     objectName: "levelButton" + level.level
     text: level.label
@@ -35,7 +35,7 @@ AbstractButton {
 
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: (parent as Rectangle).radius
             color: Colors.chalk
             opacity: button.down ? 0.25 : (button.hovered ? 0.1 : 0)
         }

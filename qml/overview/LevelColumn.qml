@@ -10,7 +10,7 @@ Column {
     required property trainingLevelsOverviewSizes sizes
     required property var levels
     required property ProgressSummary summary
-    required property overviewLevelModel modesEntry
+    required property overviewLevel modesEntry
 
     Item {
         width: 1
@@ -23,7 +23,7 @@ Column {
         Column {
             id: entry
 
-            required property overviewLevelModel modelData
+            required property overviewLevel modelData
 
             width: column.width
 

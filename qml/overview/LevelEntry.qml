@@ -7,7 +7,7 @@ Column {
     id: entry
 
     required property trainingLevelsOverviewSizes sizes
-    required property overviewLevelModel level
+    required property overviewLevel level
     required property ProgressSummary summary
 
     readonly property string progressText: summary.levelTexts[level.route] ?? ""

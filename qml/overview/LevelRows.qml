@@ -10,7 +10,7 @@ Column {
     required property trainingLevelsOverviewSizes sizes
     required property var levels
     required property ProgressSummary summary
-    required property overviewLevelModel modesEntry
+    required property overviewLevel modesEntry
 
     Item {
         width: 1

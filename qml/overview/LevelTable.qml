@@ -10,12 +10,14 @@ Column {
     required property var levels
 
     Repeater {
+        id: levelRows
+
         model: table.levels
 
         Column {
             id: row
 
-            required property overviewLevelModel modelData
+            required property overviewLevel modelData
             required property int index
 
             Item {
@@ -64,7 +66,7 @@ Column {
 
             // Spacer row after every level but the last.
             Item {
-                visible: row.index < table.levels.length - 1
+                visible: row.index < levelRows.count - 1
                 width: 1
                 height: table.sizes.spacerRowHeight
             }

@@ -12,7 +12,7 @@ Item {
     required property real fontSize
 
     readonly property real barsHeight: 5 * fontSize
-    readonly property real slot: width / Math.max(1, boxes.length)
+    readonly property real slot: width / Math.max(1, boxBars.count)
 
     objectName: "boxChart"
     implicitHeight: barsHeight + 2.6 * fontSize
@@ -26,6 +26,8 @@ Item {
     }
 
     Repeater {
+        id: boxBars
+
         model: chart.boxes
 
         Item {

@@ -12,7 +12,7 @@ Item {
     required property real fontSize
 
     readonly property real barsHeight: 5 * fontSize
-    readonly property real slot: width / Math.max(1, days.length)
+    readonly property real slot: width / Math.max(1, dayBars.count)
 
     objectName: "dayChart"
     implicitHeight: barsHeight + 1.6 * fontSize
@@ -26,6 +26,8 @@ Item {
     }
 
     Repeater {
+        id: dayBars
+
         model: chart.days
 
         Item {

@@ -35,7 +35,7 @@ AbstractButton {
         // Press and keyboard focus show as a light veil over the level colour.
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: (parent as Rectangle).radius
             color: Colors.chalk
             opacity: button.down ? 0.25 : (button.hovered || button.visualFocus ? 0.12 : 0)
         }

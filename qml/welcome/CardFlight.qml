@@ -18,7 +18,7 @@ Image {
     function fly(tag: string, source: url, from: rect, to: rect): void {
         flight.tag = tag
         flight.source = source
-        flight.parent = flight.Overlay.overlay ?? flight.home
+        flight.parent = (flight.Overlay.overlay as Item) ?? flight.home
         animation.from = from
         animation.to = to
         animation.restart()

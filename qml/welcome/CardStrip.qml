@@ -68,13 +68,13 @@ ListView {
 
         required property string modelData
         required property int index
-        readonly property string tag: WelcomeScreenModel.transitionTag(modelData)
+        readonly property string tag: WelcomeContent.transitionTag(modelData)
         readonly property alias picture: picture
 
         width: strip.cardSide + 2 * strip.cardMargin
         height: strip.cardSide
         Accessible.role: Accessible.Button
-        Accessible.name: "Karte " + WelcomeScreenModel.cardCaption(delegate.modelData)
+        Accessible.name: "Karte " + WelcomeContent.cardCaption(delegate.modelData)
         Accessible.description: "Öffnet die Karte groß"
         Accessible.onPressAction: strip.cardTapped(delegate.modelData)
 
@@ -89,7 +89,7 @@ ListView {
             // screens without holding 1000 px cards in memory.
             readonly property real pixels: Math.ceil(strip.cardSide * Screen.devicePixelRatio)
 
-            source: strip.picturesWanted ? WelcomeScreenModel.stripPictureUrl(delegate.modelData, pixels) : ""
+            source: strip.picturesWanted ? WelcomeContent.stripPictureUrl(delegate.modelData, pixels) : ""
             sourceSize.width: pixels
             sourceSize.height: pixels
             fillMode: Image.Stretch
@@ -103,8 +103,8 @@ ListView {
 
                 MissingPicture {
                     picture: picture
-                    file: WelcomeScreenModel.stripPictureFileUrl(delegate.modelData, picture.pixels)
-                    caption: WelcomeScreenModel.cardCaption(delegate.modelData)
+                    file: WelcomeContent.stripPictureFileUrl(delegate.modelData, picture.pixels)
+                    caption: WelcomeContent.cardCaption(delegate.modelData)
                 }
             }
 

@@ -9,10 +9,10 @@ Page {
     id: page
 
     objectName: "welcomeScreen"
-    title: WelcomeScreenModel.title
+    title: WelcomeContent.title
 
     // File names of the card pictures, in strip order.
-    readonly property var cardImages: WelcomeScreenModel.cardImages
+    readonly property var cardImages: WelcomeContent.cardImages
     readonly property welcomeSizes sizes: WelcomeLayout.sizes(height, width, height)
     // Carries a card between the strip and the detail page.
     readonly property alias cardFlight: flight
@@ -48,7 +48,7 @@ Page {
                 x: (parent.width - width) / 2
                 width: page.sizes.stripWidth
                 horizontalAlignment: Text.AlignHCenter
-                text: WelcomeScreenModel.title
+                text: WelcomeContent.title
                 font.pixelSize: page.sizes.titleFont
             }
 
@@ -61,7 +61,7 @@ Page {
                 x: (parent.width - width) / 2
                 width: page.sizes.stripWidth
                 horizontalAlignment: Text.AlignHCenter
-                text: WelcomeScreenModel.motto
+                text: WelcomeContent.motto
                 font.pixelSize: page.sizes.mottoFont
             }
 
@@ -75,7 +75,7 @@ Page {
                 x: (parent.width - width) / 2
                 width: page.sizes.stripWidth
                 horizontalAlignment: Text.AlignHCenter
-                text: WelcomeScreenModel.introduction
+                text: WelcomeContent.introduction
                 font.pixelSize: page.sizes.introductionFont
             }
 
@@ -111,7 +111,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         sizes: page.sizes
-        text: WelcomeScreenModel.levelsButtonText
+        text: WelcomeContent.levelsButtonText
         onClicked: Navigator.pushPage("TrainingLevelsOverview")
     }
 

@@ -9,10 +9,10 @@ Page {
     id: page
 
     objectName: "welcomeCardDetail"
-    title: "Karte " + WelcomeScreenModel.cardCaption(cardImage)
+    title: "Karte " + WelcomeContent.cardCaption(cardImage)
 
     required property string cardImage
-    readonly property string tag: WelcomeScreenModel.transitionTag(cardImage)
+    readonly property string tag: WelcomeContent.transitionTag(cardImage)
     readonly property size pictureSize: WelcomeLayout.detailPictureSize(width, height)
     // The flight of the page beneath, once this page has used it.
     property CardFlight cardFlight: null
@@ -62,14 +62,14 @@ Page {
 
             objectName: page.tag
             anchors.fill: parent
-            source: WelcomeScreenModel.pictureUrl(page.cardImage)
+            source: WelcomeContent.pictureUrl(page.cardImage)
             fillMode: Image.Stretch
             opacity: page.cardFlight && page.cardFlight.running && page.cardFlight.tag === page.tag ? 0 : 1
             Accessible.ignored: true
 
             MissingPicture {
                 picture: picture
-                caption: WelcomeScreenModel.cardCaption(page.cardImage)
+                caption: WelcomeContent.cardCaption(page.cardImage)
             }
         }
     }

@@ -1,8 +1,9 @@
 #include "coursecatalogue.h"
 
-#include <algorithm>
-
+#include "alephbetletters.h"
 #include "palette.h"
+
+#include <algorithm>
 
 using Kavrelin::PuzzleAspects;
 
@@ -24,17 +25,19 @@ const QList<Aspect> &aspects()
 {
     static const QList<Aspect> table = {
         {PuzzleAspects::lat_buchstabe, QStringLiteral("lat_buchstabe"), QStringLiteral("latbuchstabe"),
-            QStringLiteral("Lat. Buchstabe"), true},
-        {PuzzleAspects::zahl, QStringLiteral("zahl"), QStringLiteral("zahl"), QStringLiteral("Zahl"), true},
+            QStringLiteral("Lat. Buchstabe"), QStringLiteral("Lat."), true},
+        {PuzzleAspects::zahl, QStringLiteral("zahl"), QStringLiteral("zahl"), QStringLiteral("Zahl"),
+            QStringLiteral("Zahl"), true},
         {PuzzleAspects::schreibweise, QStringLiteral("schreibweise"), QStringLiteral("schreibweise"),
-            QStringLiteral("Schreibweise"), true},
+            QStringLiteral("Schreibweise"), QStringLiteral("Schrift"), true},
         {PuzzleAspects::bedeutung, QStringLiteral("bedeutung"), QStringLiteral("bedeutung"),
-            QStringLiteral("Bedeutung"), false},
-        {PuzzleAspects::name, QStringLiteral("name"), QStringLiteral("name"), QStringLiteral("Name"), false},
+            QStringLiteral("Bedeutung"), QStringLiteral("Bedeut."), false},
+        {PuzzleAspects::name, QStringLiteral("name"), QStringLiteral("name"), QStringLiteral("Name"),
+            QStringLiteral("Name"), false},
         {PuzzleAspects::symbolik_rot, QStringLiteral("symbolik_rot"), QStringLiteral("symbolikrot"),
-            QStringLiteral("Symbolik rot"), true},
+            QStringLiteral("Symbolik rot"), QStringLiteral("Rot"), true},
         {PuzzleAspects::symbolik_blau, QStringLiteral("symbolik_blau"), QStringLiteral("symbolikblau"),
-            QStringLiteral("Symbolik blau"), true},
+            QStringLiteral("Symbolik blau"), QStringLiteral("Blau"), true},
     };
     return table;
 }
@@ -83,57 +86,9 @@ QString columnOfKey(const QString &key)
 const QList<Letter> &letters()
 {
     static const QList<Letter> table = [] {
-        struct Row
-        {
-            char16_t hebrew;
-            const char *name;
-            int value;
-            char16_t base;
-        };
-        static constexpr Row rows[] = {
-            {u'א', "Aleph", 1, 0},
-            {u'ב', "Beth", 2, 0},
-            {u'ג', "Gimel", 3, 0},
-            {u'ד', "Dalet", 4, 0},
-            {u'ה', "He", 5, 0},
-            {u'ו', "Waw", 6, 0},
-            {u'ז', "Sajin", 7, 0},
-            {u'ח', "Chet", 8, 0},
-            {u'ט', "Thet", 9, 0},
-            {u'י', "Jod", 10, 0},
-            {u'כ', "Kaf", 20, 0},
-            {u'ל', "Lamed", 30, 0},
-            {u'מ', "Mem", 40, 0},
-            {u'נ', "Nun", 50, 0},
-            {u'ס', "Samech", 60, 0},
-            {u'ע', "Ajin", 70, 0},
-            {u'פ', "Peh", 80, 0},
-            {u'צ', "Zade", 90, 0},
-            {u'ק', "Koph", 100, 0},
-            {u'ר', "Resch", 200, 0},
-            {u'ש', "Schin", 300, 0},
-            {u'ת', "Taw", 400, 0},
-            {u'ך', nullptr, 500, u'כ'},
-            {u'ם', nullptr, 600, u'מ'},
-            {u'ן', nullptr, 700, u'נ'},
-            {u'ף', nullptr, 800, u'פ'},
-            {u'ץ', nullptr, 900, u'צ'},
-        };
         QList<Letter> list;
-        for (const Row &row : rows) {
-            const QChar hebrew(row.hebrew);
-            const QChar base = row.base ? QChar(row.base) : hebrew;
-            // A final form is named after the letter it ends a word as.
-            QString name;
-            if (row.name) {
-                name = QString::fromLatin1(row.name);
-            } else {
-                for (const Letter &known : std::as_const(list))
-                    if (known.hebrew == base)
-                        name = QStringLiteral("End-") + known.germanName;
-            }
-            list.append({hebrew, name, row.value, base});
-        }
+        for (const AlephbetLetter &row : alephbetLetters)
+            list.append({QChar(row.hebrew), QString::fromUtf16(row.germanName), row.value, QChar(row.base)});
         return list;
     }();
     return table;

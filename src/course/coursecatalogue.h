@@ -51,6 +51,7 @@ struct Aspect
     QString key;     // the route's and the drag key's name, e.g. "lat_buchstabe"
     QString column;  // the alephbet column, e.g. "latbuchstabe"
     QString caption; // German, as the puzzle's slots show it
+    QString shortCaption; // the progress grid's column head, e.g. "Lat."
     // A final form has no meaning and no name of its own.
     bool askedForFinalForms;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QMetaEnum>
 #include <QObject>
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The shared enumerations.
+// The shared enumerations. QML never names them, but its compiler needs
+// them registered to type the aspect a puzzle slot passes back to C++.
 namespace Kavrelin {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Kavrelin)
@@ -22,9 +21,4 @@ Q_ENUM_NS(SearchedAspect)
 enum class PuzzleAspects { lat_buchstabe, zahl, schreibweise, bedeutung, name, symbolik_rot, symbolik_blau };
 Q_ENUM_NS(PuzzleAspects)
 
-// The column key that a puzzle aspect stands for ("lat_buchstabe", …).
-inline QString columnKey(PuzzleAspects aspect)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<PuzzleAspects>().valueToKey(int(aspect)));
-}
 } // namespace Kavrelin

@@ -72,16 +72,8 @@ int KnowledgeGridModel::columns()
 
 QString KnowledgeGridModel::shortCaption(const QString &aspectKey)
 {
-    static const QHash<QString, QString> captions = {
-        {QStringLiteral("lat_buchstabe"), QStringLiteral("Lat.")},
-        {QStringLiteral("zahl"), QStringLiteral("Zahl")},
-        {QStringLiteral("schreibweise"), QStringLiteral("Schrift")},
-        {QStringLiteral("bedeutung"), QStringLiteral("Bedeut.")},
-        {QStringLiteral("name"), QStringLiteral("Name")},
-        {QStringLiteral("symbolik_rot"), QStringLiteral("Rot")},
-        {QStringLiteral("symbolik_blau"), QStringLiteral("Blau")},
-    };
-    return captions.value(aspectKey, aspectKey);
+    const auto aspect = CourseCatalogue::aspectOfKey(aspectKey);
+    return aspect ? CourseCatalogue::aspect(*aspect).shortCaption : aspectKey;
 }
 
 QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<CellKnowledge> &knowledge) const

@@ -2,6 +2,7 @@
 
 #include "enums.h"
 
+#include <QList>
 #include <QString>
 
 // The chosen letter's aspect values (the right answers) and which of them
@@ -12,34 +13,29 @@ public:
     PuzzleCardModel(QString latBuchstabe, QString schreibweise, QString zahl, QString name, QString bedeutung,
         QString symbolikRot, QString symbolikBlau);
 
-    const QString &latBuchstabe() const { return m_latBuchstabe; }
-    const QString &schreibweise() const { return m_schreibweise; }
-    const QString &zahl() const { return m_zahl; }
-    const QString &name() const { return m_name; }
-    const QString &bedeutung() const { return m_bedeutung; }
-    const QString &symbolikRot() const { return m_symbolikRot; }
-    const QString &symbolikBlau() const { return m_symbolikBlau; }
-
-    bool latBuchstabeSolved = false;
-    bool schreibweiseSolved = false;
-    bool zahlSolved = false;
-    bool nameSolved = false;
-    bool bedeutungSolved = false;
-    bool symbolikRotSolved = false;
-    bool symbolikBlauSolved = false;
-
+    // Empty, and never solved, for a value outside the seven aspects.
     QString value(Kavrelin::PuzzleAspects aspect) const;
     bool isSolved(Kavrelin::PuzzleAspects aspect) const;
     void setSolved(Kavrelin::PuzzleAspects aspect);
 
-private:
-    template <typename Card> static auto *solvedFlag(Card &card, Kavrelin::PuzzleAspects aspect);
+    QString latBuchstabe() const { return value(Kavrelin::PuzzleAspects::lat_buchstabe); }
+    QString schreibweise() const { return value(Kavrelin::PuzzleAspects::schreibweise); }
+    QString zahl() const { return value(Kavrelin::PuzzleAspects::zahl); }
+    QString name() const { return value(Kavrelin::PuzzleAspects::name); }
+    QString bedeutung() const { return value(Kavrelin::PuzzleAspects::bedeutung); }
+    QString symbolikRot() const { return value(Kavrelin::PuzzleAspects::symbolik_rot); }
+    QString symbolikBlau() const { return value(Kavrelin::PuzzleAspects::symbolik_blau); }
 
-    QString m_latBuchstabe;
-    QString m_schreibweise;
-    QString m_zahl;
-    QString m_name;
-    QString m_bedeutung;
-    QString m_symbolikRot;
-    QString m_symbolikBlau;
+    bool latBuchstabeSolved() const { return isSolved(Kavrelin::PuzzleAspects::lat_buchstabe); }
+    bool schreibweiseSolved() const { return isSolved(Kavrelin::PuzzleAspects::schreibweise); }
+    bool zahlSolved() const { return isSolved(Kavrelin::PuzzleAspects::zahl); }
+    bool nameSolved() const { return isSolved(Kavrelin::PuzzleAspects::name); }
+    bool bedeutungSolved() const { return isSolved(Kavrelin::PuzzleAspects::bedeutung); }
+    bool symbolikRotSolved() const { return isSolved(Kavrelin::PuzzleAspects::symbolik_rot); }
+    bool symbolikBlauSolved() const { return isSolved(Kavrelin::PuzzleAspects::symbolik_blau); }
+
+private:
+    // Both in the order of CourseCatalogue::aspects().
+    QList<QString> m_values;
+    QList<bool> m_solved;
 };

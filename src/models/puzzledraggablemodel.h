@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coursecatalogue.h"
 #include "enums.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ public:
 
     QString value() const { return m_value; }
     Kavrelin::PuzzleAspects aspect() const { return m_aspect; }
-    QString columnKey() const { return Kavrelin::columnKey(m_aspect); }
+    QString columnKey() const { return CourseCatalogue::aspect(m_aspect).key; }
 
     bool operator==(const PuzzleDraggableModel &) const = default;
 

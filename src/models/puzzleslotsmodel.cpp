@@ -11,7 +11,7 @@ QVariant PuzzleSlotsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const PuzzleSlotModel &slot = m_slots.at(index.row());
+    const PuzzleSlot &slot = m_slots.at(index.row());
     switch (role) {
     case AspectRole:
         return int(slot.aspect);
@@ -48,7 +48,7 @@ QHash<int, QByteArray> PuzzleSlotsModel::roleNames() const
     };
 }
 
-void PuzzleSlotsModel::update(const QList<PuzzleSlotModel> &slotList)
+void PuzzleSlotsModel::update(const QList<PuzzleSlot> &slotList)
 {
     if (slotList.size() != m_slots.size()) {
         beginResetModel();
@@ -57,8 +57,8 @@ void PuzzleSlotsModel::update(const QList<PuzzleSlotModel> &slotList)
         return;
     }
     for (qsizetype row = 0; row < slotList.size(); ++row) {
-        const PuzzleSlotModel &before = m_slots.at(row);
-        const PuzzleSlotModel &after = slotList.at(row);
+        const PuzzleSlot &before = m_slots.at(row);
+        const PuzzleSlot &after = slotList.at(row);
         if (before == after)
             continue;
         QList<int> roles;
@@ -80,7 +80,7 @@ void PuzzleSlotsModel::update(const QList<PuzzleSlotModel> &slotList)
     }
 }
 
-PuzzleSlotModel PuzzleSlotsModel::at(int row) const
+PuzzleSlot PuzzleSlotsModel::at(int row) const
 {
-    return row >= 0 && row < m_slots.size() ? m_slots.at(row) : PuzzleSlotModel();
+    return row >= 0 && row < m_slots.size() ? m_slots.at(row) : PuzzleSlot();
 }

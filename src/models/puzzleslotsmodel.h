@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzleslotmodel.h"
+#include "puzzleslot.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -34,10 +34,10 @@ public:
 
     // Takes the slots' new state; rows that differ report only their
     // changed roles.
-    void update(const QList<PuzzleSlotModel> &slotList);
-    const QList<PuzzleSlotModel> &slotList() const { return m_slots; }
-    Q_INVOKABLE PuzzleSlotModel at(int row) const;
+    void update(const QList<PuzzleSlot> &slotList);
+    const QList<PuzzleSlot> &slotList() const { return m_slots; }
+    Q_INVOKABLE PuzzleSlot at(int row) const;
 
 private:
-    QList<PuzzleSlotModel> m_slots;
+    QList<PuzzleSlot> m_slots;
 };

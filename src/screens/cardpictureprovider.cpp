@@ -1,7 +1,7 @@
 #include "cardpictureprovider.h"
 
 #include "platformservice.h"
-#include "welcomescreenmodel.h"
+#include "welcomecontent.h"
 
 #include <QImageReader>
 #include <QSet>
@@ -10,11 +10,11 @@ QString CardPictureProvider::assetKey(const QString &id)
 {
     static const QSet<QString> keys = [] {
         QSet<QString> all;
-        for (const QString &card : WelcomeScreenModel::cardImages())
-            all << WelcomeScreenModel::picturePath(card) << WelcomeScreenModel::stripPicturePath(card);
+        for (const QString &card : WelcomeContent::cardImages())
+            all << WelcomeContent::picturePath(card) << WelcomeContent::stripPicturePath(card);
         return all;
     }();
-    const QString key = WelcomeScreenModel::cardsFolder() + id;
+    const QString key = WelcomeContent::cardsFolder() + id;
     return keys.contains(key) ? key : QString();
 }
 

@@ -13,7 +13,7 @@
 PuzzleState::PuzzleState(QObject *parent)
     : QObject(parent)
     , m_isDesktop(PlatformService::instance().isDesktop())
-    , m_choices(new PuzzleChoicesModel(this))
+    , m_choices(new PuzzleStripModel(this))
 {
     connect(this, &PuzzleState::aspectChanged, this, &PuzzleState::updateChoices);
 }

@@ -5,7 +5,7 @@
 #include "enums.h"
 #include "puzzledragtargetsstate.h"
 #include "puzzlemaster.h"
-#include "puzzlechoicesmodel.h"
+#include "puzzlestripmodel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -34,7 +34,7 @@ class PuzzleState : public QObject, public QQmlParserStatus
     Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged FINAL)
     Q_PROPERTY(QString caption READ caption NOTIFY aspectChanged FINAL)
     // The chips of the current aspect.
-    Q_PROPERTY(PuzzleChoicesModel *choices READ choices CONSTANT FINAL)
+    Q_PROPERTY(PuzzleStripModel *choices READ choices CONSTANT FINAL)
     // The letter as a screen reader says it ("Aleph", "End-Kaf").
     Q_PROPERTY(QString letterSpokenName READ letterSpokenName NOTIFY letterChanged FINAL)
     // The right value of the current aspect; lets tests find its chip.
@@ -70,7 +70,7 @@ public:
     int aspectIndex() const { return m_aspectIndex; }
     std::optional<Kavrelin::PuzzleAspects> currentAspect() const;
     QString caption() const;
-    PuzzleChoicesModel *choices() const { return m_choices; }
+    PuzzleStripModel *choices() const { return m_choices; }
     QString letterSpokenName() const;
     QString currentCorrectValue() const;
     bool checkNextButtonEnable() const;
@@ -118,5 +118,5 @@ private:
     int m_aspectIndex = 0;
     bool m_puzzleSolved = false;
     qreal m_scrollOffset = 0;
-    PuzzleChoicesModel *m_choices;
+    PuzzleStripModel *m_choices;
 };

@@ -2,7 +2,7 @@
 
 #include "coursecatalogue.h"
 #include "log.h"
-#include "overviewlevelmodel.h"
+#include "overviewlevel.h"
 #include "palette.h"
 #include "platformservice.h"
 
@@ -45,12 +45,12 @@ QVariantList TrainingLevelsOverviewState::levels()
 {
     QVariantList list;
     for (const CourseCatalogue::Level &level : CourseCatalogue::levels())
-        list << QVariant::fromValue(OverviewLevelModel{
+        list << QVariant::fromValue(OverviewLevel{
             level.number, level.label, QColor::fromRgba(level.color), level.route, level.description});
     return list;
 }
 
-OverviewLevelModel TrainingLevelsOverviewState::modesEntry()
+OverviewLevel TrainingLevelsOverviewState::modesEntry()
 {
     return {0, QStringLiteral("Training/Prüfung"), QColor::fromRgba(palette::modesButton), QStringLiteral("/levelmenu"), {}};
 }

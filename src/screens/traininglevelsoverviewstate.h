@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overviewlevelmodel.h"
+#include "overviewlevel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -20,7 +20,7 @@ class TrainingLevelsOverviewState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool showsLoadingView READ showsLoadingView NOTIFY provisionChanged FINAL)
     Q_PROPERTY(QString provisionFailure READ provisionFailure NOTIFY provisionChanged FINAL)
     Q_PROPERTY(QVariantList levels READ levels CONSTANT FINAL)
-    Q_PROPERTY(OverviewLevelModel modesEntry READ modesEntry CONSTANT FINAL)
+    Q_PROPERTY(OverviewLevel modesEntry READ modesEntry CONSTANT FINAL)
     Q_PROPERTY(QString manualFileName READ manualFileName CONSTANT FINAL)
     Q_PROPERTY(QString overviewTableFileName READ overviewTableFileName CONSTANT FINAL)
     Q_PROPERTY(bool openResultDialogVisible READ openResultDialogVisible NOTIFY openResultChanged FINAL)
@@ -36,10 +36,10 @@ public:
     // Shown on the page when the documents could not be provided.
     QString provisionFailure() const { return m_provisionFailure; }
 
-    // OverviewLevelModel values for levels 1 to 4.
+    // OverviewLevel values for levels 1 to 4.
     static QVariantList levels();
     // The entry below the level buttons that opens the training or exam choice.
-    static OverviewLevelModel modesEntry();
+    static OverviewLevel modesEntry();
     static QString manualFileName() { return QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf"); }
     static QString overviewTableFileName() { return QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf"); }
 

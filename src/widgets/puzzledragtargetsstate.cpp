@@ -26,6 +26,7 @@ PuzzleDragTargetsState::PuzzleDragTargetsState(PuzzleCardModel *card, bool isEnd
     , m_isEndzeichen(isEndzeichen)
     , m_isDesktop(PlatformService::instance().isDesktop())
     , m_slotModels(new PuzzleSlotsModel(this))
+    , m_slots(CourseCatalogue::aspects().size())
 {
     m_slotModels->update(slotList());
 }
@@ -38,23 +39,8 @@ void PuzzleDragTargetsState::slotsUpdated()
 
 QString *PuzzleDragTargetsState::slotRef(PuzzleAspects aspect)
 {
-    switch (aspect) {
-    case PuzzleAspects::lat_buchstabe:
-        return &m_latBuchstabeSlot;
-    case PuzzleAspects::zahl:
-        return &m_zahlSlot;
-    case PuzzleAspects::schreibweise:
-        return &m_schreibweiseSlot;
-    case PuzzleAspects::bedeutung:
-        return &m_bedeutungSlot;
-    case PuzzleAspects::name:
-        return &m_nameSlot;
-    case PuzzleAspects::symbolik_rot:
-        return &m_symbolikRotSlot;
-    case PuzzleAspects::symbolik_blau:
-        return &m_symbolikBlauSlot;
-    }
-    return nullptr;
+    const int index = CourseCatalogue::aspectIndex(aspect);
+    return index < 0 ? nullptr : &m_slots[index];
 }
 
 QString PuzzleDragTargetsState::slotValue(PuzzleAspects aspect) const
@@ -70,11 +56,11 @@ bool PuzzleDragTargetsState::isAsked(PuzzleAspects aspect) const
     return !m_isEndzeichen || CourseCatalogue::aspect(aspect).askedForFinalForms;
 }
 
-QList<PuzzleSlotModel> PuzzleDragTargetsState::slotList() const
+QList<PuzzleSlot> PuzzleDragTargetsState::slotList() const
 {
-    QList<PuzzleSlotModel> models;
+    QList<PuzzleSlot> models;
     for (PuzzleAspects aspect : kAllAspects) {
-        PuzzleSlotModel model;
+        PuzzleSlot model;
         model.aspect = aspect;
         model.caption = puzzleAspectText(aspect);
         model.value = slotValue(aspect);
@@ -90,7 +76,7 @@ QStringList PuzzleDragTargetsState::acceptedKeys() const
     QStringList keys;
     for (PuzzleAspects aspect : kAllAspects)
         if (isAsked(aspect))
-            keys << Kavrelin::columnKey(aspect);
+            keys << CourseCatalogue::aspect(aspect).key;
     return keys;
 }
 

@@ -3,7 +3,7 @@
 #include "enums.h"
 #include "puzzlecardmodel.h"
 #include "puzzledraggablemodel.h"
-#include "puzzleslotmodel.h"
+#include "puzzleslot.h"
 #include "puzzleslotsmodel.h"
 
 #include <QObject>
@@ -34,17 +34,17 @@ public:
     // The card stays owned by the puzzle; it must outlive this state.
     PuzzleDragTargetsState(PuzzleCardModel *card, bool isEndzeichen, QObject *parent = nullptr);
 
-    QString latBuchstabeSlot() const { return m_latBuchstabeSlot; }
-    QString zahlSlot() const { return m_zahlSlot; }
-    QString schreibweiseSlot() const { return m_schreibweiseSlot; }
-    QString nameSlot() const { return m_nameSlot; }
-    QString bedeutungSlot() const { return m_bedeutungSlot; }
-    QString symbolikRotSlot() const { return m_symbolikRotSlot; }
-    QString symbolikBlauSlot() const { return m_symbolikBlauSlot; }
+    QString latBuchstabeSlot() const { return slotValue(Kavrelin::PuzzleAspects::lat_buchstabe); }
+    QString zahlSlot() const { return slotValue(Kavrelin::PuzzleAspects::zahl); }
+    QString schreibweiseSlot() const { return slotValue(Kavrelin::PuzzleAspects::schreibweise); }
+    QString nameSlot() const { return slotValue(Kavrelin::PuzzleAspects::name); }
+    QString bedeutungSlot() const { return slotValue(Kavrelin::PuzzleAspects::bedeutung); }
+    QString symbolikRotSlot() const { return slotValue(Kavrelin::PuzzleAspects::symbolik_rot); }
+    QString symbolikBlauSlot() const { return slotValue(Kavrelin::PuzzleAspects::symbolik_blau); }
     QString slotValue(Kavrelin::PuzzleAspects aspect) const;
 
     PuzzleSlotsModel *slotModels() const { return m_slotModels; }
-    QList<PuzzleSlotModel> slotList() const;
+    QList<PuzzleSlot> slotList() const;
     bool hasWrongSlot() const;
     QStringList acceptedKeys() const;
     bool allAssigned() const { return m_allAssigned; }
@@ -82,11 +82,6 @@ private:
     bool m_allAssigned = false;
     PuzzleSlotsModel *m_slotModels;
     int m_wrongDrops = 0;
-    QString m_latBuchstabeSlot;
-    QString m_zahlSlot;
-    QString m_schreibweiseSlot;
-    QString m_nameSlot;
-    QString m_bedeutungSlot;
-    QString m_symbolikRotSlot;
-    QString m_symbolikBlauSlot;
+    // What lies in each slot, in the order of CourseCatalogue::aspects(); "" is empty.
+    QList<QString> m_slots;
 };

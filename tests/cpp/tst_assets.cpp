@@ -4,7 +4,7 @@
 #include "blackboardpicture.h"
 #include "testsupport.h"
 #include "trainingunitchoicechipscreenstate.h"
-#include "welcomescreenmodel.h"
+#include "welcomecontent.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -58,10 +58,10 @@ private slots:
         QStringList keys = picturesNamedInQml();
         QVERIFY2(keys.size() >= 7, qPrintable(keys.join(", ")));
         keys << BlackboardPicture::assetKey();
-        for (const QString &card : WelcomeScreenModel::cardImages()) {
-            keys << WelcomeScreenModel::picturePath(card);
-            const QImage small(QStringLiteral(":/") + WelcomeScreenModel::stripPicturePath(card));
-            QCOMPARE(small.size(), QSize(WelcomeScreenModel::stripPictureSide(), WelcomeScreenModel::stripPictureSide()));
+        for (const QString &card : WelcomeContent::cardImages()) {
+            keys << WelcomeContent::picturePath(card);
+            const QImage small(QStringLiteral(":/") + WelcomeContent::stripPicturePath(card));
+            QCOMPARE(small.size(), QSize(WelcomeContent::stripPictureSide(), WelcomeContent::stripPictureSide()));
         }
         for (int right : {48, 46, 42, 30})
             keys << TrainingUnitChoicechipScreenState::feedbackAsset(right);

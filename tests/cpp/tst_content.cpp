@@ -3,6 +3,7 @@
 #include "routetable.h"
 #include "testsupport.h"
 
+#include <QMetaEnum>
 #include <QSet>
 #include <QTest>
 
@@ -110,7 +111,9 @@ private slots:
 
         for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects()) {
             QVERIFY2(kAspects.contains(aspect.column), qPrintable(aspect.column));
-            QCOMPARE(aspect.key, Kavrelin::columnKey(aspect.aspect));
+            // The key is spelled like the aspect's enumerator.
+            QCOMPARE(aspect.key,
+                QString::fromLatin1(QMetaEnum::fromType<Kavrelin::PuzzleAspects>().valueToKey(int(aspect.aspect))));
         }
         QVERIFY(kAspects.contains(CourseCatalogue::letterColumn));
     }

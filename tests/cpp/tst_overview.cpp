@@ -1,5 +1,5 @@
 // The levels overview: its four levels and its sizes per layout.
-#include "overviewlevelmodel.h"
+#include "overviewlevel.h"
 #include "traininglevelsoverviewlayout.h"
 #include "traininglevelsoverviewstate.h"
 
@@ -23,7 +23,7 @@ private slots:
             "Hebr. Buchstaben - Puzzlespiel",
         };
         for (int i = 0; i < 4; ++i) {
-            const auto level = levels.at(i).value<OverviewLevelModel>();
+            const auto level = levels.at(i).value<OverviewLevel>();
             QCOMPARE(level.level, i + 1);
             QCOMPARE(level.label, QStringLiteral("Level %1").arg(i + 1));
             QCOMPARE(level.route, routes.at(i));

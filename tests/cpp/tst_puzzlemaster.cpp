@@ -38,7 +38,7 @@ const PuzzleChoicelistModel &listOf(const PuzzleMaster &master, PuzzleAspects as
 
 QStringList column(PuzzleAspects aspect)
 {
-    return QCoro::waitFor(gDB().fetchDbColumn(&gDB().alephbet(), getAlephbetDBColObj(Kavrelin::columnKey(aspect))));
+    return QCoro::waitFor(gDB().fetchDbColumn(&gDB().alephbet(), getAlephbetDBColObj(CourseCatalogue::aspect(aspect).key)));
 }
 
 } // namespace

@@ -250,12 +250,12 @@ private slots:
         QVERIFY(waitLoaded(state));
         QVERIFY(state.isLoaded());
         QCOMPARE(state.letterSpokenName(), QStringLiteral("Beth"));
-        PuzzleChoicesModel *choices = state.choices();
+        PuzzleStripModel *choices = state.choices();
         QVERIFY(choices->rowCount() > 1);
         const int right = choices->indexOfValue(state.currentCorrectValue());
         QVERIFY(right >= 0);
         const int wrong = right == 0 ? 1 : 0;
-        QCOMPARE(choices->data(choices->index(right), PuzzleChoicesModel::ValueRole).toString(), state.currentCorrectValue());
+        QCOMPARE(choices->data(choices->index(right), PuzzleStripModel::ValueRole).toString(), state.currentCorrectValue());
 
         QVERIFY(!state.placeChoice(-1));
         QVERIFY(!state.placeChoice(choices->rowCount()));

@@ -1,7 +1,7 @@
 // The welcome page's cards, texts and sizes.
 #include "cardpictureprovider.h"
 #include "welcomelayout.h"
-#include "welcomescreenmodel.h"
+#include "welcomecontent.h"
 
 #include <QFile>
 #include <QImage>
@@ -23,16 +23,16 @@ private slots:
             "300-Schin.jpg",   "400-Taw.jpg",     "500-End-Kaf.jpg", "600-End-Mem.jpg",  "700-End-Nun.jpg",
             "800-End-Peh.jpg", "900-End-Zade.jpg",
         };
-        QCOMPARE(WelcomeScreenModel::cardImages(), expected);
+        QCOMPARE(WelcomeContent::cardImages(), expected);
 
         QSet<QString> tags;
         for (const QString &card : expected) {
-            QVERIFY2(QFile::exists(":/" + WelcomeScreenModel::picturePath(card)), qPrintable(card));
-            tags.insert(WelcomeScreenModel::transitionTag(card));
+            QVERIFY2(QFile::exists(":/" + WelcomeContent::picturePath(card)), qPrintable(card));
+            tags.insert(WelcomeContent::transitionTag(card));
         }
         QCOMPARE(tags.size(), 27);
-        QCOMPARE(WelcomeScreenModel::picturePath("1-Aleph.jpg"), "assets/pics/kavrelin_karten/1-Aleph.jpg");
-        QCOMPARE(WelcomeScreenModel::transitionTag("1-Aleph.jpg"), "location-card-image-1-Aleph.jpg");
+        QCOMPARE(WelcomeContent::picturePath("1-Aleph.jpg"), "assets/pics/kavrelin_karten/1-Aleph.jpg");
+        QCOMPARE(WelcomeContent::transitionTag("1-Aleph.jpg"), "location-card-image-1-Aleph.jpg");
     }
 
     // Every card of the strip, small or whole, is served under the address
@@ -40,9 +40,9 @@ private slots:
     void theStripsAddressesAreServed()
     {
         CardPictureProvider provider;
-        for (const QString &card : WelcomeScreenModel::cardImages()) {
+        for (const QString &card : WelcomeContent::cardImages()) {
             for (const qreal pixels : {160.0, 400.0}) {
-                const QString url = WelcomeScreenModel::stripPictureUrl(card, pixels);
+                const QString url = WelcomeContent::stripPictureUrl(card, pixels);
                 const QString prefix = QStringLiteral("image://cards/");
                 QVERIFY2(url.startsWith(prefix), qPrintable(url));
                 QSize size;
@@ -50,9 +50,9 @@ private slots:
                 QCOMPARE(image.size(), QSize(pixels, pixels));
             }
         }
-        QCOMPARE(WelcomeScreenModel::stripPictureUrl("1-Aleph.jpg", 160), "image://cards/klein/1-Aleph.jpg");
-        QCOMPARE(WelcomeScreenModel::stripPictureUrl("1-Aleph.jpg", 321), "image://cards/1-Aleph.jpg");
-        QVERIFY(WelcomeScreenModel::stripPictureFileUrl("1-Aleph.jpg", 160).endsWith("/assets/pics/kavrelin_karten/klein/1-Aleph.jpg"));
+        QCOMPARE(WelcomeContent::stripPictureUrl("1-Aleph.jpg", 160), "image://cards/klein/1-Aleph.jpg");
+        QCOMPARE(WelcomeContent::stripPictureUrl("1-Aleph.jpg", 321), "image://cards/1-Aleph.jpg");
+        QVERIFY(WelcomeContent::stripPictureFileUrl("1-Aleph.jpg", 160).endsWith("/assets/pics/kavrelin_karten/klein/1-Aleph.jpg"));
     }
 
     // Only card pictures, scaled down like a file source and never up.
@@ -84,14 +84,14 @@ private slots:
 
     void introductionOpensAndEndsAsTheCourseDoes()
     {
-        const QString text = WelcomeScreenModel::introduction();
+        const QString text = WelcomeContent::introduction();
         QCOMPARE(text.size(), 498);
         QVERIFY(text.startsWith(" Du brauchst keine weltliche Schulbank zu drücken, um auf spielerische Weise diese 27 "
                                 "hebräischen Zeichen zu lernen. "));
         QVERIFY(text.endsWith("..."));
         // Only the 22 letters make up the octaves; the final forms belong to none.
         QVERIFY(text.contains(" Die 22 Buchstaben spannen sich über drei Oktaven. "));
-        QVERIFY(WelcomeScreenModel::motto().contains("ein \"komplexes Symbol\"! Alles was ist, ist durch das Wort "
+        QVERIFY(WelcomeContent::motto().contains("ein \"komplexes Symbol\"! Alles was ist, ist durch das Wort "
                                                      "\"geWORTen\"!"));
     }
 

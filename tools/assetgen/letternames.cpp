@@ -1,22 +1,38 @@
 #include "letternames.h"
 
+#include "alephbetletters.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace LetterNames {
 
+namespace {
+
+// The letter's row of the alphabet built from content/; null for any other text.
+const AlephbetLetter *tableRow(const ContentLetter &letter)
+{
+    if (letter.hebrbuchstabe.size() != 1)
+        return nullptr;
+    for (const AlephbetLetter &row : alephbetLetters)
+        if (QChar(row.hebrew) == letter.hebrbuchstabe.at(0))
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
 bool isFinalForm(const ContentLetter &letter)
 {
-    static const QString finals = QStringLiteral("ךםןףץ");
-    return letter.hebrbuchstabe.size() == 1 && finals.contains(letter.hebrbuchstabe);
+    const AlephbetLetter *row = tableRow(letter);
+    return row && row->base != row->hebrew;
 }
 
 const ContentLetter &baseLetter(const Content &content, const ContentLetter &letter)
 {
     if (!isFinalForm(letter))
         return letter;
-    // In Unicode every final form sits directly before its base letter.
-    const QString base(QChar(letter.hebrbuchstabe.at(0).unicode() + 1));
+    const QString base(QChar(tableRow(letter)->base));
     for (const ContentLetter &candidate : content.letters) {
         if (candidate.hebrbuchstabe == base)
             return candidate;
@@ -24,11 +40,10 @@ const ContentLetter &baseLetter(const Content &content, const ContentLetter &let
     throw std::runtime_error("no base letter for final form " + letter.hebrbuchstabe.toStdString());
 }
 
-QString germanName(const Content &content, const ContentLetter &letter)
+QString germanName(const Content &, const ContentLetter &letter)
 {
-    if (isFinalForm(letter))
-        return QStringLiteral("End-") + baseLetter(content, letter).name;
-    return letter.name;
+    const AlephbetLetter *row = tableRow(letter);
+    return row ? QString::fromUtf16(row->germanName) : letter.name;
 }
 
 QString cardFileName(const Content &content, const ContentLetter &letter)

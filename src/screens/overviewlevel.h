@@ -6,10 +6,10 @@
 #include <QtQml/qqmlregistration.h>
 
 // One level as the levels overview shows it: badge, description and button.
-class OverviewLevelModel
+class OverviewLevel
 {
     Q_GADGET
-    QML_VALUE_TYPE(overviewLevelModel)
+    QML_VALUE_TYPE(overviewLevel)
     Q_PROPERTY(int level MEMBER level CONSTANT FINAL)
     Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
     Q_PROPERTY(QColor color MEMBER color CONSTANT FINAL)
@@ -23,5 +23,5 @@ public:
     QString route;
     QString description;
 
-    bool operator==(const OverviewLevelModel &) const = default;
+    bool operator==(const OverviewLevel &) const = default;
 };

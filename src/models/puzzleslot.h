@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coursecatalogue.h"
 #include "enums.h"
 
 #include <QObject>
@@ -9,7 +10,7 @@
 // How one slot of the target field shows: empty, solved (plain) or wrong
 // (red, can be dragged onto the trash can). Slots of aspects that are not
 // asked are not shown at all.
-class PuzzleSlotModel
+class PuzzleSlot
 {
     Q_GADGET
     QML_VALUE_TYPE(puzzleSlot)
@@ -28,7 +29,7 @@ public:
     bool asked = true;
     bool solved = false;
 
-    QString columnKey() const { return Kavrelin::columnKey(aspect); }
+    QString columnKey() const { return CourseCatalogue::aspect(aspect).key; }
     bool wrong() const { return !value.isEmpty() && !solved; }
-    bool operator==(const PuzzleSlotModel &) const = default;
+    bool operator==(const PuzzleSlot &) const = default;
 };

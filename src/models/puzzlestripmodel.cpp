@@ -1,13 +1,13 @@
-#include "puzzlechoicesmodel.h"
+#include "puzzlestripmodel.h"
 
 #include "hebrewspokennames.h"
 
-int PuzzleChoicesModel::rowCount(const QModelIndex &parent) const
+int PuzzleStripModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_draggables.size());
 }
 
-QVariant PuzzleChoicesModel::data(const QModelIndex &index, int role) const
+QVariant PuzzleStripModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -26,7 +26,7 @@ QVariant PuzzleChoicesModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-QHash<int, QByteArray> PuzzleChoicesModel::roleNames() const
+QHash<int, QByteArray> PuzzleStripModel::roleNames() const
 {
     return {
         {ValueRole, "value"},
@@ -36,7 +36,7 @@ QHash<int, QByteArray> PuzzleChoicesModel::roleNames() const
     };
 }
 
-void PuzzleChoicesModel::setDraggables(const QList<PuzzleDraggableModel> &draggables)
+void PuzzleStripModel::setDraggables(const QList<PuzzleDraggableModel> &draggables)
 {
     if (draggables == m_draggables)
         return;
@@ -48,12 +48,12 @@ void PuzzleChoicesModel::setDraggables(const QList<PuzzleDraggableModel> &dragga
         emit countChanged();
 }
 
-PuzzleDraggableModel PuzzleChoicesModel::at(int row) const
+PuzzleDraggableModel PuzzleStripModel::at(int row) const
 {
     return row >= 0 && row < m_draggables.size() ? m_draggables.at(row) : PuzzleDraggableModel();
 }
 
-int PuzzleChoicesModel::indexOfValue(const QString &value) const
+int PuzzleStripModel::indexOfValue(const QString &value) const
 {
     for (qsizetype i = 0; i < m_draggables.size(); ++i)
         if (m_draggables.at(i).value() == value)

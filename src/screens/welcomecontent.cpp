@@ -1,10 +1,10 @@
-#include "welcomescreenmodel.h"
+#include "welcomecontent.h"
 
 #include "cardpictureprovider.h"
 #include "coursecatalogue.h"
 #include "platformservice.h"
 
-QStringList WelcomeScreenModel::cardImages()
+QStringList WelcomeContent::cardImages()
 {
     QStringList images;
     for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters())
@@ -12,12 +12,12 @@ QStringList WelcomeScreenModel::cardImages()
     return images;
 }
 
-QString WelcomeScreenModel::title()
+QString WelcomeContent::title()
 {
     return QStringLiteral("Kavrelin Lernkurs");
 }
 
-QString WelcomeScreenModel::motto()
+QString WelcomeContent::motto()
 {
     return QStringLiteral(
         "Im Wort ist die Schöpferkraft der hebräischen Buchstaben verborgen, mit welchen Deine Welt "
@@ -25,7 +25,7 @@ QString WelcomeScreenModel::motto()
         "Wort \"geWORTen\"!");
 }
 
-QString WelcomeScreenModel::introduction()
+QString WelcomeContent::introduction()
 {
     return QStringLiteral(
         " Du brauchst keine weltliche Schulbank zu drücken, um auf spielerische Weise diese 27 hebräischen Zeichen zu "
@@ -35,27 +35,27 @@ QString WelcomeScreenModel::introduction()
         "der Reihe nach vor. Lass sie in aller Ruhe auf Dich wirken und in Dir nachhallen...");
 }
 
-QString WelcomeScreenModel::levelsButtonText()
+QString WelcomeContent::levelsButtonText()
 {
     return QStringLiteral("Weiter zu den Training-Level");
 }
 
-QString WelcomeScreenModel::cardsFolder()
+QString WelcomeContent::cardsFolder()
 {
     return QStringLiteral("assets/pics/kavrelin_karten/");
 }
 
-QString WelcomeScreenModel::picturePath(const QString &cardImage)
+QString WelcomeContent::picturePath(const QString &cardImage)
 {
     return cardsFolder() + cardImage;
 }
 
-QString WelcomeScreenModel::pictureUrl(const QString &cardImage)
+QString WelcomeContent::pictureUrl(const QString &cardImage)
 {
     return PlatformService::instance().assetUrl(picturePath(cardImage)).toString();
 }
 
-QString WelcomeScreenModel::stripPicturePath(const QString &cardImage)
+QString WelcomeContent::stripPicturePath(const QString &cardImage)
 {
     return cardsFolder() + QStringLiteral("klein/") + cardImage;
 }
@@ -64,24 +64,24 @@ namespace {
 
 QString stripPictureKey(const QString &cardImage, qreal pixels)
 {
-    return pixels > WelcomeScreenModel::stripPictureSide() ? WelcomeScreenModel::picturePath(cardImage)
-                                                           : WelcomeScreenModel::stripPicturePath(cardImage);
+    return pixels > WelcomeContent::stripPictureSide() ? WelcomeContent::picturePath(cardImage)
+                                                           : WelcomeContent::stripPicturePath(cardImage);
 }
 
 } // namespace
 
-QString WelcomeScreenModel::stripPictureUrl(const QString &cardImage, qreal pixels)
+QString WelcomeContent::stripPictureUrl(const QString &cardImage, qreal pixels)
 {
     return QStringLiteral("image://%1/%2")
         .arg(CardPictureProvider::name(), stripPictureKey(cardImage, pixels).mid(cardsFolder().size()));
 }
 
-QString WelcomeScreenModel::stripPictureFileUrl(const QString &cardImage, qreal pixels)
+QString WelcomeContent::stripPictureFileUrl(const QString &cardImage, qreal pixels)
 {
     return PlatformService::instance().assetUrl(stripPictureKey(cardImage, pixels)).toString();
 }
 
-QString WelcomeScreenModel::cardCaption(const QString &cardImage)
+QString WelcomeContent::cardCaption(const QString &cardImage)
 {
     QString caption = cardImage.section(QLatin1Char('.'), 0, 0);
     const qsizetype dash = caption.indexOf(QLatin1Char('-'));
@@ -90,7 +90,7 @@ QString WelcomeScreenModel::cardCaption(const QString &cardImage)
     return caption;
 }
 
-QString WelcomeScreenModel::transitionTag(const QString &cardImage)
+QString WelcomeContent::transitionTag(const QString &cardImage)
 {
     return QStringLiteral("location-card-image-") + cardImage;
 }

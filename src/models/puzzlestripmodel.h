@@ -7,7 +7,7 @@
 
 // The chips of the puzzle's strip for the current aspect. Replaced as a
 // whole when the aspect changes; the chips themselves never change.
-class PuzzleChoicesModel : public QAbstractListModel
+class PuzzleStripModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT

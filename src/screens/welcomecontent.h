@@ -9,7 +9,7 @@ class QJSEngine;
 
 // The welcome page's fixed content: its texts and the 27 letter cards, with
 // the picture and the transition tag of each card.
-class WelcomeScreenModel : public QObject
+class WelcomeContent : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +21,7 @@ class WelcomeScreenModel : public QObject
     Q_PROPERTY(QString levelsButtonText READ levelsButtonText CONSTANT FINAL)
 
 public:
-    static WelcomeScreenModel *create(QQmlEngine *, QJSEngine *) { return new WelcomeScreenModel; }
+    static WelcomeContent *create(QQmlEngine *, QJSEngine *) { return new WelcomeContent; }
 
     // File names of the card pictures: the 22 letters in alphabetical order,
     // then the five final forms. A new list on every call.
