@@ -5,6 +5,7 @@
 #include "gdb.h"
 #include "log.h"
 #include "progressservice.h"
+#include "todayplan.h"
 
 #include <QCoroFuture>
 
@@ -35,7 +36,11 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan pl
     if (plan.kind() == QuizPlan::Kind::Octaves)
         units = ModeUnits::octaveTraining(rows, plan.directions(), ModeUnits::randomShuffle());
     else if (plan.kind() == QuizPlan::Kind::Exam)
-        units = ModeUnits::exam(rows, plan.directions(), ModeUnits::randomShuffle(), ModeUnits::randomPick());
+        units = ModeUnits::exam(rows, ModeUnits::randomShuffle(), ModeUnits::randomPick());
+    else if (plan.kind() == QuizPlan::Kind::Today)
+        co_return co_await createTodaySession(std::move(gameModel), std::move(plan));
+    else if (plan.kind() == QuizPlan::Kind::Cell)
+        co_return co_await createCellPractice(std::move(gameModel), std::move(plan));
     else
         co_return co_await createCardSession(std::move(gameModel), std::move(plan), false);
     co_return fromUnits(std::move(gameModel), units);
@@ -69,10 +74,130 @@ QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(GameModel gameModel, 
                               .arg(deck.size())
                               .arg(practice ? QStringLiteral(", lowest boxes") : QString()));
     std::unique_ptr<Game> game = fromUnits(std::move(gameModel), units);
+    game->m_movesCard.fill(true, units.size());
     game->m_cardDeck = deck;
     if (units.isEmpty())
         game->m_nextCardDue = session.nextDue;
     co_return game;
+}
+
+namespace {
+const GameModel *directionOf(const QList<GameModel> &directions, const CardKey &key)
+{
+    for (const GameModel &direction : directions)
+        if (direction.questionColumns().value(0) == key.askedAspect && direction.answerColumns().value(0) == key.answerAspect)
+            return &direction;
+    return nullptr;
+}
+
+QStringList allAspectKeys()
+{
+    QStringList keys;
+    for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
+        keys << aspect.key;
+    return keys;
+}
+} // namespace
+
+QCoro::Task<std::unique_ptr<Game>> Game::createTodaySession(GameModel gameModel, QuizPlan plan)
+{
+    Q_UNUSED(plan);
+    QFuture<TodayPlan::Stored> storedRead = ProgressService::instance().read<TodayPlan::Stored>(&TodayPlan::stored);
+    QCoro::Task<ModeUnits::CourseRows> rowsRead = ModeUnits::loadCourseRows();
+    const ModeUnits::CourseRows rows = co_await std::move(rowsRead);
+    const TodayPlan::Stored stored = co_await storedRead;
+    // Every aspect both ways: the due cards may come from any of them.
+    const QList<GameModel> directions = ModeUnits::bothDirections(allAspectKeys());
+    const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, directions));
+    const QList<TodayPlan::Item> items = TodayPlan::compose(stored, deck, ModeUnits::randomPick());
+    QList<ModeUnits::PlannedUnit> units;
+    QList<bool> movesCard;
+    const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
+    for (const TodayPlan::Item &item : items) {
+        const ModeUnits::LetterRow *row = ModeUnits::rowOf(rows, item.key.letter);
+        const GameModel *direction = directionOf(directions, item.key);
+        if (!row || !direction)
+            continue;
+        const QString source = item.due ? QStringLiteral("Fällige Karte") : QStringLiteral("Schwache Stelle");
+        units << ModeUnits::unitFor(rows, *row, *direction, source, QString(), shuffle);
+        movesCard << item.due;
+    }
+    logLine(lcProgress(), QStringLiteral("Today's plan: %1 questions, %2 due cards").arg(units.size()).arg(movesCard.count(true)));
+    std::unique_ptr<Game> game = fromUnits(std::move(gameModel), units);
+    game->m_movesCard = movesCard;
+    game->m_cardDeck = deck;
+    co_return game;
+}
+
+QCoro::Task<std::unique_ptr<Game>> Game::createCellPractice(GameModel gameModel, QuizPlan plan)
+{
+    const ModeUnits::CourseRows rows = co_await ModeUnits::loadCourseRows();
+    const ModeUnits::LetterRow *focus = ModeUnits::rowOf(rows, plan.letter());
+    if (!focus)
+        throw DatabaseError(QStringLiteral("»%1« ist kein Buchstabe des Kurses").arg(plan.letter()));
+    const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
+    // The letter both ways first and again at the end, its neighbours (the
+    // letters its chips come from) between, one way each.
+    QList<ModeUnits::PlannedUnit> own;
+    for (const GameModel &direction : plan.directions())
+        if (ModeUnits::askable(rows, *focus, direction))
+            own << ModeUnits::unitFor(rows, *focus, direction, QStringLiteral("Üben"), QString(), shuffle);
+    if (own.isEmpty())
+        throw DatabaseError(QStringLiteral("»%1« lässt sich so nicht üben").arg(plan.letter()));
+    QList<ModeUnits::PlannedUnit> others;
+    for (const ModeUnits::LetterRow *row : ModeUnits::candidatesOf(rows, *focus)) {
+        if (row == focus)
+            continue;
+        QList<const GameModel *> ways;
+        for (const GameModel &direction : plan.directions())
+            if (ModeUnits::askable(rows, *row, direction))
+                ways << &direction;
+        if (!ways.isEmpty())
+            others << ModeUnits::unitFor(rows, *row, *ways.at(ModeUnits::randomPick()(int(ways.size()))),
+                QStringLiteral("Üben"), QString(), shuffle);
+    }
+    std::shuffle(others.begin(), others.end(), *QRandomGenerator::global());
+    QList<ModeUnits::PlannedUnit> units = own;
+    units << others;
+    for (const ModeUnits::PlannedUnit &again : std::as_const(own))
+        units << ModeUnits::unitFor(rows, *focus, GameModel({again.info.answerAspect}, {again.info.askedAspect}),
+            QStringLiteral("Üben"), QString(), shuffle);
+    co_return fromUnits(std::move(gameModel), units);
+}
+
+ExamUnitPtr Game::insertRepeat(int index, int at)
+{
+    if (index < 0 || index >= m_examList.size())
+        return nullptr;
+    at = std::clamp(at, 0, int(m_examList.size()));
+    const ExamUnitModel &original = *m_examList.at(index);
+    QStringList choices;
+    for (const AnswerModel &answer : original.pAs())
+        choices << answer.title();
+    QStringList correct;
+    for (const AnswerModel &answer : original.cAs())
+        correct << answer.title();
+    auto copy = std::make_shared<ExamUnitModel>(original.task(), original.taskModel(), ExamUnitModel::answersFrom(choices),
+        ExamUnitModel::answersFrom(correct), original.octaveProgress(), original.passProgress());
+    m_examList.insert(at, copy);
+    m_unitInfos.insert(std::min<qsizetype>(at, m_unitInfos.size()), m_unitInfos.value(index));
+    m_repeats.insert(std::min<qsizetype>(at, m_repeats.size()), true);
+    m_movesCard.insert(std::min<qsizetype>(at, m_movesCard.size()), m_movesCard.value(index, false));
+    return copy;
+}
+
+bool Game::isRight(const ExamUnitModel &unit)
+{
+    if (unit.cAs().isEmpty())
+        return false;
+    int chosen = 0;
+    for (const AnswerModel &answer : unit.pAs())
+        if (answer.isSelected()) {
+            if (answer.title() != unit.cAs().first().title())
+                return false;
+            ++chosen;
+        }
+    return chosen == 1;
 }
 
 std::unique_ptr<Game> Game::fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units)
@@ -82,6 +207,7 @@ std::unique_ptr<Game> Game::fromUnits(GameModel gameModel, const QList<ModeUnits
     for (const ModeUnits::PlannedUnit &planned : units) {
         game->m_examList << planned.unit;
         game->m_unitInfos << planned.info;
+        game->m_repeats << false;
     }
     logLine(lcGame(), QString::number(game->m_examList.size()));
     logLine(lcGame(), QStringLiteral("Game Ready!"));

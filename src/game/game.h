@@ -32,6 +32,10 @@ public:
     // A card-box session over the plan's directions: the due cards, or with
     // `practice` the lowest boxes. No units when nothing is due.
     static QCoro::Task<std::unique_ptr<Game>> createCardSession(GameModel gameModel, QuizPlan plan, bool practice);
+    // Today's plan ("Heute üben"): the due cards, then the weakest cells.
+    static QCoro::Task<std::unique_ptr<Game>> createTodaySession(GameModel gameModel, QuizPlan plan);
+    // The practice of one letter in one aspect, among its octave's letters.
+    static QCoro::Task<std::unique_ptr<Game>> createCellPractice(GameModel gameModel, QuizPlan plan);
     // A game of units built elsewhere (the card box's session).
     static std::unique_ptr<Game> fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units);
 
@@ -53,6 +57,16 @@ public:
     int correctAnswersCount() const { return m_correctAnswersCount; }
     // Letter and direction of each unit, in unit order; empty for a level quiz.
     const QList<ModeUnits::UnitInfo> &unitInfos() const { return m_unitInfos; }
+    // A session's mistake asked once more: a copy of unit `index` with no
+    // answer chosen, put at `at`. Returns the copy.
+    ExamUnitPtr insertRepeat(int index, int at);
+    bool isRepeat(int index) const { return m_repeats.value(index, false); }
+    // Units asked for the first time: the session's count.
+    int firstTryCount() const { return int(m_repeats.count(false)); }
+    // Whether the answer to unit `index` moves its card in the card box.
+    bool movesCard(int index) const { return m_movesCard.value(index, false) && !isRepeat(index); }
+    // Judges without counting: the repetition of a mistake scores nothing.
+    static bool isRight(const ExamUnitModel &unit);
     // The card box's whole deck, for the outlook at the session's end.
     const QList<CardKey> &cardDeck() const { return m_cardDeck; }
     // Set when the session found nothing to ask: the next card's day.
@@ -69,6 +83,8 @@ private:
     GameModel m_gameModel;
     QList<ExamUnitPtr> m_examList;
     QList<ModeUnits::UnitInfo> m_unitInfos;
+    QList<bool> m_repeats;
+    QList<bool> m_movesCard;
     QList<CardKey> m_cardDeck;
     std::optional<QDate> m_nextCardDue;
     int m_correctAnswersCount = 0;

@@ -82,7 +82,7 @@ QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<AspectKno
             entries.append({Cell, {},
                 letter.germanName + QStringLiteral(", ") + aspect.caption + QStringLiteral(": ")
                     + KnowledgeLevel::of(level).label,
-                level});
+                level, hebrew, aspect.key});
         }
     }
     return entries;
@@ -111,6 +111,10 @@ QVariant KnowledgeGridModel::data(const QModelIndex &index, int role) const
         return KnowledgeLevel::of(entry.level).color;
     case AccessibleRole:
         return entry.accessible;
+    case LetterRole:
+        return entry.letter;
+    case AspectKeyRole:
+        return entry.aspectKey;
     default:
         return {};
     }
@@ -125,6 +129,8 @@ QHash<int, QByteArray> KnowledgeGridModel::roleNames() const
         {SymbolRole, "symbol"},
         {ColorRole, "cellColor"},
         {AccessibleRole, "accessibleText"},
+        {LetterRole, "letter"},
+        {AspectKeyRole, "aspectKey"},
     };
 }
 

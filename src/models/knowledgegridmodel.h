@@ -57,6 +57,8 @@ public:
         SymbolRole,
         ColorRole,
         AccessibleRole,
+        LetterRole, // a cell's letter and aspect key, for starting its practice
+        AspectKeyRole,
     };
 
     explicit KnowledgeGridModel(QObject *parent = nullptr);
@@ -77,6 +79,8 @@ private:
         QString text;
         QString accessible;
         KnowledgeLevel::Level level = KnowledgeLevel::Unseen;
+        QString letter;
+        QString aspectKey;
     };
     QList<Entry> build(const QList<AspectKnowledge> &knowledge) const;
 

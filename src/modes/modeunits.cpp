@@ -4,6 +4,7 @@
 #include "columnkeys.h"
 #include "coursecatalogue.h"
 #include "databaseerror.h"
+#include "examplan.h"
 #include "game.h"
 #include "gdb.h"
 
@@ -266,6 +267,7 @@ QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel>
             throw DatabaseError(QStringLiteral("Oktave %1 hat %2 Buchstaben; nötig sind mindestens zwei.")
                                     .arg(octave)
                                     .arg(letters.size()));
+        const QList<qsizetype> group = octaveGroup(rows, octave);
         // One entry per letter and direction, shuffled as text "i:j".
         QStringList entries;
         for (qsizetype l = 0; l < letters.size(); ++l)
@@ -280,7 +282,11 @@ QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel>
                 const LetterRow *row = rowOf(rows, letter);
                 if (!row)
                     throw DatabaseError(QStringLiteral("Oktave %1 nennt »%2«, das kein Buchstabe ist").arg(octave).arg(letter));
-                units << checkedUnit(rows, *row, directions.at(slot.section(QLatin1Char(':'), 1, 1).toInt()),
+                // The chips of the octave asked now, also for a letter that
+                // began the octave before.
+                LetterRow inOctave = *row;
+                inOctave.candidates = group;
+                units << checkedUnit(rows, inOctave, directions.at(slot.section(QLatin1Char(':'), 1, 1).toInt()),
                     octaveProgress, passProgress, shuffle);
             }
         }
@@ -288,29 +294,37 @@ QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel>
     return units;
 }
 
-QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &models, const Shuffle &shuffle,
-    const std::function<int(int)> &pick)
+QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const std::function<int(int)> &random)
 {
-    const QList<Direction> directions = directionsOf(models);
+    const ExamPlan::Lookup lookup = [&rows](const QString &letter, const QString &key) {
+        const LetterRow *row = rowOf(rows, letter);
+        return row ? valueOf(*row, key) : QString();
+    };
+    const QList<ExamPlan::Question> plan = ExamPlan::plan();
+    // The plan is fixed; only the order it is asked in changes per run.
     QStringList order;
-    for (const LetterRow &row : rows.letters)
-        order << row.letter;
+    for (qsizetype i = 0; i < plan.size(); ++i)
+        order << QString::number(i);
     shuffle(order);
     QList<PlannedUnit> units;
-    QList<const Direction *> possible;
-    possible.reserve(directions.size());
-    for (const QString &letter : std::as_const(order)) {
-        const LetterRow *row = rowOf(rows, letter);
-        possible.clear();
-        for (const Direction &direction : directions)
-            if (askableIn(rows, *row, direction))
-                possible << &direction;
-        if (possible.isEmpty())
-            throw DatabaseError(QStringLiteral("»%1« lässt sich in keiner Richtung fragen").arg(letter));
-        units << unitIn(rows, *row, *possible.at(pick(int(possible.size()))), QStringLiteral("Prüfung"), QString(),
-            shuffle);
+    for (const QString &index : std::as_const(order)) {
+        const ExamPlan::Question &question = plan.at(index.toInt());
+        const ExamPlan::Built built = ExamPlan::build(question, lookup, random, CourseCatalogue::examChoiceCount);
+        auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(built.task,
+            ExamUnitModel::answersFrom(built.choices), ExamUnitModel::answersFrom({built.right}),
+            QStringLiteral("Prüfung"), QString()));
+        units << PlannedUnit{unit, {question.letter, question.askedKey, question.answerKey}};
     }
     return units;
+}
+
+QList<qsizetype> octaveGroup(const CourseRows &rows, int octave)
+{
+    QList<qsizetype> group;
+    for (const QString &member : rows.octaves.value(octave - 1))
+        if (const auto row = rows.rowIndex.constFind(member); row != rows.rowIndex.cend())
+            group << *row;
+    return group;
 }
 
 QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &models)

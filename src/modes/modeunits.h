@@ -73,10 +73,11 @@ PlannedUnit unitFor(const CourseRows &rows, const LetterRow &letter, const GameM
 // Octaves 1 to 3, two passes each, the octave's letters in every direction
 // shuffled anew per pass.
 QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel> &directions, const Shuffle &shuffle);
-// One unit per letter, in course order shuffled, each in a direction picked
-// by `pick` among the askable ones (argument: how many there are).
-QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &directions, const Shuffle &shuffle,
-    const std::function<int(int)> &pick);
+// The exam: the fixed plan's question of every letter, in an order
+// shuffled per run; `random` picks the wrong choices.
+QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const std::function<int(int)> &random);
+// The rows of an octave's letters (1-based); empty for an unknown octave.
+QList<qsizetype> octaveGroup(const CourseRows &rows, int octave);
 // The card box's deck: every askable letter in every direction, in letter order.
 QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &directions);
 const LetterRow *rowOf(const CourseRows &rows, const QString &letter);
