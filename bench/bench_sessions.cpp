@@ -4,6 +4,7 @@
 // known per letter and aspect. Reports both and their ratio; never fails on
 // a time.
 #include "cardsession.h"
+#include "course.h"
 #include "coursecatalogue.h"
 #include "modeunits.h"
 #include "progressstore.h"
@@ -59,7 +60,7 @@ private slots:
     {
         QLoggingCategory::setFilterRules(TestSupport::quietInfoLines);
         TestSupport::useBuiltDatabase();
-        const ModeUnits::CourseRows rows = TestSupport::await(ModeUnits::loadCourseRows());
+        const ModeUnits::CourseRows rows = ModeUnits::rowsOf(TestSupport::await(Course::load()));
         m_cardDeck = CardSession::keysOf(ModeUnits::deck(rows, ModeUnits::bothDirections({"bedeutung", "zahl"})));
         QStringList all;
         for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())

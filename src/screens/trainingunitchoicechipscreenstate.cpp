@@ -115,8 +115,12 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
     DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
         // Two statements: g++ 12 miscompiles co_await inside ?: .
-        if (practice)
-            game = co_await Game::createCardSession(std::move(gameModel), std::move(plan), true);
+        if (plan.kind() == QuizPlan::Kind::Slipbox)
+            game = co_await Game::createCardSession(std::move(gameModel), std::move(plan),
+                ProgressService::instance().read<CardSession::Stored>(&CardSession::stored), practice);
+        else if (plan.kind() == QuizPlan::Kind::Today)
+            game = co_await Game::createTodaySession(std::move(gameModel), std::move(plan),
+                ProgressService::instance().read<TodayPlan::Stored>(&TodayPlan::stored));
         else
             game = co_await Game::create(std::move(gameModel), std::move(plan));
     } catch (const std::exception &e) {

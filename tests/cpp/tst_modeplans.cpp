@@ -1,5 +1,6 @@
 // The plans of the modes: the exam's questions, "Heute üben" and the order
 // in which a session asks again what was answered wrong.
+#include "course.h"
 #include "coursecatalogue.h"
 #include "databaseerror.h"
 #include "examplan.h"
@@ -85,7 +86,7 @@ private slots:
         useBuiltDatabase();
         QVERIFY(m_serviceDir.isValid());
         useProgressDir(m_serviceDir.path());
-        m_rows = await(ModeUnits::loadCourseRows());
+        m_rows = ModeUnits::rowsOf(TestSupport::await(Course::load()));
         m_lookup = [this](const QString &letter, const QString &key) {
             const ModeUnits::LetterRow *row = ModeUnits::rowOf(m_rows, letter);
             return row ? ModeUnits::valueOf(*row, key) : QString();

@@ -45,6 +45,7 @@ class TstModes : public QObject
 {
     Q_OBJECT
 
+    Course m_course;
     CourseRows m_rows;
 
 private slots:
@@ -52,7 +53,8 @@ private slots:
     {
         QLoggingCategory::setFilterRules(quietInfoLines);
         useBuiltDatabase();
-        m_rows = await(ModeUnits::loadCourseRows());
+        m_course = await(Course::load());
+        m_rows = ModeUnits::rowsOf(m_course);
         QCOMPARE(m_rows.letters.size(), 27);
         QCOMPARE(m_rows.octaves.size(), 3);
     }
@@ -110,7 +112,7 @@ private slots:
         QFETCH(QStringList, aspects);
         const QList<GameModel> directions = ModeUnits::bothDirections(aspects);
         QCOMPARE(directions.size(), 2 * aspects.size());
-        const QList<PlannedUnit> units = ModeUnits::octaveTraining(m_rows, directions, ModeUnits::randomShuffle());
+        const QList<PlannedUnit> units = Game::planUnits(m_course, QuizPlan(QuizPlan::Kind::Octaves, directions));
         const int perPass = 8 * int(directions.size());
         QCOMPARE(units.size(), 3 * 2 * perPass);
         for (int block = 0; block < 6; ++block) {
