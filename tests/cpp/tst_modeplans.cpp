@@ -353,6 +353,36 @@ private slots:
         QCOMPARE(boxes[1], 4);
     }
 
+    // A fresh card box's session of 20 as the learner meets it, every third
+    // answered wrong; listed only on request (KAVRELIN_PRINT_SESSION).
+    void cardBoxSessionListing()
+    {
+        if (!qEnvironmentVariableIsSet("KAVRELIN_PRINT_SESSION"))
+            QSKIP("listed on request only");
+        onStore<int>([](ProgressStore &store) {
+            store.resetCardBox();
+            store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("20"));
+            return 0;
+        });
+        State state;
+        const QList<GameModel> directions = ModeUnits::bothDirections({QStringLiteral("bedeutung"), QStringLiteral("zahl")});
+        state.setGameModel(directions.first());
+        state.setPlan(QuizPlan(QuizPlan::Kind::Slipbox, directions));
+        state.start();
+        QStringList asked;
+        while (!state.quizFinished() && asked.size() < 20) {
+            QVERIFY(unitReady(state));
+            const bool wrong = state.unitNumber() % 3 == 0;
+            asked << QStringLiteral("%1. %2 | %3 | %4 → %5%6")
+                         .arg(state.unitNumber())
+                         .arg(state.octaveProgress(), state.prompt(), state.task(), state.correctAnswer(),
+                             wrong ? QStringLiteral("  (falsch beantwortet)") : QString());
+            QVERIFY(state.chooseAnswer(wrong ? wrongAnswerOf(state) : state.correctAnswer()));
+            state.pressWeiter();
+        }
+        qInfo().noquote() << asked.join(QLatin1Char('\n'));
+    }
+
     // The exam shows no verdict: the answer may change until "Weiter",
     // which judges the one that stands; leaving asks first until the end.
     void examAnswerMayChangeUntilWeiter()
