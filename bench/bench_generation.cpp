@@ -91,17 +91,16 @@ int directPuzzle(const QList<std::shared_ptr<SQLite::Statement>> &statements, co
     return int(statements.size());
 }
 
-// The course's rows as the exam and the card box read them: the letters of
-// each octave, then every letter's row. Returns how many were executed.
-int directCourseRows(SQLite::Statement &octave, SQLite::Statement &row)
+// The course as every quiz reads it: the whole table, then the rows of
+// each octave. Returns how many statements were executed.
+int directCourse(SQLite::Statement &table, SQLite::Statement &octave)
 {
+    allTexts(table);
     for (int number = 1; number <= CourseCatalogue::octaveCount; ++number) {
         octave.bind(1, number);
-        texts(octave);
+        allTexts(octave);
     }
-    for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters())
-        rowTexts(row, QString(letter.hebrew));
-    return CourseCatalogue::octaveCount + int(CourseCatalogue::letters().size());
+    return 1 + CourseCatalogue::octaveCount;
 }
 
 // The store's connection is its own; every connection opened to the
@@ -116,21 +115,28 @@ int traceProgressFile(sqlite3 *db, char **, const sqlite3_api_routines *)
     return SQLITE_OK;
 }
 
-// The two content statements of the course's rows, prepared once.
+// The two content statements of the course's read, prepared once: the
+// octave's has a parameter.
 struct CourseStatements
 {
+    std::unique_ptr<SQLite::Statement> table;
     std::unique_ptr<SQLite::Statement> octave;
-    std::unique_ptr<SQLite::Statement> row;
 };
 
-CourseStatements prepareCourseRows(SQLite::Database &db, const QStringList &templates)
+CourseStatements prepareCourse(SQLite::Database &db, const QStringList &templates)
 {
     CourseStatements statements;
     for (const QString &sql : templates) {
-        auto &slot = sql.startsWith(QLatin1String("SELECT * FROM alephbet WHERE")) ? statements.row : statements.octave;
+        auto &slot = sql.contains(QLatin1Char('?')) ? statements.octave : statements.table;
         slot = std::make_unique<SQLite::Statement>(db, sql.toStdString());
     }
     return statements;
+}
+
+// The card box's store read, started as the quiz page starts it.
+QFuture<CardSession::Stored> storedCards()
+{
+    return ProgressService::instance().read<CardSession::Stored>(&CardSession::stored);
 }
 
 QStringList puzzleLetters()
@@ -171,41 +177,17 @@ private slots:
         }
         qInstallMessageHandler(previous);
 
-        // The floor: the traced statements, prepared once, bound and stepped
-        // in the generator's order (two lists per octave, then per unit the
-        // right answer and three additional tasks).
-        QCOMPARE(trace.templates.size(), 6);
+        // The floor: the course's read, its statements prepared once; the
+        // units themselves are built in memory.
+        QCOMPARE(trace.templates.size(), 2);
         SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
-        QList<std::shared_ptr<SQLite::Statement>> statements;
-        for (const QString &sql : trace.templates)
-            statements << std::make_shared<SQLite::Statement>(db, sql.toStdString());
-        SQLite::Statement &questions = *statements[0];
-        SQLite::Statement &answers = *statements[1];
-        SQLite::Statement &correct = *statements[2];
+        const CourseStatements statements = prepareCourse(db, trace.templates);
+        QVERIFY(statements.table && statements.octave);
         int executed = 0;
         QList<double> directMs;
         for (int run = 0; run < kRuns; ++run) {
-            executed = 0;
             timer.start();
-            for (int octave = 1; octave <= 3; ++octave) {
-                questions.bind(1, octave);
-                const QStringList tasks = texts(questions);
-                answers.bind(1, octave);
-                const QStringList offered = texts(answers);
-                executed += 2;
-                for (int pass = 0; pass < 2; ++pass) {
-                    for (const QString &task : tasks) {
-                        correct.bind(1, octave);
-                        correct.bind(2, task.toStdString());
-                        texts(correct);
-                        for (int i = 3; i < statements.size(); ++i) {
-                            statements[i]->bind(1, task.toStdString());
-                            texts(*statements[i]);
-                        }
-                        executed += 1 + int(statements.size()) - 3;
-                    }
-                }
-            }
+            executed = directCourse(*statements.table, *statements.octave);
             directMs << timer.nsecsElapsed() / 1e6;
         }
         QCOMPARE(executed, trace.executed);
@@ -303,17 +285,16 @@ private slots:
         }
         qInstallMessageHandler(previous);
 
-        // The floor: the letters of each octave, then every letter's row; the
-        // units themselves are built in memory.
+        // The floor: the course's read; the units themselves are built in memory.
         QCOMPARE(trace.templates.size(), 2);
         SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
-        const CourseStatements statements = prepareCourseRows(db, trace.templates);
-        QVERIFY(statements.octave && statements.row);
+        const CourseStatements statements = prepareCourse(db, trace.templates);
+        QVERIFY(statements.table && statements.octave);
         int executed = 0;
         QList<double> directMs;
         for (int run = 0; run < kRuns; ++run) {
             timer.start();
-            executed = directCourseRows(*statements.octave, *statements.row);
+            executed = directCourse(*statements.table, *statements.octave);
             directMs << timer.nsecsElapsed() / 1e6;
         }
         QCOMPARE(executed, trace.executed);
@@ -341,7 +322,7 @@ private slots:
         ProgressService &service = ProgressService::instance();
         const QDateTime monthAgo = QDateTime::currentDateTime().addDays(-30);
         service.setClockForTesting([monthAgo] { return monthAgo; });
-        const QList<CardKey> deck = await(Game::createCardSession(model, plan, false))->cardDeck();
+        const QList<CardKey> deck = await(Game::createCardSession(model, plan, storedCards(), false))->cardDeck();
         QFuture<void> written = service.write([deck](ProgressStore &store) {
             for (qsizetype i = 0; i < deck.size(); i += 2)
                 store.recordCard(deck.at(i), true);
@@ -357,13 +338,13 @@ private slots:
         storeTrace = &store;
         const auto tracer = reinterpret_cast<void (*)()>(traceProgressFile);
         sqlite3_auto_extension(tracer);
-        await(Game::createCardSession(model, plan, false));
+        await(Game::createCardSession(model, plan, storedCards(), false));
         SQLite::Database *appDb = await(gDB().connection().run<SQLite::Database *>(
             [](SqliteSession &session) { return &session.database(); }));
         Trace content;
         sqlite3_trace_v2(appDb->getHandle(), SQLITE_TRACE_STMT, traceStatement, &content);
         store.enabled = true;
-        const int units = int(await(Game::createCardSession(model, plan, false))->examList().size());
+        const int units = int(await(Game::createCardSession(model, plan, storedCards(), false))->examList().size());
         store.enabled = false;
         sqlite3_trace_v2(appDb->getHandle(), 0, nullptr, nullptr);
         sqlite3_cancel_auto_extension(tracer);
@@ -372,7 +353,7 @@ private slots:
         QElapsedTimer timer;
         for (int run = 0; run < kRuns; ++run) {
             timer.start();
-            const auto game = await(Game::createCardSession(model, plan, false));
+            const auto game = await(Game::createCardSession(model, plan, storedCards(), false));
             gameMs << timer.nsecsElapsed() / 1e6;
         }
         // Closes the store's connection before its tracer goes.
@@ -380,15 +361,15 @@ private slots:
         storeTrace = nullptr;
         qInstallMessageHandler(previous);
 
-        // The floor: the course's rows from the content, then the session
+        // The floor: the course's read from the content, then the session
         // size and the stored cards from the progress file.
         QCOMPARE(content.templates.size(), 2);
         QCOMPARE(store.templates.size(), 2);
         QVERIFY2(store.templates.first().startsWith(QLatin1String("SELECT value FROM options")),
                  qPrintable(store.templates.first()));
         SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
-        const CourseStatements statements = prepareCourseRows(db, content.templates);
-        QVERIFY(statements.octave && statements.row);
+        const CourseStatements statements = prepareCourse(db, content.templates);
+        QVERIFY(statements.table && statements.octave);
         SQLite::Database progress(dir.filePath(ProgressStore::kFileName).toStdString(), SQLite::OPEN_READONLY);
         SQLite::Statement option(progress, store.templates.at(0).toStdString());
         SQLite::Statement cards(progress, store.templates.at(1).toStdString());
@@ -396,7 +377,7 @@ private slots:
         QList<double> directMs;
         for (int run = 0; run < kRuns; ++run) {
             timer.start();
-            executed = directCourseRows(*statements.octave, *statements.row);
+            executed = directCourse(*statements.table, *statements.octave);
             option.bind(1, ProgressStore::kCardSessionSizeOption.toStdString());
             allTexts(option);
             allTexts(cards);

@@ -9,6 +9,10 @@ RoundButton {
 
     // Full height of the window, for the desktop icon size.
     required property real screenHeight
+    // Set by a page that asks before it is left: the press only says so.
+    property bool asksFirst: false
+
+    signal leaveAsked()
 
     anchors.left: parent.left
     anchors.bottom: parent.bottom
@@ -24,7 +28,7 @@ RoundButton {
     Accessible.name: "Zurück"
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    onClicked: Navigator.pop()
+    onClicked: asksFirst ? leaveAsked() : Navigator.pop()
 
     FocusFrame {
         gap: 0

@@ -52,4 +52,9 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         sizes: column.sizes
     }
+
+    TodayButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: column.sizes
+    }
 }

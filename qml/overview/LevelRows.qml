@@ -71,6 +71,11 @@ Column {
         sizes: rows.sizes
     }
 
+    TodayButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: rows.sizes
+    }
+
     Item {
         width: 1
         height: rows.sizes.rowsGap

@@ -26,12 +26,41 @@ Grid {
             required property string symbol
             required property color cellColor
             required property string accessibleText
+            required property string letter
+            required property string aspectKey
+
+            readonly property bool practicable: kind === KnowledgeGridModel.Cell
+
+            // A cell starts the practice of its letter in its aspect.
+            function practise(): void {
+                PracticeRoutes.startCell(letter, aspectKey)
+            }
 
             width: kind === KnowledgeGridModel.AspectHeader ? 1.4 * grid.cellSize : grid.cellSize
             height: kind === KnowledgeGridModel.AspectHeader ? 0.8 * grid.cellSize : grid.cellSize
-            Accessible.role: Accessible.Paragraph
+            activeFocusOnTab: practicable
+            Accessible.role: practicable ? Accessible.Button : Accessible.Paragraph
             Accessible.name: accessibleText
+            Accessible.description: practicable ? "Üben" : ""
             Accessible.ignored: kind === KnowledgeGridModel.Corner || kind === KnowledgeGridModel.LetterHeader
+            Accessible.onPressAction: if (practicable) practise()
+            Keys.onReturnPressed: if (practicable) practise()
+            Keys.onEnterPressed: if (practicable) practise()
+            Keys.onSpacePressed: if (practicable) practise()
+
+            TapHandler {
+                enabled: cell.practicable
+                onTapped: cell.practise()
+            }
+
+            HoverHandler {
+                enabled: cell.practicable
+                cursorShape: Qt.PointingHandCursor
+            }
+
+            FocusFrame {
+                visible: cell.activeFocus
+            }
 
             // Each letter's row is a stop at its header: Tab brings the row
             // into view, where its cells are read.

@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kavrelin
 
-// The end of a card-box session: the right answers, how the cards moved
-// and when the next ones are due, then the way back.
+// The end of a card-box session or of today's plan: the right answers, how
+// the cards moved, when the next ones are due, the mistakes, then the way back.
 FocusFlickable {
     id: view
 
@@ -64,10 +64,17 @@ FocusFlickable {
             Accessible.name: text
         }
 
+        MistakesList {
+            x: view.sizes.gap
+            width: parent.width - 2 * view.sizes.gap
+            mistakes: view.quiz.mistakes
+            fontSize: view.sizes.mistakesFont
+        }
+
         OutlineButton {
             objectName: "backToOverview"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Zurück zur Übersicht"
+            text: view.quiz.backText
             fontSize: view.sizes.buttonFont
             radius: view.sizes.buttonRadius
             outline: view.sizes.outline

@@ -27,7 +27,10 @@ FocusScope {
     StackView.onActivated: forceActiveFocus()
 
     Keys.onPressed: event => {
-        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
+        if ((event.key === Qt.Key_Escape || event.key === Qt.Key_Back) && quiz.asksBeforeLeaving) {
+            leaveDialog.open()
+            event.accepted = true
+        } else if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
             quiz.chooseAnswerAt(event.key - Qt.Key_1)
             event.accepted = true
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
@@ -81,7 +84,8 @@ FocusScope {
     }
 
     Repeater {
-        model: page.view === TrainingUnitChoicechipScreenState.Result && !page.quiz.isExam && !page.quiz.isCardBox ? 1 : 0
+        model: page.view === TrainingUnitChoicechipScreenState.Result && !page.quiz.isExam && !page.quiz.isCardBox
+               && !page.quiz.isToday ? 1 : 0
 
         ResultView {
             anchors.fill: parent
@@ -101,7 +105,7 @@ FocusScope {
     }
 
     Repeater {
-        model: page.view === TrainingUnitChoicechipScreenState.Result && page.quiz.isCardBox ? 1 : 0
+        model: page.view === TrainingUnitChoicechipScreenState.Result && (page.quiz.isCardBox || page.quiz.isToday) ? 1 : 0
 
         CardBoxResultView {
             anchors.fill: parent
@@ -145,5 +149,15 @@ FocusScope {
                  || page.view === TrainingUnitChoicechipScreenState.Waiting
                  || page.view === TrainingUnitChoicechipScreenState.Unit
         screenHeight: page.windowHeight
+        asksFirst: page.quiz.asksBeforeLeaving
+        onLeaveAsked: leaveDialog.open()
+    }
+
+    LeaveExamDialog {
+        id: leaveDialog
+
+        fontSize: page.sizes.weiterFont
+        onLeaveConfirmed: Navigator.pop()
+        onClosed: page.forceActiveFocus()
     }
 }

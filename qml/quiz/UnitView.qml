@@ -37,6 +37,19 @@ FocusFlickable {
             Accessible.name: text
         }
 
+        // The modes mix aspects and directions: what this question asks.
+        ChalkText {
+            objectName: "prompt"
+            visible: text !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.quiz.prompt
+            wrapMode: Text.Wrap
+            font.pixelSize: view.sizes.additionalFont
+            Accessible.role: Accessible.Paragraph
+            Accessible.name: text
+        }
+
         Item {
             width: 1
             height: view.quiz.taskIsHebrew ? 0 : view.sizes.taskGap
@@ -52,7 +65,7 @@ FocusFlickable {
             maximumLineCount: 3
             elide: Text.ElideRight
             text: view.quiz.task
-            color: view.taskColor
+            color: view.quiz.hasUnitColor ? view.quiz.unitColor : view.taskColor
             font.family: view.quiz.taskIsHebrew ? "Ezra" : "CoolCrayon"
             font.hintingPreference: Font.PreferNoHinting
             font.pixelSize: view.quiz.taskIsHebrew ? view.sizes.taskHebrewFont : view.sizes.taskFont

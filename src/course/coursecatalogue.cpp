@@ -238,3 +238,95 @@ Feedback feedback(int right, int questions)
 }
 
 } // namespace CourseCatalogue
+
+// --- look-alikes and what a question asks -----------------------------------
+namespace CourseCatalogue {
+
+const QStringList &lookAlikeGroups()
+{
+    static const QStringList groups = [] {
+        QStringList list{
+            QStringLiteral("בכ"),
+            QStringLiteral("דרך"),
+            QStringLiteral("החת"),
+            QStringLiteral("וזן"),
+            QStringLiteral("טמ"),
+            QStringLiteral("סם"),
+            QStringLiteral("עצ"),
+        };
+        for (const Letter &entry : letters())
+            if (entry.isFinalForm())
+                list << QString(entry.base) + entry.hebrew;
+        return list;
+    }();
+    return groups;
+}
+
+QString lookAlikesOf(QChar letter)
+{
+    QString found;
+    for (const QString &group : lookAlikeGroups())
+        if (group.contains(letter))
+            found += group;
+    QString ordered;
+    for (const Letter &entry : letters())
+        if (entry.hebrew != letter && found.contains(entry.hebrew))
+            ordered += entry.hebrew;
+    return ordered;
+}
+
+QString testedAspect(const QString &askedKey, const QString &answerKey)
+{
+    return askedKey == letterKey ? answerKey : askedKey;
+}
+
+QString keyCaption(const QString &key)
+{
+    if (key == letterKey)
+        return QStringLiteral("Hebr. Buchstabe");
+    if (key == baseLetterKey)
+        return QStringLiteral("Grundbuchstabe");
+    if (const auto known = aspectOfKey(key))
+        return aspect(*known).caption;
+    return key;
+}
+
+QString promptFor(const QString &askedKey, const QString &answerKey)
+{
+    struct Prompt
+    {
+        const char16_t *forward; // the letter is shown, the aspect asked
+        const char16_t *backward; // the aspect is shown, the letter asked
+    };
+    const auto prompt = [](PuzzleAspects aspect) -> Prompt {
+        switch (aspect) {
+        case PuzzleAspects::lat_buchstabe:
+            return {u"Welcher lateinische Buchstabe?", u"Welcher Buchstabe gehört zu diesem lateinischen Buchstaben?"};
+        case PuzzleAspects::zahl:
+            return {u"Welcher Zahlenwert?", u"Welcher Buchstabe hat diesen Zahlenwert?"};
+        case PuzzleAspects::schreibweise:
+            return {u"Welche Schreibweise?", u"Welcher Buchstabe wird so geschrieben?"};
+        case PuzzleAspects::bedeutung:
+            return {u"Welche Bedeutung?", u"Welcher Buchstabe hat diese Bedeutung?"};
+        case PuzzleAspects::name:
+            return {u"Welcher Name?", u"Welcher Buchstabe trägt diesen Namen?"};
+        case PuzzleAspects::symbolik_rot:
+            return {u"Welche Symbolik (rot)?", u"Welcher Buchstabe hat diese Symbolik (rot)?"};
+        case PuzzleAspects::symbolik_blau:
+            return {u"Welche Symbolik (blau)?", u"Welcher Buchstabe hat diese Symbolik (blau)?"};
+        }
+        return {u"", u""};
+    };
+    if (answerKey == baseLetterKey)
+        return QStringLiteral("Zu welchem Buchstaben gehört diese Endform?");
+    if (askedKey == letterKey && answerKey == letterKey)
+        return {};
+    const bool forward = askedKey == letterKey;
+    const auto known = aspectOfKey(forward ? answerKey : askedKey);
+    if (!known || (!forward && answerKey != letterKey))
+        return {};
+    const Prompt texts = prompt(*known);
+    return QString::fromUtf16(forward ? texts.forward : texts.backward);
+}
+
+} // namespace CourseCatalogue

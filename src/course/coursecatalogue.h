@@ -122,3 +122,28 @@ inline const QString progressRoute = QStringLiteral("/lernstand");
 const Quiz *quiz(const QString &route);
 
 } // namespace CourseCatalogue
+
+// --- look-alikes and what a question asks -----------------------------------
+namespace CourseCatalogue {
+
+// Letters learners confuse by their shape, each group as one string; a final
+// form also goes with its base letter (those pairs are separate groups).
+const QStringList &lookAlikeGroups();
+// The letters that look like this one, itself left out, in course order.
+QString lookAlikesOf(QChar letter);
+
+// Not a column: the question which letter a final form ends a word of.
+inline const QString baseLetterKey = QStringLiteral("grundbuchstabe");
+// Choices of every exam question.
+inline constexpr int examChoiceCount = 6;
+
+// The key a question tests: the one of the two that is not the letter
+// itself (the letter's key only when both are).
+QString testedAspect(const QString &askedKey, const QString &answerKey);
+// German name of any key: "Zahl", "Hebr. Buchstabe", "Grundbuchstabe".
+QString keyCaption(const QString &key);
+// The line above a task that says what is asked: "Welcher Zahlenwert?",
+// "Welcher Buchstabe gehört zu dieser Bedeutung?". Empty for unknown keys.
+QString promptFor(const QString &askedKey, const QString &answerKey);
+
+} // namespace CourseCatalogue

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <coroutine>
 
 namespace {
@@ -37,6 +38,13 @@ void ExamUnitRepo::load(QList<ExamUnitPtr> examList)
     m_examList = std::move(examList);
     m_listIndex = 0;
     m_listIndexOld = 0;
+}
+
+void ExamUnitRepo::insert(int index, ExamUnitPtr unit)
+{
+    if (!m_examList || index < m_listIndex)
+        return;
+    m_examList->insert(std::min<qsizetype>(index, m_examList->size()), std::move(unit));
 }
 
 std::optional<QCoro::Task<ExamUnitPtr>> ExamUnitRepo::fetchNextExamUnit()

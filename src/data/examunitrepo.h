@@ -21,6 +21,10 @@ public:
     // A new quiz: its units, handed out from the first on.
     void load(QList<ExamUnitPtr> examList);
 
+    // A unit asked once more later in the same run (a session's mistake);
+    // only at or after the cursor, so nothing handed out moves.
+    void insert(int index, ExamUnitPtr unit);
+
     // The next unit, delivered on a later turn of the event loop; nothing
     // once the list is used up (or was never loaded), and then the cursor stays.
     std::optional<QCoro::Task<ExamUnitPtr>> fetchNextExamUnit();

@@ -1,21 +1,44 @@
 #include "game.h"
 
-#include "columnkeys.h"
 #include "databaseerror.h"
-#include "gdb.h"
 #include "log.h"
-#include "progressservice.h"
-
-#include <QCoroFuture>
+#include "todayplan.h"
 
 #include <QRandomGenerator>
 
 #include <algorithm>
 
+#include <QCoroFuture>
+
 namespace {
-void shuffled(QStringList &texts)
+// The chips' order for a level quiz's octave: shuffled once, so both passes
+// show the same order, unless the column keeps the database's.
+ModeUnits::OctaveAsk levelOctave(const Course &course, const GameModel &gameModel, const QString &answerColumn,
+    int octave, const ModeUnits::Shuffle &shuffle, QList<ExamUnitPtr> &examList)
 {
-    std::shuffle(texts.begin(), texts.end(), *QRandomGenerator::global());
+    const QStringList questionColumns = gameModel.questionColumns();
+    QStringList questions = course.octaveValues(questionColumns.value(0), octave);
+    logLine(lcGame(), QStringLiteral("A1"));
+    // An empty or missing octave would leave the quiz without units or its
+    // counter jumping; one letter alone is no choice.
+    if (questions.size() < 2)
+        throw DatabaseError(QStringLiteral("Oktave %1 hat %2 Buchstaben in %3; nötig sind mindestens zwei.")
+                                .arg(octave)
+                                .arg(questions.size())
+                                .arg(questionColumns.value(0)));
+    QStringList answers = course.octaveValues(answerColumn, octave);
+    logLine(lcGame(), QStringLiteral("A2"));
+    if (!Course::keepsAnswerOrder(answerColumn))
+        shuffle(answers);
+    ModeUnits::OctaveAsk ask;
+    ask.entries = questions;
+    ask.unitOf = [&course, &examList, answers, questionColumns, answerColumn, octave](
+                     const QString &task, const QString &octaveProgress, const QString &passProgress) {
+        Game::addNewExam(course, examList, task, answers, questionColumns, answerColumn, octave, octaveProgress,
+            passProgress);
+        return ModeUnits::PlannedUnit{examList.last(), {}};
+    };
+    return ask;
 }
 } // namespace
 
@@ -30,55 +53,159 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan pl
 {
     if (plan.kind() == QuizPlan::Kind::Level)
         co_return co_await create(std::move(gameModel));
-    const ModeUnits::CourseRows rows = co_await ModeUnits::loadCourseRows();
-    QList<ModeUnits::PlannedUnit> units;
-    if (plan.kind() == QuizPlan::Kind::Octaves)
-        units = ModeUnits::octaveTraining(rows, plan.directions(), ModeUnits::randomShuffle());
-    else if (plan.kind() == QuizPlan::Kind::Exam)
-        units = ModeUnits::exam(rows, plan.directions(), ModeUnits::randomShuffle(), ModeUnits::randomPick());
-    else
-        co_return co_await createCardSession(std::move(gameModel), std::move(plan), false);
-    co_return fromUnits(std::move(gameModel), units);
+    if (plan.kind() == QuizPlan::Kind::Slipbox || plan.kind() == QuizPlan::Kind::Today)
+        throw DatabaseError(QStringLiteral("Der Zettelkasten braucht den Lernstand."), DatabaseError::Cause::Unknown);
+    const Course course = co_await Course::load();
+    co_return fromUnits(std::move(gameModel), planUnits(course, plan));
 }
 
-QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(GameModel gameModel, QuizPlan plan, bool practice)
+QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(
+    GameModel gameModel, QuizPlan plan, QFuture<CardSession::Stored> stored, bool practice)
 {
-    // The store and the content have a thread each: both are read at once.
-    QFuture<CardSession::Stored> storedRead = ProgressService::instance().read<CardSession::Stored>(&CardSession::stored);
-    QCoro::Task<ModeUnits::CourseRows> rowsRead = ModeUnits::loadCourseRows();
-    const ModeUnits::CourseRows rows = co_await std::move(rowsRead);
-    const CardSession::Stored stored = co_await storedRead;
+    const Course course = co_await Course::load();
+    const CardSession::Stored store = co_await stored;
+    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
     // The aspects added on the Optionen page join the mode page's choice.
     QList<GameModel> directions = plan.directions();
-    for (const GameModel &extra : ModeUnits::bothDirections(stored.extraAspects))
+    for (const GameModel &extra : ModeUnits::bothDirections(store.extraAspects))
         if (!directions.contains(extra))
             directions << extra;
     const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, directions));
     if (deck.isEmpty())
         throw DatabaseError(QStringLiteral("Keine Karte des Zettelkastens lässt sich fragen."));
-    const CardSession::Plan session = CardSession::compose(stored, deck, practice);
-    QList<ModeUnits::PlannedUnit> units;
-    const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
-    for (const Card &card : session.cards) {
-        const ModeUnits::LetterRow *row = ModeUnits::rowOf(rows, card.key.letter);
-        const auto direction = std::find_if(directions.cbegin(), directions.cend(), [&](const GameModel &d) {
-            return d.questionColumns().value(0) == card.key.askedAspect && d.answerColumns().value(0) == card.key.answerAspect;
-        });
-        if (!row || direction == directions.cend())
-            continue; // the deck holds only askable cards; the store could hold anything
-        const QString box = card.isNew() ? QStringLiteral("Neue Karte") : QStringLiteral("Fach %1").arg(card.box);
-        units << ModeUnits::unitFor(rows, *row, *direction, box, QString(), shuffle);
-    }
+    const CardSession::Plan session = CardSession::compose(store, deck, practice);
+    const QList<ModeUnits::PlannedUnit> units
+        = ModeUnits::cardUnits(rows, session.cards, directions, ModeUnits::randomShuffle());
     debugLine(lcProgress(), QStringLiteral("Card box session: %1 of %2 cards%3")
                               .arg(units.size())
                               .arg(deck.size())
                               .arg(practice ? QStringLiteral(", lowest boxes") : QString()));
     std::unique_ptr<Game> game = fromUnits(std::move(gameModel), units);
+    game->m_movesCard.fill(true, units.size());
     game->m_cardDeck = deck;
     game->m_cardPractice = practice;
     if (units.isEmpty())
         game->m_nextCardDue = session.nextDue;
     co_return game;
+}
+
+namespace {
+const GameModel *directionOf(const QList<GameModel> &directions, const CardKey &key)
+{
+    for (const GameModel &direction : directions)
+        if (direction.questionColumns().value(0) == key.askedAspect && direction.answerColumns().value(0) == key.answerAspect)
+            return &direction;
+    return nullptr;
+}
+
+QStringList allAspectKeys()
+{
+    QStringList keys;
+    for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
+        keys << aspect.key;
+    return keys;
+}
+} // namespace
+
+QCoro::Task<std::unique_ptr<Game>> Game::createTodaySession(
+    GameModel gameModel, QuizPlan plan, QFuture<TodayPlan::Stored> stored)
+{
+    Q_UNUSED(plan);
+    const Course course = co_await Course::load();
+    const TodayPlan::Stored store = co_await stored;
+    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
+    // Every aspect both ways: the due cards may come from any of them.
+    const QList<GameModel> directions = ModeUnits::bothDirections(allAspectKeys());
+    const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, directions));
+    const QList<TodayPlan::Item> items = TodayPlan::compose(store, deck, ModeUnits::randomPick());
+    QList<ModeUnits::PlannedUnit> units;
+    QList<bool> movesCard;
+    const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
+    for (const TodayPlan::Item &item : items) {
+        const ModeUnits::LetterRow *row = ModeUnits::rowOf(rows, item.key.letter);
+        const GameModel *direction = directionOf(directions, item.key);
+        if (!row || !direction)
+            continue;
+        const QString source = item.due ? QStringLiteral("Fällige Karte") : QStringLiteral("Schwache Stelle");
+        units << ModeUnits::unitFor(rows, *row, *direction, source, QString(), shuffle);
+        movesCard << item.due;
+    }
+    debugLine(lcProgress(), QStringLiteral("Today's plan: %1 questions, %2 due cards").arg(units.size()).arg(movesCard.count(true)));
+    std::unique_ptr<Game> game = fromUnits(std::move(gameModel), units);
+    game->m_movesCard = movesCard;
+    game->m_cardDeck = deck;
+    co_return game;
+}
+
+QList<ModeUnits::PlannedUnit> Game::cellPractice(const ModeUnits::CourseRows &rows, const QuizPlan &plan,
+    const ModeUnits::Shuffle &shuffle, const std::function<int(int)> &pick)
+{
+    const ModeUnits::LetterRow *focus = ModeUnits::rowOf(rows, plan.letter());
+    if (!focus)
+        throw DatabaseError(QStringLiteral("»%1« ist kein Buchstabe des Kurses").arg(plan.letter()));
+    // The letter both ways first and again at the end, its neighbours (the
+    // letters its chips come from) between, one way each.
+    QList<ModeUnits::PlannedUnit> own;
+    for (const GameModel &direction : plan.directions())
+        if (ModeUnits::askable(rows, *focus, direction))
+            own << ModeUnits::unitFor(rows, *focus, direction, QStringLiteral("Üben"), QString(), shuffle);
+    if (own.isEmpty())
+        throw DatabaseError(QStringLiteral("»%1« lässt sich so nicht üben").arg(plan.letter()));
+    QList<ModeUnits::PlannedUnit> others;
+    for (const ModeUnits::LetterRow *row : ModeUnits::candidatesOf(rows, *focus)) {
+        if (row == focus)
+            continue;
+        QList<const GameModel *> ways;
+        for (const GameModel &direction : plan.directions())
+            if (ModeUnits::askable(rows, *row, direction))
+                ways << &direction;
+        if (!ways.isEmpty())
+            others << ModeUnits::unitFor(rows, *row, *ways.at(pick(int(ways.size()))), QStringLiteral("Üben"), QString(),
+                shuffle);
+    }
+    for (qsizetype i = others.size() - 1; i > 0; --i)
+        others.swapItemsAt(i, pick(int(i) + 1));
+    QList<ModeUnits::PlannedUnit> units = own;
+    units << others;
+    for (const ModeUnits::PlannedUnit &again : std::as_const(own))
+        units << ModeUnits::unitFor(rows, *focus, GameModel({again.info.answerAspect}, {again.info.askedAspect}),
+            QStringLiteral("Üben"), QString(), shuffle);
+    return units;
+}
+
+ExamUnitPtr Game::insertRepeat(int index, int at)
+{
+    if (index < 0 || index >= m_examList.size())
+        return nullptr;
+    at = std::clamp(at, 0, int(m_examList.size()));
+    const ExamUnitModel &original = *m_examList.at(index);
+    QStringList choices;
+    for (const AnswerModel &answer : original.pAs())
+        choices << answer.title();
+    QStringList correct;
+    for (const AnswerModel &answer : original.cAs())
+        correct << answer.title();
+    auto copy = std::make_shared<ExamUnitModel>(original.task(), original.taskModel(), ExamUnitModel::answersFrom(choices),
+        ExamUnitModel::answersFrom(correct), original.octaveProgress(), original.passProgress());
+    m_examList.insert(at, copy);
+    m_unitInfos.insert(std::min<qsizetype>(at, m_unitInfos.size()), m_unitInfos.value(index));
+    m_repeats.insert(std::min<qsizetype>(at, m_repeats.size()), true);
+    m_movesCard.insert(std::min<qsizetype>(at, m_movesCard.size()), m_movesCard.value(index, false));
+    return copy;
+}
+
+bool Game::isRight(const ExamUnitModel &unit)
+{
+    if (unit.cAs().isEmpty())
+        return false;
+    int chosen = 0;
+    for (const AnswerModel &answer : unit.pAs())
+        if (answer.isSelected()) {
+            if (answer.title() != unit.cAs().first().title())
+                return false;
+            ++chosen;
+        }
+    return chosen == 1;
 }
 
 std::unique_ptr<Game> Game::fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units)
@@ -88,10 +215,16 @@ std::unique_ptr<Game> Game::fromUnits(GameModel gameModel, const QList<ModeUnits
     for (const ModeUnits::PlannedUnit &planned : units) {
         game->m_examList << planned.unit;
         game->m_unitInfos << planned.info;
+        game->m_repeats << false;
     }
-    logLine(lcGame(), QString::number(game->m_examList.size()));
-    logLine(lcGame(), QStringLiteral("Game Ready!"));
+    game->logReady();
     return game;
+}
+
+void Game::logReady() const
+{
+    logLine(lcGame(), QString::number(m_examList.size()));
+    logLine(lcGame(), QStringLiteral("Game Ready!"));
 }
 
 QCoro::Task<> Game::init(GameModel gameModel)
@@ -100,64 +233,69 @@ QCoro::Task<> Game::init(GameModel gameModel)
     m_examList.clear();
     m_correctAnswersCount = 0;
     co_await generateOctaveExamList();
-    logLine(lcGame(), QString::number(m_examList.size()));
-    logLine(lcGame(), QStringLiteral("Game Ready!"));
+    logReady();
 }
-
-namespace {
-std::function<QList<ExamUnitPtr>(ContentQueries &)> examListJob(const GameModel &gameModel)
-{
-    return [gameModel](ContentQueries &db) { return Game::generateOctaveExamList(db, gameModel); };
-}
-} // namespace
 
 QCoro::Task<> Game::generateOctaveExamList()
 {
-    // One round trip for the whole list: one per statement cost ten times
-    // what the statements themselves do.
-    QCoro::Task<QList<ExamUnitPtr>> generated = gDB().runQueries<QList<ExamUnitPtr>>(examListJob(m_gameModel));
-    m_examList = co_await std::move(generated);
+    const Course course = co_await Course::load();
+    m_examList = generateOctaveExamList(course, m_gameModel);
 }
 
-QList<ExamUnitPtr> Game::generateOctaveExamList(ContentQueries &db, const GameModel &gameModel)
+QList<ExamUnitPtr> Game::generateOctaveExamList(
+    const Course &course, const GameModel &gameModel, const ModeUnits::Shuffle &shuffle)
 {
     QList<ExamUnitPtr> examList;
-    const QStringList questionColumns = gameModel.questionColumns();
-    for (const QString &answerColumn : gameModel.answerColumns()) {
-        for (int octave = 1; octave <= octaveCount; ++octave) {
-            QStringList questions = db.fetchOctaveFromAlephbet(getAlephbetDBColObj(questionColumns.value(0)), octave);
-            logLine(lcGame(), QStringLiteral("A1"));
-            // An empty or missing octave would leave the quiz without units
-            // or its counter jumping; one letter alone is no choice.
-            if (questions.size() < 2)
-                throw DatabaseError(QStringLiteral("Oktave %1 hat %2 Buchstaben in %3; nötig sind mindestens zwei.")
-                                        .arg(octave)
-                                        .arg(questions.size())
-                                        .arg(questionColumns.value(0)));
-            QStringList answers = db.fetchOctaveFromAlephbet(getAlephbetDBColObj(answerColumn), octave);
-            logLine(lcGame(), QStringLiteral("A2"));
-            // Shuffled once per octave, so both passes show the same order.
-            if (!keepsAnswerOrder(answerColumn))
-                shuffled(answers);
-            const QString octaveProgress = QStringLiteral("O: %1 / %2").arg(octave).arg(octaveCount);
-            for (int pass = 1; pass <= passCount; ++pass) {
-                shuffled(questions);
-                const QString passProgress = QStringLiteral("D: %1 / %2").arg(pass).arg(passCount);
-                for (const QString &question : std::as_const(questions))
-                    addNewExam(db, examList, question, answers, questionColumns, answerColumn, octave, octaveProgress,
-                        passProgress);
-            }
-        }
-    }
+    for (const QString &answerColumn : gameModel.answerColumns())
+        byOctaves(
+            [&](int octave) { return levelOctave(course, gameModel, answerColumn, octave, shuffle, examList); },
+            shuffle);
     return examList;
 }
 
-void Game::addNewExam(ContentQueries &db, QList<ExamUnitPtr> &examList, const QString &task, const QStringList &answers,
-    const QStringList &questionColumns, const QString &answerColumn, int octave, const QString &octaveProgress,
-    const QString &passProgress)
+QList<ModeUnits::PlannedUnit> Game::byOctaves(
+    const std::function<ModeUnits::OctaveAsk(int octave)> &ask, const ModeUnits::Shuffle &shuffle)
 {
-    const ColumnDescriptor questionColumn = getAlephbetDBColObj(questionColumns.value(0));
-    const QStringList correct = db.fetchCorrectAnswer(task, questionColumn, getAlephbetDBColObj(answerColumn), octave);
+    QList<ModeUnits::PlannedUnit> units;
+    for (int octave = 1; octave <= octaveCount; ++octave) {
+        ModeUnits::OctaveAsk asked = ask(octave);
+        const QString octaveProgress = QStringLiteral("O: %1 / %2").arg(octave).arg(octaveCount);
+        for (int pass = 1; pass <= passCount; ++pass) {
+            shuffle(asked.entries);
+            const QString passProgress = QStringLiteral("D: %1 / %2").arg(pass).arg(passCount);
+            for (const QString &entry : std::as_const(asked.entries))
+                units << asked.unitOf(entry, octaveProgress, passProgress);
+        }
+    }
+    return units;
+}
+
+QList<ModeUnits::PlannedUnit> Game::planUnits(
+    const Course &course, const QuizPlan &plan, const ModeUnits::Shuffle &shuffle, const std::function<int(int)> &pick)
+{
+    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
+    switch (plan.kind()) {
+    case QuizPlan::Kind::Octaves:
+        return byOctaves(
+            [&](int octave) { return ModeUnits::octaveTraining(rows, plan.directions(), octave, shuffle); }, shuffle);
+    case QuizPlan::Kind::Exam:
+        return ModeUnits::exam(rows, shuffle, pick);
+    case QuizPlan::Kind::Cell:
+        return cellPractice(rows, plan, shuffle, pick);
+    case QuizPlan::Kind::Level:
+    case QuizPlan::Kind::Slipbox:
+    case QuizPlan::Kind::Today:
+        break;
+    }
+    return {};
+}
+
+void Game::addNewExam(const Course &course, QList<ExamUnitPtr> &examList, const QString &task,
+    const QStringList &answers, const QStringList &questionColumns, const QString &answerColumn, int octave,
+    const QString &octaveProgress, const QString &passProgress)
+{
+    const QString questionColumn = questionColumns.value(0);
+    const QStringList correct = course.correctAnswers(task, questionColumn, answerColumn, octave);
     logLine(lcGame(), QStringLiteral("A3"));
     // The chips offer the octave's answers; a unit whose right answer is not
     // among them could only be answered wrong.
@@ -176,14 +314,13 @@ void Game::addNewExam(ContentQueries &db, QList<ExamUnitPtr> &examList, const QS
 
     QStringList tasks;
     for (qsizetype i = 1; i < questionColumns.size(); ++i) {
-        const QString value = db.fetchAdditionalTask(task, questionColumn, getAlephbetDBColObj(questionColumns.at(i)));
+        const QString value = course.additionalTask(task, questionColumn, questionColumns.at(i));
         logLine(lcGame(), QStringLiteral("A4"));
         tasks << (value.isNull() ? missingTaskText() : value);
     }
     examList << std::make_shared<ExamUnitModel>(
         task, TaskModel(std::move(tasks)), std::move(pAs), std::move(cAs), octaveProgress, passProgress);
 }
-
 bool Game::checkExam(const ExamUnitModel &unit)
 {
     // A unit whose task is missing in the content has nothing to be right about.
@@ -206,10 +343,4 @@ bool Game::checkExam(const ExamUnitModel &unit)
         return false;
     ++m_correctAnswersCount;
     return true;
-}
-
-bool Game::keepsAnswerOrder(const QString &answerColumn)
-{
-    return answerColumn == CourseCatalogue::aspect(Kavrelin::PuzzleAspects::zahl).key
-        || answerColumn == CourseCatalogue::letterKey;
 }

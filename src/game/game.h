@@ -1,23 +1,31 @@
 #pragma once
 
 #include "cardsession.h"
+#include "course.h"
 #include "coursecatalogue.h"
 #include "examunitmodel.h"
 #include "gamemodel.h"
-#include "kavrelindb.h"
 #include "modeunits.h"
+#include "progressstore.h"
 #include "quizplan.h"
+#include "todayplan.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
+#include <QFuture>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
-// Turns a quiz configuration into its ordered units (per answer column:
-// octaves 1 to 3, two passes each, questions shuffled per pass) and counts
-// the units answered right.
+// Turns a quiz configuration into its ordered units and counts the units
+// answered right. Every kind of quiz is built here from one read of the
+// course: a level quiz (per answer column octaves 1 to 3, two passes each,
+// questions shuffled per pass), the training by octaves through the same
+// loop, the exam and the card box from what src/modes says to ask.
 class Game
 {
 public:
@@ -27,22 +35,40 @@ public:
     // Delivers a ready game; fails with the first error of the generation.
     static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel);
     // A training by octaves or an exam over the plan's directions; a level
-    // plan is the same as create(gameModel).
+    // plan is the same as create(gameModel). A card-box plan needs the
+    // store: createCardSession.
     static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel, QuizPlan plan);
     // A card-box session over the plan's directions: the due cards, or with
-    // `practice` the lowest boxes. No units when nothing is due.
-    static QCoro::Task<std::unique_ptr<Game>> createCardSession(GameModel gameModel, QuizPlan plan, bool practice);
-    // A game of units built elsewhere (the card box's session).
-    static std::unique_ptr<Game> fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units);
+    // `practice` the lowest boxes. No units when nothing is due. The store's
+    // read runs on its own thread beside the course's.
+    static QCoro::Task<std::unique_ptr<Game>> createCardSession(
+        GameModel gameModel, QuizPlan plan, QFuture<CardSession::Stored> stored, bool practice);
+    // Today's plan ("Heute üben"): the due cards, then the weakest cells;
+    // the store's read handed in likewise.
+    static QCoro::Task<std::unique_ptr<Game>> createTodaySession(
+        GameModel gameModel, QuizPlan plan, QFuture<TodayPlan::Stored> stored);
+    // The practice of one letter in one aspect: the letter both ways, the
+    // letters of its chips between, the letter again at the end.
+    static QList<ModeUnits::PlannedUnit> cellPractice(const ModeUnits::CourseRows &rows, const QuizPlan &plan,
+        const ModeUnits::Shuffle &shuffle, const std::function<int(int)> &pick);
 
     QCoro::Task<> init(GameModel gameModel);
-    // The whole list is built by one job on the database thread.
+    // Reads the course in one job, then builds the list in memory.
     QCoro::Task<> generateOctaveExamList();
-    // The list's steps, run inside that job.
-    static QList<ExamUnitPtr> generateOctaveExamList(ContentQueries &db, const GameModel &gameModel);
-    static void addNewExam(ContentQueries &db, QList<ExamUnitPtr> &examList, const QString &task,
+    static QList<ExamUnitPtr> generateOctaveExamList(const Course &course, const GameModel &gameModel,
+        const ModeUnits::Shuffle &shuffle = ModeUnits::randomShuffle());
+    static void addNewExam(const Course &course, QList<ExamUnitPtr> &examList, const QString &task,
         const QStringList &answers, const QStringList &questionColumns, const QString &answerColumn, int octave,
         const QString &octaveProgress, const QString &passProgress);
+
+    // The units of a plan that is no level quiz, from the course.
+    static QList<ModeUnits::PlannedUnit> planUnits(const Course &course, const QuizPlan &plan,
+        const ModeUnits::Shuffle &shuffle = ModeUnits::randomShuffle(),
+        const std::function<int(int)> &pick = ModeUnits::randomPick());
+    // Every run by octaves: octaves 1 to 3, two passes each, what `ask`
+    // gives for an octave shuffled anew per pass, one unit per entry.
+    static QList<ModeUnits::PlannedUnit> byOctaves(
+        const std::function<ModeUnits::OctaveAsk(int octave)> &ask, const ModeUnits::Shuffle &shuffle);
 
     // Whether exactly one answer is selected and it is the first correct one;
     // counts the unit when it is.
@@ -53,6 +79,16 @@ public:
     int correctAnswersCount() const { return m_correctAnswersCount; }
     // Letter and direction of each unit, in unit order; empty for a level quiz.
     const QList<ModeUnits::UnitInfo> &unitInfos() const { return m_unitInfos; }
+    // A session's mistake asked once more: a copy of unit `index` with no
+    // answer chosen, put at `at`. Returns the copy.
+    ExamUnitPtr insertRepeat(int index, int at);
+    bool isRepeat(int index) const { return m_repeats.value(index, false); }
+    // Units asked for the first time: the session's count.
+    int firstTryCount() const { return int(m_repeats.count(false)); }
+    // Whether the answer to unit `index` moves its card in the card box.
+    bool movesCard(int index) const { return m_movesCard.value(index, false) && !isRepeat(index); }
+    // Judges without counting: the repetition of a mistake scores nothing.
+    static bool isRight(const ExamUnitModel &unit);
     // The card box's whole deck, for the outlook at the session's end.
     const QList<CardKey> &cardDeck() const { return m_cardDeck; }
     // Set when the session found nothing to ask: the next card's day.
@@ -60,17 +96,20 @@ public:
     // A card-box session of the lowest boxes, whose answers move no card up.
     bool isCardPractice() const { return m_cardPractice; }
 
-    // Answer columns whose values keep the database order on the chips.
-    static bool keepsAnswerOrder(const QString &answerColumn);
     // Shown for an additional task whose value is missing in the content.
     static QString missingTaskText() { return QStringLiteral("?"); }
 
 private:
     Game() = default;
+    // A game of units built from a plan.
+    static std::unique_ptr<Game> fromUnits(GameModel gameModel, const QList<ModeUnits::PlannedUnit> &units);
+    void logReady() const;
 
     GameModel m_gameModel;
     QList<ExamUnitPtr> m_examList;
     QList<ModeUnits::UnitInfo> m_unitInfos;
+    QList<bool> m_repeats;
+    QList<bool> m_movesCard;
     QList<CardKey> m_cardDeck;
     std::optional<QDate> m_nextCardDue;
     bool m_cardPractice = false;

@@ -97,7 +97,7 @@ QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<CellKnowl
             entries.append({Cell, {},
                 letter.germanName + QStringLiteral(", ") + aspect.caption + QStringLiteral(": ")
                     + KnowledgeLevel::of(level).label,
-                level});
+                level, hebrew, aspect.key});
         }
     }
     return entries;
@@ -126,6 +126,10 @@ QVariant KnowledgeGridModel::data(const QModelIndex &index, int role) const
         return KnowledgeLevel::of(entry.level).color;
     case AccessibleRole:
         return entry.accessible;
+    case LetterRole:
+        return entry.letter;
+    case AspectKeyRole:
+        return entry.aspectKey;
     default:
         return {};
     }
@@ -140,6 +144,8 @@ QHash<int, QByteArray> KnowledgeGridModel::roleNames() const
         {SymbolRole, "symbol"},
         {ColorRole, "cellColor"},
         {AccessibleRole, "accessibleText"},
+        {LetterRole, "letter"},
+        {AspectKeyRole, "aspectKey"},
     };
 }
 

@@ -64,6 +64,8 @@ public:
         SymbolRole,
         ColorRole,
         AccessibleRole,
+        LetterRole, // a cell's letter and aspect key, for starting its practice
+        AspectKeyRole,
     };
 
     explicit KnowledgeGridModel(QObject *parent = nullptr);
@@ -87,6 +89,8 @@ private:
         QString text;
         QString accessible;
         KnowledgeLevel::Level level = KnowledgeLevel::Unseen;
+        QString letter;
+        QString aspectKey;
     };
     QList<Entry> build(const QList<CellKnowledge> &knowledge) const;
 

@@ -1,11 +1,9 @@
 #include "modeunits.h"
 
-#include "alephbetcol.h"
-#include "columnkeys.h"
+#include "course.h"
 #include "coursecatalogue.h"
 #include "databaseerror.h"
-#include "game.h"
-#include "gdb.h"
+#include "examplan.h"
 
 #include <QRandomGenerator>
 
@@ -20,33 +18,10 @@ const QString &letterKey()
     return CourseCatalogue::letterKey;
 }
 
-// The column keys, in the order of LetterRow::values.
-const QStringList &valueKeys()
-{
-    static const QStringList keys = CourseCatalogue::columnKeys();
-    return keys;
-}
-
 // Where a column's value sits in a row; -1 for a key no row holds.
 qsizetype slotOf(const QString &key)
 {
-    return valueKeys().indexOf(key);
-}
-
-QStringList valuesOf(const AlephbetCol &col)
-{
-    // The row's field behind each column key, found once.
-    static const QList<AlephbetCol::Field> fields = [] {
-        QList<AlephbetCol::Field> found;
-        for (const QString &key : valueKeys())
-            found << AlephbetCol::fieldOf(CourseCatalogue::columnOfKey(key));
-        return found;
-    }();
-    QStringList values;
-    values.reserve(fields.size());
-    for (const AlephbetCol::Field field : fields)
-        values << (field ? (col.*field).value_or(QString()) : QString());
-    return values;
+    return Course::slotOf(key);
 }
 
 // The rows each letter's choices come from, looked up once per group: a
@@ -167,7 +142,7 @@ PlannedUnit unitIn(const CourseRows &rows, const LetterRow &letter, const Direct
         if (!value.isEmpty() && !(candidate.finalForm && direction.answerMarks) && !choices.contains(value))
             choices << value;
     }
-    if (!Game::keepsAnswerOrder(direction.answer))
+    if (!Course::keepsAnswerOrder(direction.answer))
         shuffle(choices);
     auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(letter.values[direction.askedSlot],
         ExamUnitModel::answersFrom(choices), ExamUnitModel::answersFrom({letter.values[direction.answerSlot]}),
@@ -186,23 +161,37 @@ PlannedUnit checkedUnit(const CourseRows &rows, const LetterRow &letter, const D
 
 } // namespace
 
-CourseRows loadCourseRows(ContentQueries &db)
+CourseRows rowsOf(const Course &course)
 {
     CourseRows rows;
     for (int octave = 1; octave <= CourseCatalogue::octaveCount; ++octave)
-        rows.octaves << db.fetchOctaveFromAlephbet(getAlephbetDBColObj(letterKey()), octave);
+        rows.octaves << course.octaveValues(letterKey(), octave);
+    const qsizetype letterSlot = slotOf(letterKey());
     for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters()) {
-        const AlephbetCol col = db.fetchAlephbetRowAll(QString(letter.hebrew));
-        rows.letters << LetterRow{QString(letter.hebrew), valuesOf(col), letter.isFinalForm(), {}};
+        const QString hebrew(letter.hebrew);
+        const auto same = [&](const ContentRow &row) {
+            const ContentCell &cell = row.cells.at(letterSlot);
+            return cell.fault.isEmpty() && !cell.text.isNull() && cell.text == hebrew;
+        };
+        const auto found = std::find_if(course.table().cbegin(), course.table().cend(), same);
+        if (found == course.table().cend())
+            throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: keine Zeile für »%1« (no element)").arg(hebrew));
+        // An absent aspect stays absent: the unit says which one it needs.
+        QStringList values;
+        for (qsizetype i = 0; i < found->cells.size(); ++i) {
+            const ContentCell &cell = found->cells.at(i);
+            if (!cell.fault.isEmpty())
+                throw DatabaseError(QStringLiteral("fetchAlephbetRowAll: »%1« hat %2 in %3")
+                                        .arg(hebrew, cell.fault, CourseCatalogue::columnOfKey(Course::keys().at(i))));
+            values << cell.text;
+        }
+        if (std::find_if(found + 1, course.table().cend(), same) != course.table().cend())
+            throw DatabaseError(
+                QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(hebrew));
+        rows.letters << LetterRow{hebrew, values, letter.isFinalForm(), {}};
     }
     index(rows);
     return rows;
-}
-
-QCoro::Task<CourseRows> loadCourseRows()
-{
-    // One job for all 30 reads: a round trip each cost more than the reads.
-    return gDB().runQueries<CourseRows>([](ContentQueries &db) { return loadCourseRows(db); });
 }
 
 QList<GameModel> bothDirections(const QStringList &aspectKeys)
@@ -255,62 +244,67 @@ PlannedUnit unitFor(const CourseRows &rows, const LetterRow &letter, const GameM
     return checkedUnit(rows, letter, directionOf(direction), octaveProgress, passProgress, shuffle);
 }
 
-QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel> &models, const Shuffle &shuffle)
+OctaveAsk octaveTraining(const CourseRows &rows, const QList<GameModel> &models, int octave, const Shuffle &shuffle)
 {
+    const QStringList letters = rows.octaves.value(octave - 1);
+    if (letters.size() < 2)
+        throw DatabaseError(QStringLiteral("Oktave %1 hat %2 Buchstaben; nötig sind mindestens zwei.")
+                                .arg(octave)
+                                .arg(letters.size()));
     const QList<Direction> directions = directionsOf(models);
+    const QList<qsizetype> group = octaveGroup(rows, octave);
+    OctaveAsk ask;
+    // One entry per letter and direction, shuffled as text "i:j".
+    for (qsizetype l = 0; l < letters.size(); ++l)
+        for (qsizetype d = 0; d < directions.size(); ++d)
+            ask.entries << QStringLiteral("%1:%2").arg(l).arg(d);
+    ask.unitOf = [&rows, letters, directions, octave, group, shuffle](
+                     const QString &entry, const QString &octaveProgress, const QString &passProgress) {
+        const QString letter = letters.at(entry.section(QLatin1Char(':'), 0, 0).toInt());
+        const LetterRow *row = rowOf(rows, letter);
+        if (!row)
+            throw DatabaseError(QStringLiteral("Oktave %1 nennt »%2«, das kein Buchstabe ist").arg(octave).arg(letter));
+        // The chips of the octave asked now, also for a letter that began
+        // the octave before.
+        LetterRow inOctave = *row;
+        inOctave.candidates = group;
+        return checkedUnit(rows, inOctave, directions.at(entry.section(QLatin1Char(':'), 1, 1).toInt()), octaveProgress,
+            passProgress, shuffle);
+    };
+    return ask;
+}
+
+QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const std::function<int(int)> &random)
+{
+    const ExamPlan::Lookup lookup = [&rows](const QString &letter, const QString &key) {
+        const LetterRow *row = rowOf(rows, letter);
+        return row ? valueOf(*row, key) : QString();
+    };
+    const QList<ExamPlan::Question> plan = ExamPlan::plan();
+    // The plan is fixed; only the order it is asked in changes per run.
+    QStringList order;
+    for (qsizetype i = 0; i < plan.size(); ++i)
+        order << QString::number(i);
+    shuffle(order);
     QList<PlannedUnit> units;
-    const int octaves = int(rows.octaves.size());
-    for (int octave = 1; octave <= octaves; ++octave) {
-        const QStringList &letters = rows.octaves.at(octave - 1);
-        if (letters.size() < 2)
-            throw DatabaseError(QStringLiteral("Oktave %1 hat %2 Buchstaben; nötig sind mindestens zwei.")
-                                    .arg(octave)
-                                    .arg(letters.size()));
-        // One entry per letter and direction, shuffled as text "i:j".
-        QStringList entries;
-        for (qsizetype l = 0; l < letters.size(); ++l)
-            for (qsizetype d = 0; d < directions.size(); ++d)
-                entries << QStringLiteral("%1:%2").arg(l).arg(d);
-        const QString octaveProgress = QStringLiteral("O: %1 / %2").arg(octave).arg(octaves);
-        for (int pass = 1; pass <= CourseCatalogue::passCount; ++pass) {
-            shuffle(entries);
-            const QString passProgress = QStringLiteral("D: %1 / %2").arg(pass).arg(CourseCatalogue::passCount);
-            for (const QString &slot : std::as_const(entries)) {
-                const QString letter = letters.at(slot.section(QLatin1Char(':'), 0, 0).toInt());
-                const LetterRow *row = rowOf(rows, letter);
-                if (!row)
-                    throw DatabaseError(QStringLiteral("Oktave %1 nennt »%2«, das kein Buchstabe ist").arg(octave).arg(letter));
-                units << checkedUnit(rows, *row, directions.at(slot.section(QLatin1Char(':'), 1, 1).toInt()),
-                    octaveProgress, passProgress, shuffle);
-            }
-        }
+    for (const QString &index : std::as_const(order)) {
+        const ExamPlan::Question &question = plan.at(index.toInt());
+        const ExamPlan::Built built = ExamPlan::build(question, lookup, random, CourseCatalogue::examChoiceCount);
+        auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(built.task,
+            ExamUnitModel::answersFrom(built.choices), ExamUnitModel::answersFrom({built.right}),
+            QStringLiteral("Prüfung"), QString()));
+        units << PlannedUnit{unit, {question.letter, question.askedKey, question.answerKey}};
     }
     return units;
 }
 
-QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &models, const Shuffle &shuffle,
-    const std::function<int(int)> &pick)
+QList<qsizetype> octaveGroup(const CourseRows &rows, int octave)
 {
-    const QList<Direction> directions = directionsOf(models);
-    QStringList order;
-    for (const LetterRow &row : rows.letters)
-        order << row.letter;
-    shuffle(order);
-    QList<PlannedUnit> units;
-    QList<const Direction *> possible;
-    possible.reserve(directions.size());
-    for (const QString &letter : std::as_const(order)) {
-        const LetterRow *row = rowOf(rows, letter);
-        possible.clear();
-        for (const Direction &direction : directions)
-            if (askableIn(rows, *row, direction))
-                possible << &direction;
-        if (possible.isEmpty())
-            throw DatabaseError(QStringLiteral("»%1« lässt sich in keiner Richtung fragen").arg(letter));
-        units << unitIn(rows, *row, *possible.at(pick(int(possible.size()))), QStringLiteral("Prüfung"), QString(),
-            shuffle);
-    }
-    return units;
+    QList<qsizetype> group;
+    for (const QString &member : rows.octaves.value(octave - 1))
+        if (const auto row = rows.rowIndex.constFind(member); row != rows.rowIndex.cend())
+            group << *row;
+    return group;
 }
 
 QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &models)
@@ -322,6 +316,23 @@ QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &models)
             if (askableIn(rows, row, direction))
                 cards << UnitInfo{row.letter, direction.asked, direction.answer};
     return cards;
+}
+
+QList<PlannedUnit> cardUnits(const CourseRows &rows, const QList<Card> &cards, const QList<GameModel> &directions,
+    const Shuffle &shuffle)
+{
+    QList<PlannedUnit> units;
+    for (const Card &card : cards) {
+        const LetterRow *row = rowOf(rows, card.key.letter);
+        const auto direction = std::find_if(directions.cbegin(), directions.cend(), [&](const GameModel &d) {
+            return askedKey(d) == card.key.askedAspect && answerKey(d) == card.key.answerAspect;
+        });
+        if (!row || direction == directions.cend())
+            continue; // the deck holds only askable cards; the store could hold anything
+        const QString box = card.isNew() ? QStringLiteral("Neue Karte") : QStringLiteral("Fach %1").arg(card.box);
+        units << unitFor(rows, *row, *direction, box, QString(), shuffle);
+    }
+    return units;
 }
 
 Shuffle randomShuffle()

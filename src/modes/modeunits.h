@@ -2,9 +2,8 @@
 
 #include "examunitmodel.h"
 #include "gamemodel.h"
-#include "kavrelindb.h"
+#include "progressstore.h"
 
-#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -12,10 +11,12 @@
 
 #include <functional>
 
-// The units of the training by octaves, the exam and the card box, built in
-// memory from the course's rows so every direction of every letter is
-// judged by the same rule: a question is asked only where exactly one of
-// its choices is right.
+class Course;
+
+// What the training by octaves, the exam and the card box ask, out of the
+// course's rows, so every direction of every letter is judged by the same
+// rule: a question is asked only where exactly one of its choices is right.
+// The game runs them (src/game/game.h); nothing here loops over passes.
 namespace ModeUnits {
 
 struct LetterRow
@@ -50,10 +51,17 @@ struct PlannedUnit
 
 using Shuffle = std::function<void(QStringList &)>;
 
-// Reads the 27 letters and the three octaves through the content queries,
-// in one job on the database thread.
-QCoro::Task<CourseRows> loadCourseRows();
-CourseRows loadCourseRows(ContentQueries &db);
+// What one octave of a run by octaves asks: its entries, which the game
+// shuffles anew for every pass, and the unit of each entry.
+struct OctaveAsk
+{
+    QStringList entries;
+    std::function<PlannedUnit(const QString &entry, const QString &octaveProgress, const QString &passProgress)> unitOf;
+};
+
+// The 27 letters and the three octaves out of the course; throws as the
+// read of a letter's row does when one is missing, doubled or unfit.
+CourseRows rowsOf(const Course &course);
 
 // Letter → aspect and aspect → letter for each aspect key, in that order.
 QList<GameModel> bothDirections(const QStringList &aspectKeys);
@@ -70,15 +78,19 @@ bool askable(const CourseRows &rows, const LetterRow &letter, const GameModel &d
 PlannedUnit unitFor(const CourseRows &rows, const LetterRow &letter, const GameModel &direction,
     const QString &octaveProgress, const QString &passProgress, const Shuffle &shuffle);
 
-// Octaves 1 to 3, two passes each, the octave's letters in every direction
-// shuffled anew per pass.
-QList<PlannedUnit> octaveTraining(const CourseRows &rows, const QList<GameModel> &directions, const Shuffle &shuffle);
-// One unit per letter, in course order shuffled, each in a direction picked
-// by `pick` among the askable ones (argument: how many there are).
-QList<PlannedUnit> exam(const CourseRows &rows, const QList<GameModel> &directions, const Shuffle &shuffle,
-    const std::function<int(int)> &pick);
+// The training by octaves: every letter of the octave in every direction,
+// its chips from that octave.
+OctaveAsk octaveTraining(const CourseRows &rows, const QList<GameModel> &directions, int octave, const Shuffle &shuffle);
+// The exam: the fixed plan's question of every letter, in an order
+// shuffled per run; `random` picks the wrong choices.
+QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const std::function<int(int)> &random);
+// The rows of an octave's letters (1-based); empty for an unknown octave.
+QList<qsizetype> octaveGroup(const CourseRows &rows, int octave);
 // The card box's deck: every askable letter in every direction, in letter order.
 QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &directions);
+// The units of a card-box session's cards, each headed by its box.
+QList<PlannedUnit> cardUnits(const CourseRows &rows, const QList<Card> &cards, const QList<GameModel> &directions,
+    const Shuffle &shuffle);
 const LetterRow *rowOf(const CourseRows &rows, const QString &letter);
 // A row's value in a column by its key; empty when absent.
 QString valueOf(const LetterRow &row, const QString &key);

@@ -8,7 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // What a quiz page asks beyond one level quiz: the training by octaves over
-// several directions, the exam, or a card-box session. A default plan means
+// several directions, the exam, a card-box session, today's plan ("Heute
+// üben") or the practice of one letter in one aspect. A default plan means
 // the page runs its one GameModel as a level quiz.
 class QuizPlan
 {
@@ -18,7 +19,7 @@ class QuizPlan
     Q_PROPERTY(bool showsVerdicts READ showsVerdicts CONSTANT FINAL)
 
 public:
-    enum class Kind { Level, Octaves, Exam, Slipbox };
+    enum class Kind { Level, Octaves, Exam, Slipbox, Today, Cell };
     Q_ENUM(Kind)
 
     QuizPlan() = default;
@@ -28,7 +29,18 @@ public:
     {
     }
 
+    // The practice of one letter: its letter; the directions name the aspect.
+    static QuizPlan cell(const QString &letter, QList<GameModel> directions)
+    {
+        QuizPlan plan(Kind::Cell, std::move(directions));
+        plan.m_letter = letter;
+        return plan;
+    }
+
     Kind kind() const { return m_kind; }
+    const QString &letter() const { return m_letter; }
+    // Sessions ask a unit answered wrong again later, until answered right.
+    bool repeatsMistakes() const { return m_kind == Kind::Slipbox || m_kind == Kind::Today || m_kind == Kind::Cell; }
     // Each direction has one question key and one answer key.
     const QList<GameModel> &directions() const { return m_directions; }
     // The exam judges only at its end.
@@ -39,4 +51,5 @@ public:
 private:
     Kind m_kind = Kind::Level;
     QList<GameModel> m_directions;
+    QString m_letter;
 };

@@ -277,6 +277,34 @@ QStringList ContentQueries::fetchOctaveFromAlephbet(const ColumnDescriptor &colu
     return readTexts(m_session, *statement, QStringLiteral("fetchOctaveFromAlephbet"), column.qualifiedName());
 }
 
+QList<ContentRow> ContentQueries::fetchRows(const QList<ColumnDescriptor> &columns, std::optional<int> oktave)
+{
+    QStringList selected{ContentQueries::alephbet().id().qualifiedName()};
+    for (const ColumnDescriptor &column : columns)
+        selected << column.qualifiedName();
+    // The same join and filter as the octave query, so the rows come in its order.
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+                      .arg(selected.join(QStringLiteral(", ")), oktave ? joinedWithOctaves() : QStringLiteral("alephbet"));
+    if (oktave)
+        sql += QStringLiteral(" WHERE %1 = ?").arg(ContentQueries::oktavenmap().oktave().qualifiedName());
+    StatementUse statement(m_session.statement(sql));
+    if (oktave)
+        statement->bind(1, *oktave);
+    QList<ContentRow> rows;
+    while (statement->executeStep()) {
+        ContentRow row;
+        row.id = statement->getColumn(0).getInt64();
+        row.cells.reserve(columns.size());
+        for (int i = 0; i < int(columns.size()); ++i) {
+            ContentCell cell;
+            cell.text = textOf(statement->getColumn(i + 1), true, cell.fault);
+            row.cells << std::move(cell);
+        }
+        rows << std::move(row);
+    }
+    return rows;
+}
+
 // One job per query; the values are captured, never the database object.
 QCoro::Task<AlephbetCol> KavrelinDB::fetchAlephbetRowAll(QString letter)
 {

@@ -11,12 +11,28 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 // The read queries, run inside a job on the database thread. A job that
 // needs many (a whole quiz) makes one round trip to that thread instead of
 // one per statement. Values come back as texts; an absent value is a null
 // QString. Errors are thrown as DatabaseError.
+// One value as stored: its text (null when absent), or what is wrong with
+// it (not a text, a NUL inside).
+struct ContentCell
+{
+    QString text;
+    QString fault;
+};
+
+// One alephbet row: its id and the cells of the columns asked for.
+struct ContentRow
+{
+    qint64 id = 0;
+    QList<ContentCell> cells;
+};
+
 class ContentQueries
 {
 public:
@@ -36,6 +52,11 @@ public:
     QStringList fetchCorrectAnswer(const QString &value, const ColumnDescriptor &questionColumn,
         const ColumnDescriptor &answerColumn, int oktave);
     QStringList fetchOctaveFromAlephbet(const ColumnDescriptor &column, int oktave);
+    // The rows of the alephbet table in table order, or with `oktave` those
+    // of that octave in the order fetchOctaveFromAlephbet meets them. Nothing
+    // is refused here: a cell says what is wrong with it, so only the reader
+    // that needs the value fails.
+    QList<ContentRow> fetchRows(const QList<ColumnDescriptor> &columns, std::optional<int> oktave = std::nullopt);
 
 private:
     SqliteSession &m_session;

@@ -115,8 +115,12 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
     DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
         // Two statements: g++ 12 miscompiles co_await inside ?: .
-        if (practice)
-            game = co_await Game::createCardSession(std::move(gameModel), std::move(plan), true);
+        if (plan.kind() == QuizPlan::Kind::Slipbox)
+            game = co_await Game::createCardSession(std::move(gameModel), std::move(plan),
+                ProgressService::instance().read<CardSession::Stored>(&CardSession::stored), practice);
+        else if (plan.kind() == QuizPlan::Kind::Today)
+            game = co_await Game::createTodaySession(std::move(gameModel), std::move(plan),
+                ProgressService::instance().read<TodayPlan::Stored>(&TodayPlan::stored));
         else
             game = co_await Game::create(std::move(gameModel), std::move(plan));
     } catch (const std::exception &e) {
@@ -144,6 +148,13 @@ void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
         viewUpdated();
         return;
     }
+    if (m_game->examList().isEmpty()) {
+        gameFailed(QStringLiteral("no units"), DatabaseError::Cause::Unknown);
+        m_failureOverride = QStringLiteral("Heute gibt es hier nichts zu üben.");
+        viewUpdated();
+        return;
+    }
+    m_queue = SessionQueue(int(m_game->examList().size()));
     m_startedAt = QDateTime::currentDateTime();
     ExamUnitRepo::instance().load(m_game->examList());
     m_gameLoaded = true;
@@ -325,8 +336,64 @@ int TrainingUnitChoicechipScreenState::correctAnswersCount() const
 
 QString TrainingUnitChoicechipScreenState::resultText() const
 {
+    // A session counts each unit once, by its first answer.
+    const int count = m_plan.repeatsMistakes() && m_game ? m_game->firstTryCount() : unitCount();
     return QStringLiteral("Richtige Antworten:\n") + QString::number(correctAnswersCount()) + QStringLiteral(" von ")
-        + QString::number(unitCount());
+        + QString::number(count);
+}
+
+QString TrainingUnitChoicechipScreenState::prompt() const
+{
+    const ModeUnits::UnitInfo *info = currentInfo();
+    return info && m_plan.kind() != QuizPlan::Kind::Level ? CourseCatalogue::promptFor(info->askedAspect, info->answerAspect)
+                                                           : QString();
+}
+
+const ModeUnits::UnitInfo *TrainingUnitChoicechipScreenState::currentInfo() const
+{
+    const int index = m_unitNumber - 1;
+    return m_game && m_examUnit && index >= 0 && index < m_game->unitInfos().size() ? &m_game->unitInfos().at(index)
+                                                                                   : nullptr;
+}
+
+bool TrainingUnitChoicechipScreenState::hasUnitColor() const
+{
+    return m_plan.kind() != QuizPlan::Kind::Level && currentInfo();
+}
+
+QColor TrainingUnitChoicechipScreenState::unitColor() const
+{
+    // The symbolism's colours, as its level quizzes show them.
+    const ModeUnits::UnitInfo *info = currentInfo();
+    const QString aspect = info ? CourseCatalogue::testedAspect(info->askedAspect, info->answerAspect) : QString();
+    if (aspect == CourseCatalogue::aspect(Kavrelin::PuzzleAspects::symbolik_rot).key)
+        return QColor::fromRgba(palette::symbolRed);
+    if (aspect == CourseCatalogue::aspect(Kavrelin::PuzzleAspects::symbolik_blau).key)
+        return QColor::fromRgba(palette::symbolBlue);
+    return QColor::fromRgba(palette::chalk);
+}
+
+QString TrainingUnitChoicechipScreenState::backText() const
+{
+    switch (m_plan.kind()) {
+    case QuizPlan::Kind::Octaves:
+    case QuizPlan::Kind::Exam:
+    case QuizPlan::Kind::Slipbox:
+        return QStringLiteral("Zurück zu Training/Prüfung");
+    case QuizPlan::Kind::Cell:
+        return QStringLiteral("Zurück zum Lernstand");
+    case QuizPlan::Kind::Level:
+    case QuizPlan::Kind::Today:
+        break;
+    }
+    return QStringLiteral("Zurück zur Übersicht");
+}
+
+bool TrainingUnitChoicechipScreenState::asksBeforeLeaving() const
+{
+    // An exam run cannot be taken up again; one answer given is worth asking.
+    const View now = view();
+    return isExam() && !m_quizFinished && (now == View::Unit || now == View::Waiting);
 }
 
 QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
@@ -368,13 +435,20 @@ QColor TrainingUnitChoicechipScreenState::checkVerdict(const QString &title) con
 
 bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
 {
-    if (view() != View::Unit || m_hasSelected || m_awaitingUnit)
+    // The exam shows no verdict, so its answer may change until "Weiter".
+    const bool changing = isExam() && m_hasSelected;
+    if (view() != View::Unit || (m_hasSelected && !changing) || m_awaitingUnit)
         return false;
     QList<AnswerModel> &answers = m_examUnit->pAs();
     const bool offered = std::any_of(
         answers.cbegin(), answers.cend(), [&](const AnswerModel &answer) { return answer.title() == title; });
-    if (!offered)
+    if (!offered || (changing && title == m_selectedAnswer))
         return false;
+    if (changing) {
+        for (AnswerModel &answer : answers)
+            answer.setSelected(false);
+        logLine(lcGame(), QStringLiteral("Exam: answer changed to ") + title);
+    }
 
     startPulse();
     logLine(lcGame(), QStringLiteral("Chip: weiterBtnEnable = ") + boolText(m_weiterBtnEnable));
@@ -387,11 +461,31 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
             answer.setSelected(true);
     for (const AnswerModel &answer : std::as_const(answers))
         logLine(lcGame(), answer.title() + QStringLiteral(": ") + boolText(answer.isSelected()));
-    const bool right = m_game->checkExam(*m_examUnit);
-    recordAnswer(right);
-    noteAnswer(right);
+    // The exam judges the answer that stands when "Weiter" is pressed.
+    if (!isExam())
+        judge();
     choicesUpdated();
     return true;
+}
+
+void TrainingUnitChoicechipScreenState::judge()
+{
+    const int index = m_unitNumber - 1;
+    const bool repeat = m_game->isRepeat(index);
+    // A mistake asked again scores nothing, right or wrong.
+    const bool right = repeat ? Game::isRight(*m_examUnit) : m_game->checkExam(*m_examUnit);
+    recordAnswer(right);
+    noteAnswer(right);
+    if (m_plan.repeatsMistakes()) {
+        const int at = m_queue.answer(right);
+        if (at >= 0) {
+            const ExamUnitPtr again = m_game->insertRepeat(index, at);
+            ExamUnitRepo::instance().insert(at, again);
+            logLine(lcGame(), QStringLiteral("Asked again as question %1: ").arg(at + 1) + task());
+            emit progressTextChanged();
+            emit viewChanged();
+        }
+    }
 }
 
 bool TrainingUnitChoicechipScreenState::chooseAnswerAt(int index)
@@ -405,11 +499,14 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
 {
     if (!m_weiterBtnEnable)
         return;
+    if (isExam() && m_examUnit)
+        judge();
     m_quizStarted = true;
     logLine(lcGame(), QStringLiteral("weiterBtnEnable: ") + boolText(m_weiterBtnEnable));
     logLine(lcGame(), QStringLiteral("initialized: ") + boolText(m_initialized));
     logLine(lcGame(), QStringLiteral("quizStarted: ") + boolText(m_quizStarted));
     if (m_unitNumber < unitCount()) {
+        m_queue.next();
         requestUnit();
         ++m_unitNumber;
         emit unitNumberChanged();
@@ -418,7 +515,7 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
         m_quizFinished = true;
         if (isExam())
             finishExam();
-        else if (isCardBox())
+        else if (isCardBox() || isToday())
             finishCardSession();
         else
             recordQuiz();
@@ -433,10 +530,10 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
 void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
 {
     const QString correct = correctAnswer();
+    const int index = m_unitNumber - 1;
     AnswerRecord answer{route(), letterOf(m_gameModel, *m_examUnit), m_gameModel.questionColumns().value(0),
         m_gameModel.answerColumns().value(0), m_selectedAnswer, right};
     // A mode's units each have their own letter and direction.
-    const int index = m_unitNumber - 1;
     if (m_game && index >= 0 && index < m_game->unitInfos().size()) {
         const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
         answer.letter = info.letter;
@@ -447,7 +544,7 @@ void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
         m_mistakes->append({task(), m_selectedAnswer, correct, answer.askedAspect, answer.answerAspect});
     // Queued to the store's thread: the chips change colour without waiting.
     ProgressService::instance().write([answer](ProgressStore &store) { store.recordAnswer(answer); });
-    if (isCardBox())
+    if (m_game && m_game->movesCard(index))
         recordCard(right);
 }
 

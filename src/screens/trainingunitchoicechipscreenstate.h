@@ -10,6 +10,7 @@
 #include "progressstore.h"
 #include "quizchoicelistmodel.h"
 #include "quizplan.h"
+#include "sessionqueue.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -35,6 +36,12 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(QuizPlan plan READ plan WRITE setPlan NOTIFY gameModelChanged FINAL)
     Q_PROPERTY(bool isExam READ isExam NOTIFY gameModelChanged FINAL)
     Q_PROPERTY(bool isCardBox READ isCardBox NOTIFY gameModelChanged FINAL)
+    // Today's plan ends like a card-box session.
+    Q_PROPERTY(bool isToday READ isToday NOTIFY gameModelChanged FINAL)
+    // The end's way back, named after where it leads.
+    Q_PROPERTY(QString backText READ backText NOTIFY gameModelChanged FINAL)
+    // An exam under way: leaving asks first.
+    Q_PROPERTY(bool asksBeforeLeaving READ asksBeforeLeaving NOTIFY viewChanged FINAL)
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT FINAL)
     Q_PROPERTY(View view READ view NOTIFY viewChanged FINAL)
     Q_PROPERTY(bool gameLoaded READ gameLoaded NOTIFY viewChanged FINAL)
@@ -50,6 +57,12 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(bool taskIsHebrew READ taskIsHebrew NOTIFY unitChanged FINAL)
     Q_PROPERTY(QString taskSpokenName READ taskSpokenName NOTIFY unitChanged FINAL)
     Q_PROPERTY(QString additionalTasks READ additionalTasks NOTIFY unitChanged FINAL)
+    // The modes mix aspects and directions: a line says what is asked.
+    Q_PROPERTY(QString prompt READ prompt NOTIFY unitChanged FINAL)
+    // In the modes the task takes its aspect's colour (the symbolism's red
+    // and blue); a level quiz keeps its page's colour.
+    Q_PROPERTY(bool hasUnitColor READ hasUnitColor NOTIFY unitChanged FINAL)
+    Q_PROPERTY(QColor unitColor READ unitColor NOTIFY unitChanged FINAL)
     Q_PROPERTY(QString octaveProgress READ octaveProgress NOTIFY unitChanged FINAL)
     Q_PROPERTY(QString passProgress READ passProgress NOTIFY unitChanged FINAL)
     // The right answer of the unit on display; lets tests find its chip.
@@ -112,6 +125,12 @@ public:
     void setPlan(const QuizPlan &plan);
     bool isExam() const { return m_plan.kind() == QuizPlan::Kind::Exam; }
     bool isCardBox() const { return m_plan.kind() == QuizPlan::Kind::Slipbox; }
+    bool isToday() const { return m_plan.kind() == QuizPlan::Kind::Today; }
+    QString backText() const;
+    bool asksBeforeLeaving() const;
+    QString prompt() const;
+    bool hasUnitColor() const;
+    QColor unitColor() const;
 
     QString route() const;
     void setRoute(const QString &route);
@@ -132,7 +151,7 @@ public:
     bool quizStarted() const { return m_quizStarted; }
     bool quizFinished() const { return m_quizFinished; }
     // Why the game could not be generated and what helps.
-    QString failureText() const { return failureText(m_failureCause); }
+    QString failureText() const { return m_failureOverride.isEmpty() ? failureText(m_failureCause) : m_failureOverride; }
     static QString failureText(DatabaseError::Cause cause);
     int unitCount() const;
     Game *game() const { return m_game.get(); }
@@ -207,6 +226,9 @@ private:
     static QCoro::Task<> fetchGame(
         QPointer<TrainingUnitChoicechipScreenState> self, GameModel gameModel, QuizPlan plan, bool practice);
     void recordCard(bool right);
+    // Judges the chosen answer: at once, or in the exam on "Weiter".
+    void judge();
+    const ModeUnits::UnitInfo *currentInfo() const;
     void finishCardSession();
     void noteAnswer(bool right);
     void finishExam();
@@ -262,4 +284,6 @@ private:
     int m_cardsMovedUp = 0;
     int m_cardsFellBack = 0;
     QString m_nextDueText;
+    QString m_failureOverride;
+    SessionQueue m_queue;
 };

@@ -1,10 +1,12 @@
 // Exam generation against the shipped content, its failures, and judging.
 #include "columnkeys.h"
+#include "course.h"
 #include "game.h"
 #include "routetable.h"
 #include "testsupport.h"
 
 #include <QSet>
+#include <SQLiteCpp/Database.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,8 +28,83 @@ QStringList titles(const QList<AnswerModel> &answers)
 
 QStringList octaveValues(const QString &columnKey, int octave)
 {
-    return await(gDB().fetchOctaveFromAlephbet(getAlephbetDBColObj(columnKey), octave));
+    const ColumnDescriptor column = getAlephbetDBColObj(columnKey);
+    return await(gDB().runQueries<QStringList>(
+        [column, octave](ContentQueries &db) { return db.fetchOctaveFromAlephbet(column, octave); }));
 }
+
+// What a lookup gives, or the error it ends with, as one line.
+template <typename F>
+QString outcome(const QString &label, F &&lookup)
+{
+    try {
+        const auto value = lookup();
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>)
+            return label + QStringLiteral(" = ") + (value.isNull() ? QStringLiteral("<absent>") : value);
+        else
+            return label + QStringLiteral(" = ") + value.join(QLatin1Char(','));
+    } catch (const std::exception &e) {
+        return label + QStringLiteral(" fails: ") + QString::fromUtf8(e.what());
+    }
+}
+
+// Every query a level quiz can make on this content: each column's octave
+// lists, and for every value found there its right answers in every column
+// and its additional task in every column. `Queries` answers them.
+template <typename Queries>
+QStringList levelQueries(Queries &q, const QStringList &keys)
+{
+    QStringList lines;
+    for (int octave = 1; octave <= 3; ++octave)
+        for (const QString &asked : keys) {
+            const QString octaveLabel = QStringLiteral("octave %1 %2").arg(octave).arg(asked);
+            lines << outcome(octaveLabel, [&] { return q.octave(asked, octave); });
+            QStringList values;
+            try {
+                values = q.octave(asked, octave);
+            } catch (const std::exception &) {
+                continue;
+            }
+            for (const QString &value : values)
+                for (const QString &other : keys) {
+                    lines << outcome(octaveLabel + " " + value + " → " + other,
+                        [&] { return q.correct(value, asked, other, octave); });
+                    lines << outcome(value + " beside " + other, [&] { return q.additional(value, asked, other); });
+                }
+        }
+    return lines;
+}
+
+struct SqlQueries
+{
+    ContentQueries &db;
+    QStringList octave(const QString &key, int octave)
+    {
+        return db.fetchOctaveFromAlephbet(getAlephbetDBColObj(key), octave);
+    }
+    QStringList correct(const QString &value, const QString &asked, const QString &answer, int octave)
+    {
+        return db.fetchCorrectAnswer(value, getAlephbetDBColObj(asked), getAlephbetDBColObj(answer), octave);
+    }
+    QString additional(const QString &value, const QString &asked, const QString &other)
+    {
+        return db.fetchAdditionalTask(value, getAlephbetDBColObj(asked), getAlephbetDBColObj(other));
+    }
+};
+
+struct CourseQueries
+{
+    const Course &course;
+    QStringList octave(const QString &key, int octave) { return course.octaveValues(key, octave); }
+    QStringList correct(const QString &value, const QString &asked, const QString &answer, int octave)
+    {
+        return course.correctAnswers(value, asked, answer, octave);
+    }
+    QString additional(const QString &value, const QString &asked, const QString &other)
+    {
+        return course.additionalTask(value, asked, other);
+    }
+};
 
 // The tasks of every pass, in asked order.
 QList<QStringList> passOrders(const Game &game)
@@ -265,6 +342,52 @@ private slots:
             if (unit->task() == QLatin1String("ד"))
                 QCOMPARE(*unit->taskModel().tasks(), QStringList {Game::missingTaskText()});
 
+        useBuiltDatabase();
+    }
+
+    // Level quizzes are built from one read of the course: in memory it
+    // must answer every query as SQL does on the file, order, absent values
+    // and failures included.
+    void courseAnswersAsTheContentQueries_data()
+    {
+        QTest::addColumn<bool>("shipped");
+        QTest::newRow("shipped content") << true;
+        QTest::newRow("shared values, gaps, a doubled letter") << false;
+    }
+    void courseAnswersAsTheContentQueries()
+    {
+        QFETCH(bool, shipped);
+        QTemporaryDir dir;
+        if (!shipped) {
+            // ב and ג share a meaning, ד has no Latin letter, ה's name is a
+            // BLOB, ו is doubled outside every octave and ז's octave is 3
+            // though the table lists it second.
+            const QString path = dir.filePath("odd.db");
+            writeFixtureDb(path,
+                {{"א", "1", "אלף", "Rind", "A", "Aleph", "Luft", "b1"},
+                    {"ב", "2", "בית", "Haus", "B", "Beth", "Mond", "b2"},
+                    {"ג", "3", "גימל", "Haus", "G", "Gimel", "Mars", "b3"},
+                    {"ד", "4", "דלת", "Tür", QString(), "Daleth", "Sonne", "b4"},
+                    {"ה", "5", "הא", "Fenster", "H", "He", "Widder", "b5"},
+                    {"ו", "6", "וו", "Haken", "W", "Waw", "Stier", "b6"},
+                    {"ו", "6", "וו", "Nagel", "W", "Waw", "Stier", "b6"},
+                    {"ז", "7", "זין", "Schwert", "Z", "Sajin", "Zwillinge", "b7"}},
+                {{8, 3}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {1, 3}});
+            SQLite::Database(path.toStdString(), SQLite::OPEN_READWRITE)
+                .exec("UPDATE alephbet SET name = CAST('He' AS BLOB) WHERE hebrbuchstabe = 'ה';");
+            replaceGDBForTesting(dbOnFile(path));
+        }
+        const QStringList keys = Course::keys();
+        const QStringList sql = await(gDB().runQueries<QStringList>([keys](ContentQueries &db) {
+            SqlQueries queries{db};
+            return levelQueries(queries, keys);
+        }));
+        const Course course = await(Course::load());
+        CourseQueries memory{course};
+        const QStringList inMemory = levelQueries(memory, keys);
+        QCOMPARE(inMemory.size(), sql.size());
+        for (qsizetype i = 0; i < sql.size(); ++i)
+            QCOMPARE(inMemory.at(i), sql.at(i));
         useBuiltDatabase();
     }
 

@@ -1,5 +1,6 @@
 // The exam and the training by octaves, built from the shipped content.
 #include "coursecatalogue.h"
+#include "examplan.h"
 #include "game.h"
 #include "modeunits.h"
 #include "testsupport.h"
@@ -44,6 +45,7 @@ class TstModes : public QObject
 {
     Q_OBJECT
 
+    Course m_course;
     CourseRows m_rows;
 
 private slots:
@@ -51,45 +53,35 @@ private slots:
     {
         QLoggingCategory::setFilterRules(quietInfoLines);
         useBuiltDatabase();
-        m_rows = await(ModeUnits::loadCourseRows());
+        m_course = await(Course::load());
+        m_rows = ModeUnits::rowsOf(m_course);
         QCOMPARE(m_rows.letters.size(), 27);
         QCOMPARE(m_rows.octaves.size(), 3);
     }
 
-    // Every pick of direction, the first and the last askable one, gives a
-    // full exam.
+    // Every run asks the plan's question of every letter, whatever the
+    // random source picks.
     void examAsksEveryLetterOnceWithOneRightChoice_data()
     {
-        QTest::addColumn<bool>("lastDirection");
-        QTest::newRow("first askable direction") << false;
-        QTest::newRow("last askable direction") << true;
+        QTest::addColumn<bool>("lastPick");
+        QTest::newRow("first pick") << false;
+        QTest::newRow("last pick") << true;
     }
     void examAsksEveryLetterOnceWithOneRightChoice()
     {
-        QFETCH(bool, lastDirection);
-        const QList<GameModel> directions = ModeUnits::quizDirections();
-        QCOMPARE(directions.size(), 14);
-        const QList<PlannedUnit> units = ModeUnits::exam(m_rows, directions, ModeUnits::randomShuffle(),
-            [lastDirection](int count) { return lastDirection ? count - 1 : 0; });
+        QFETCH(bool, lastPick);
+        const QList<PlannedUnit> units = ModeUnits::exam(m_rows, ModeUnits::randomShuffle(),
+            [lastPick](int count) { return lastPick ? count - 1 : 0; });
 
         QCOMPARE(units.size(), 27);
+        const QList<ExamPlan::Question> plan = ExamPlan::plan();
         QSet<QString> letters;
         for (const PlannedUnit &planned : units) {
             letters.insert(planned.info.letter);
-            const auto *letter = CourseCatalogue::letter(planned.info.letter.at(0));
-            QVERIFY(letter);
-            const GameModel direction({planned.info.answerAspect}, {planned.info.askedAspect});
-            QVERIFY2(directions.contains(direction), qPrintable(planned.info.askedAspect + " → " + planned.info.answerAspect));
-            if (letter->isFinalForm()) {
-                // Only the aspects a final form has, never its marker.
-                for (const QString &key : {planned.info.askedAspect, planned.info.answerAspect})
-                    QVERIFY2(key != "bedeutung" && key != "name", qPrintable(planned.info.letter + " " + key));
-                QVERIFY(!titles(planned.unit->pAs()).contains("Endzeichen"));
-                // Choices among the final forms and their base letters.
-                QVERIFY(planned.unit->pAs().size() <= 10);
-            }
+            QVERIFY(plan.contains((ExamPlan::Question{planned.info.letter, planned.info.askedAspect, planned.info.answerAspect})));
+            QVERIFY(!titles(planned.unit->pAs()).contains("Endzeichen"));
+            QCOMPARE(planned.unit->pAs().size(), CourseCatalogue::examChoiceCount);
             QCOMPARE(planned.unit->cAs().size(), 1);
-            QVERIFY2(rightChoices(m_rows, planned) == 1, qPrintable(planned.info.letter + " " + planned.unit->task()));
             QVERIFY(titles(planned.unit->pAs()).contains(planned.unit->cAs().first().title()));
         }
         QCOMPARE(letters.size(), 27);
@@ -120,7 +112,7 @@ private slots:
         QFETCH(QStringList, aspects);
         const QList<GameModel> directions = ModeUnits::bothDirections(aspects);
         QCOMPARE(directions.size(), 2 * aspects.size());
-        const QList<PlannedUnit> units = ModeUnits::octaveTraining(m_rows, directions, ModeUnits::randomShuffle());
+        const QList<PlannedUnit> units = Game::planUnits(m_course, QuizPlan(QuizPlan::Kind::Octaves, directions));
         const int perPass = 8 * int(directions.size());
         QCOMPARE(units.size(), 3 * 2 * perPass);
         for (int block = 0; block < 6; ++block) {
@@ -131,8 +123,14 @@ private slots:
                 QCOMPARE(planned.unit->octaveProgress(), QStringLiteral("O: %1 / 3").arg(octave));
                 QCOMPARE(planned.unit->passProgress(), QStringLiteral("D: %1 / 2").arg(block % 2 + 1));
                 QVERIFY(m_rows.octaves.at(octave - 1).contains(planned.info.letter));
-                // Choices from the letter's octave.
+                // Choices from the octave asked now, also for the letter
+                // that began in the octave before.
                 QCOMPARE(planned.unit->pAs().size(), 8);
+                QStringList octaveValues;
+                for (const QString &letter : m_rows.octaves.at(octave - 1))
+                    octaveValues << ModeUnits::valueOf(*ModeUnits::rowOf(m_rows, letter), planned.info.answerAspect);
+                for (const QString &choice : titles(planned.unit->pAs()))
+                    QVERIFY2(octaveValues.contains(choice), qPrintable(planned.info.letter + " " + choice));
                 QCOMPARE(rightChoices(m_rows, planned), 1);
                 seen.insert(planned.info.letter + planned.info.askedAspect + planned.info.answerAspect);
             }

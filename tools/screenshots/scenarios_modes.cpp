@@ -2,6 +2,7 @@
 // training by octaves, the card box and the options.
 #include "coursecatalogue.h"
 #include "navigator.h"
+#include "practiceroutes.h"
 #include "progressservice.h"
 #include "scenario.h"
 #include "trainingortestselectionscreenstate.h"
@@ -254,6 +255,54 @@ const bool registered = registerScenarios({
             return true;
         }},
     {QStringLiteral("exam-answered"), QStringLiteral("/levelmenu"), started(true, true, -1)},
+    // Leaving an exam under way asks first.
+    {QStringLiteral("exam-leave-dialog"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *window, QObject *app) {
+            if (!started(true, true, -1)(window, app))
+                return false;
+            QObject *page = currentPage(app);
+            return click(window, find(page, QStringLiteral("backButton"))) && waitFor([&] {
+                QObject *dialog = find(page, QStringLiteral("leaveExamDialog"));
+                return dialog && dialog->property("opened").toBool();
+            });
+        }},
+    // "Heute üben": two cards due, a few letters answered wrong before.
+    {QStringLiteral("today-unit"), QString(),
+        [](QQuickWindow *, QObject *app) {
+            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            onStore([](ProgressStore &store) {
+                store.recordAnswer({QString(), QStringLiteral("ס"), CourseCatalogue::letterKey,
+                    QStringLiteral("symbolik_rot"), QStringLiteral("Waage"), false});
+                store.recordAnswer({QString(), QStringLiteral("ט"), QStringLiteral("bedeutung"),
+                    CourseCatalogue::letterKey, QStringLiteral("מ"), false});
+            });
+            PracticeRoutes().startToday();
+            return unitShown(app);
+        }},
+    // Its end: some answered wrong, asked again and then right.
+    {QStringLiteral("today-end"), QString(),
+        [](QQuickWindow *, QObject *app) {
+            freshCardBox(6);
+            PracticeRoutes().startToday();
+            if (!unitShown(app))
+                return false;
+            State *quiz = quizOf(app);
+            for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
+                if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
+                    return false;
+                quiz->chooseAnswer(unit == 2 || unit == 4 ? wrongAnswer(*quiz) : quiz->correctAnswer());
+                quiz->pressWeiter();
+            }
+            const bool shown = waitFor([&] { return quiz->view() == State::View::Result && !quiz->nextDueText().isEmpty(); });
+            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            return shown;
+        }},
+    // A cell of the Lernstand practised.
+    {QStringLiteral("cell-practice"), QStringLiteral("/lernstand"),
+        [](QQuickWindow *, QObject *app) {
+            PracticeRoutes().startCell(QStringLiteral("ט"), QStringLiteral("symbolik_blau"));
+            return unitShown(app);
+        }},
     {QStringLiteral("exam-result"), QStringLiteral("/levelmenu"), started(true, false, 4)},
     {QStringLiteral("octaves-bedeutung-wrong"), QStringLiteral("/levelmenu"), started(false, true, -1)},
 });

@@ -1,0 +1,188 @@
+#include "examplan.h"
+
+#include "coursecatalogue.h"
+#include "databaseerror.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+using Kavrelin::PuzzleAspects;
+
+namespace ExamPlan {
+
+namespace {
+
+QString keyOf(PuzzleAspects aspect)
+{
+    return CourseCatalogue::aspect(aspect).key;
+}
+
+// Whether a final form's value in this column is only the marker the meaning
+// and name columns hold for it.
+bool markedForFinalForms(const QString &key)
+{
+    const auto aspect = CourseCatalogue::aspectOfKey(key);
+    return aspect && !CourseCatalogue::aspect(*aspect).askedForFinalForms;
+}
+
+QString baseOf(const QString &letter)
+{
+    const CourseCatalogue::Letter *entry = letter.isEmpty() ? nullptr : CourseCatalogue::letter(letter.at(0));
+    return entry ? QString(entry->base) : QString();
+}
+
+} // namespace
+
+QList<Question> plan()
+{
+    const QString letterKey = CourseCatalogue::letterKey;
+    const QString zahl = keyOf(PuzzleAspects::zahl);
+    const QString schreibweise = keyOf(PuzzleAspects::schreibweise);
+    // The final forms: their value and spelling both ways, and one asks its
+    // base letter.
+    const QList<std::pair<QString, QString>> finals = {
+        {letterKey, zahl},
+        {letterKey, schreibweise},
+        {letterKey, CourseCatalogue::baseLetterKey},
+        {zahl, letterKey},
+        {schreibweise, letterKey},
+    };
+
+    // How often each aspect is asked over all 27: as even as the count
+    // allows, the aspects the final forms already ask rounded up first.
+    QHash<QString, int> finalsAsk;
+    for (const auto &[asked, answer] : finals)
+        ++finalsAsk[CourseCatalogue::testedAspect(asked, answer)];
+    const QList<CourseCatalogue::Aspect> &aspects = CourseCatalogue::aspects();
+    QStringList order;
+    for (const CourseCatalogue::Aspect &aspect : aspects)
+        if (finalsAsk.contains(aspect.key))
+            order << aspect.key;
+    for (const CourseCatalogue::Aspect &aspect : aspects)
+        if (!finalsAsk.contains(aspect.key))
+            order << aspect.key;
+    const int letterCount = int(CourseCatalogue::letters().size());
+    const int aspectQuestions = letterCount - finalsAsk.value(CourseCatalogue::baseLetterKey);
+    QHash<QString, int> quota;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        quota[order.at(i)] = aspectQuestions / int(order.size()) + (i < aspectQuestions % order.size() ? 1 : 0)
+            - finalsAsk.value(order.at(i));
+
+    // The base letters take the aspects in turns, so neighbours differ; the
+    // first time an aspect is asked the letter is shown, the next time the
+    // aspect, and so on.
+    QStringList turns;
+    for (const CourseCatalogue::Aspect &aspect : aspects)
+        if (!finalsAsk.contains(aspect.key))
+            turns << aspect.key;
+    for (const QString &key : std::as_const(order))
+        if (finalsAsk.contains(key))
+            turns << key;
+    QHash<QString, int> asked;
+    QList<Question> questions;
+    qsizetype turn = 0;
+    qsizetype finalIndex = 0;
+    for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters()) {
+        const QString hebrew(letter.hebrew);
+        if (letter.isFinalForm()) {
+            const auto &[askedKey, answerKey] = finals.at(finalIndex++ % finals.size());
+            questions << Question{hebrew, askedKey, answerKey};
+            continue;
+        }
+        // The next aspect in turn with some quota left.
+        for (qsizetype tries = 0; tries < turns.size() && quota.value(turns.at(turn % turns.size())) <= 0; ++tries)
+            ++turn;
+        const QString key = turns.at(turn++ % turns.size());
+        --quota[key];
+        const bool showLetter = asked[key]++ % 2 == 0;
+        questions << (showLetter ? Question{hebrew, letterKey, key} : Question{hebrew, key, letterKey});
+    }
+    return questions;
+}
+
+Built build(const Question &question, const Lookup &lookup, const Random &random, int choiceCount)
+{
+    const QString letterKey = CourseCatalogue::letterKey;
+    const bool asksBase = question.answerKey == CourseCatalogue::baseLetterKey;
+    const bool answersLetter = question.answerKey == letterKey || asksBase;
+    const QString testedKey = asksBase ? letterKey : CourseCatalogue::testedAspect(question.askedKey, question.answerKey);
+    const auto fail = [&](const QString &why) {
+        return DatabaseError(QStringLiteral("Prüfungsfrage zu »%1« (%2 → %3): %4")
+                                 .arg(question.letter, question.askedKey, question.answerKey, why));
+    };
+
+    Built built;
+    built.task = question.askedKey == letterKey ? question.letter : lookup(question.letter, question.askedKey);
+    built.right = asksBase ? baseOf(question.letter)
+        : question.answerKey == letterKey ? question.letter
+                                          : lookup(question.letter, question.answerKey);
+    if (built.task.isEmpty() || built.right.isEmpty())
+        throw fail(QStringLiteral("Frage oder Antwort fehlt"));
+
+    // Every candidate with the text it would show and whether it would be right.
+    const bool skipFinals = markedForFinalForms(testedKey);
+    QStringList lookAlikes;
+    QStringList others;
+    if (answersLetter) {
+        // Look-alikes of the answer, and of a final form asked for its base.
+        QString similar = CourseCatalogue::lookAlikesOf(built.right.at(0));
+        if (asksBase)
+            similar += CourseCatalogue::lookAlikesOf(question.letter.at(0));
+        for (const CourseCatalogue::Letter &entry : CourseCatalogue::letters()) {
+            const QString candidate(entry.hebrew);
+            if (candidate == built.right || candidate == question.letter)
+                continue;
+            if (asksBase ? entry.isFinalForm() : (skipFinals && entry.isFinalForm()))
+                continue;
+            // A letter whose own value is the task would be right as well.
+            if (!asksBase && lookup(candidate, question.askedKey) == built.task)
+                continue;
+            (similar.contains(entry.hebrew) ? lookAlikes : others) << candidate;
+        }
+    } else {
+        for (const CourseCatalogue::Letter &entry : CourseCatalogue::letters()) {
+            const QString candidate(entry.hebrew);
+            if (candidate == question.letter || (skipFinals && entry.isFinalForm()))
+                continue;
+            const QString value = lookup(candidate, question.answerKey);
+            if (!value.isEmpty() && value != built.right && !others.contains(value))
+                others << value;
+        }
+    }
+    if (lookAlikes.size() + others.size() < choiceCount - 1)
+        throw fail(QStringLiteral("zu wenige falsche Antworten"));
+
+    QStringList wrong;
+    const auto takeRandom = [&](QStringList &from) {
+        while (!from.isEmpty() && wrong.size() < choiceCount - 1)
+            wrong << from.takeAt(random(int(from.size())));
+    };
+    takeRandom(lookAlikes);
+    takeRandom(others);
+
+    built.choices = wrong;
+    built.choices << built.right;
+    // Letters and numbers in course order, as in the level quizzes; other
+    // texts in a random order.
+    const bool courseOrder = answersLetter || question.answerKey == CourseCatalogue::aspect(PuzzleAspects::zahl).key;
+    if (courseOrder) {
+        const QString alphabet = CourseCatalogue::alphabet();
+        const auto rank = [&](const QString &choice) {
+            if (answersLetter)
+                return alphabet.indexOf(choice.at(0));
+            for (const CourseCatalogue::Letter &entry : CourseCatalogue::letters())
+                if (lookup(QString(entry.hebrew), question.answerKey) == choice)
+                    return alphabet.indexOf(entry.hebrew);
+            return qsizetype(alphabet.size());
+        };
+        std::stable_sort(built.choices.begin(), built.choices.end(),
+            [&](const QString &a, const QString &b) { return rank(a) < rank(b); });
+    } else {
+        for (qsizetype i = built.choices.size() - 1; i > 0; --i)
+            built.choices.swapItemsAt(i, random(int(i) + 1));
+    }
+    return built;
+}
+
+} // namespace ExamPlan
