@@ -278,7 +278,7 @@ private slots:
         QTest::newRow("cards due") << 4 << 0 << false << true << "Heute im Zettelkasten: 4 Karten fällig, keine neuen."
                                    << "Nächster Schritt: den Zettelkasten üben (Training/Prüfung) – 4 Karten sind heute fällig.";
         QTest::newRow("a weak cell") << 0 << 3 << false << true << "Heute im Zettelkasten: 0 Karten fällig, bis zu 3 neue."
-                                     << "Nächster Schritt: „Bet – Zahl“ üben; das sitzt noch nicht.";
+                                     << "Nächster Schritt: „Beth – Zahl“ üben; das sitzt noch nicht.";
     }
     void todayAndTheNextStep()
     {
