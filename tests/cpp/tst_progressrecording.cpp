@@ -277,7 +277,7 @@ private slots:
                                        << "Nächster Schritt: mit Level 1 beginnen.";
         QTest::newRow("cards due") << 4 << 0 << false << true << "Heute im Zettelkasten: 4 Karten fällig, keine neuen."
                                    << "Nächster Schritt: den Zettelkasten üben (Training/Prüfung) – 4 Karten sind heute fällig.";
-        QTest::newRow("a weak cell") << 0 << 3 << false << true << "Heute im Zettelkasten: 0 Karten fällig, bis zu 3 neue."
+        QTest::newRow("a weak cell") << 0 << 3 << false << true << "Heute im Zettelkasten: keine Karte fällig, bis zu 3 neue."
                                      << "Nächster Schritt: „Beth – Zahl“ üben; das sitzt noch nicht.";
     }
     void todayAndTheNextStep()
