@@ -164,7 +164,7 @@ private slots:
         const QModelIndex oldest = exams->index(ExamListModel::pageSize);
         QCOMPARE(oldest.data(ExamListModel::LineRole).toString(), today + QStringLiteral(": 20 von 27 in 1:05 min"));
         QCOMPARE(oldest.data(ExamListModel::MistakesRole).toStringList(),
-                 QStringList{QStringLiteral("א · Hebr. Buchstabe → Bedeutung: „Haus“ statt „Rind“")});
+                 QStringList{QStringLiteral("Hebr. Buchstabe → Bedeutung · א: „Haus“ statt „Rind“")});
     }
 
     void answersCountForTheirLetter_data()
