@@ -361,6 +361,7 @@ Page {
                                 Accessible.ignored: true
                                 x: page.fontSize
                                 width: examRow.width - page.fontSize
+                                horizontalAlignment: Text.AlignLeft
                                 text: modelData
                                 font.pixelSize: 0.85 * page.fontSize
                                 opacity: 0.85

@@ -29,7 +29,8 @@ QString ExamListModel::line(const ExamRecord &exam)
 
 QString ExamListModel::mistakeLine(const ExamMistake &mistake)
 {
-    return mistake.letter + QStringLiteral(" · ") + MistakesModel::aspectText(mistake.askedAspect, mistake.answerAspect)
+    // The aspect first: a line that opens with a Hebrew letter would be set right to left.
+    return MistakesModel::aspectText(mistake.askedAspect, mistake.answerAspect) + QStringLiteral(" · ") + mistake.letter
         + QStringLiteral(": „") + mistake.chosen + QStringLiteral("“ statt „") + mistake.correct + QStringLiteral("“");
 }
 

@@ -50,7 +50,7 @@ public:
     void reload();
 
     static QString line(const ExamRecord &exam);
-    // "א · Hebr. Buchstabe → Bedeutung: „Wasser“ statt „Rind“"
+    // "Hebr. Buchstabe → Bedeutung · א: „Wasser“ statt „Rind“"
     static QString mistakeLine(const ExamMistake &mistake);
 
 signals:

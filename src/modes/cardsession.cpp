@@ -63,6 +63,25 @@ QList<Card> spread(QList<Card> rest, QRandomGenerator &random, QString before)
     return order;
 }
 
+// One card of each letter in turn, in the order the letters first come: a
+// few new cards taken from the front then belong to as many letters as can be.
+QList<Card> interleaved(const QList<Card> &cards)
+{
+    QStringList letters;
+    QHash<QString, QList<Card>> byLetter;
+    for (const Card &card : cards) {
+        if (!byLetter.contains(card.key.letter))
+            letters << card.key.letter;
+        byLetter[card.key.letter] << card;
+    }
+    QList<Card> order;
+    for (qsizetype round = 0; order.size() < cards.size(); ++round)
+        for (const QString &letter : std::as_const(letters))
+            if (round < byLetter.value(letter).size())
+                order << byLetter.value(letter).at(round);
+    return order;
+}
+
 int newToday(const QString &option, const QDate &today)
 {
     const QStringList parts = option.split(QLatin1Char(' '));
@@ -139,6 +158,7 @@ Composition composeFull(const Stored &stored, const QList<CardKey> &deck, bool p
 
     const qsizetype allowance = std::clamp<qsizetype>(stored.newPerDay - stored.newToday, 0, size - dueChosen.size());
     shuffle(fresh, random);
+    fresh = interleaved(fresh);
     QList<Card> newChosen;
     if (!fresh.isEmpty() && allowance == 0)
         result.waiting = true;

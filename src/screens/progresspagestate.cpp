@@ -102,7 +102,9 @@ QString ProgressPageState::cardsTodayText(const Today &today)
         return QStringLiteral("Heute im Zettelkasten: ") + (today.newLeft > 0 ? fresh : QStringLiteral("keine neuen"))
             + QStringLiteral(" Karten.");
     return QStringLiteral("Heute im Zettelkasten: ")
-        + (today.due == 1 ? QStringLiteral("1 Karte fällig") : QStringLiteral("%1 Karten fällig").arg(today.due))
+        + (today.due == 0   ? QStringLiteral("keine Karte fällig")
+              : today.due == 1 ? QStringLiteral("1 Karte fällig")
+                               : QStringLiteral("%1 Karten fällig").arg(today.due))
         + QStringLiteral(", ") + (today.newLeft > 0 ? fresh : QStringLiteral("keine neuen")) + QStringLiteral(".");
 }
 
@@ -114,8 +116,10 @@ QString ProgressPageState::nextStepText(const Today &today, const QList<CellKnow
                               : QStringLiteral("%1 Karten sind heute fällig.").arg(today.due));
     // The weakest cell: most wrong answers among the weak ones.
     const CellKnowledge *weakest = nullptr;
+    // Only the grid's aspects: the letter itself is no cell of its own.
     for (const CellKnowledge &cell : cells)
-        if (KnowledgeLevel::classify(cell.right, cell.wrong, cell.lastRight, cell.rightDays) == KnowledgeLevel::Weak
+        if (cell.aspect != CourseCatalogue::letterKey
+            && KnowledgeLevel::classify(cell.right, cell.wrong, cell.lastRight, cell.rightDays) == KnowledgeLevel::Weak
             && (!weakest || cell.wrong - cell.right > weakest->wrong - weakest->right))
             weakest = &cell;
     if (weakest) {

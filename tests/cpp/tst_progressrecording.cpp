@@ -164,7 +164,7 @@ private slots:
         const QModelIndex oldest = exams->index(ExamListModel::pageSize);
         QCOMPARE(oldest.data(ExamListModel::LineRole).toString(), today + QStringLiteral(": 20 von 27 in 1:05 min"));
         QCOMPARE(oldest.data(ExamListModel::MistakesRole).toStringList(),
-                 QStringList{QStringLiteral("א · Hebr. Buchstabe → Bedeutung: „Haus“ statt „Rind“")});
+                 QStringList{QStringLiteral("Hebr. Buchstabe → Bedeutung · א: „Haus“ statt „Rind“")});
     }
 
     void answersCountForTheirLetter_data()
@@ -277,8 +277,8 @@ private slots:
                                        << "Nächster Schritt: mit Level 1 beginnen.";
         QTest::newRow("cards due") << 4 << 0 << false << true << "Heute im Zettelkasten: 4 Karten fällig, keine neuen."
                                    << "Nächster Schritt: den Zettelkasten üben (Training/Prüfung) – 4 Karten sind heute fällig.";
-        QTest::newRow("a weak cell") << 0 << 3 << false << true << "Heute im Zettelkasten: 0 Karten fällig, bis zu 3 neue."
-                                     << "Nächster Schritt: „Bet – Zahl“ üben; das sitzt noch nicht.";
+        QTest::newRow("a weak cell") << 0 << 3 << false << true << "Heute im Zettelkasten: keine Karte fällig, bis zu 3 neue."
+                                     << "Nächster Schritt: „Beth – Zahl“ üben; das sitzt noch nicht.";
     }
     void todayAndTheNextStep()
     {
