@@ -40,12 +40,16 @@ Item {
             x: index * chart.slot
             width: chart.slot
             height: chart.implicitHeight
-            Accessible.ignored: true
+            Accessible.role: Accessible.Paragraph
+            Accessible.name: modelData.accessibleText
+            // A stop while a screen reader listens: the chart sits far below the fold.
+            activeFocusOnTab: ScreenReader.active
+            Accessible.focusable: ScreenReader.active
 
             readonly property int cards: modelData.cards
 
-            ReadingStop {
-                text: box.modelData.accessibleText
+            FocusFrame {
+                visible: box.activeFocus
             }
 
             Rectangle {

@@ -72,7 +72,9 @@ AbstractButton {
     TextMetrics {
         id: natural
 
-        font: label.font
+        font.family: chip.hebrew ? "Ezra" : "CoolCrayon"
+        font.hintingPreference: Font.PreferNoHinting
+        font.pixelSize: chip.hebrew ? chip.sizes.chipHebrewFont : chip.sizes.chipFont
         text: chip.title
     }
 
@@ -84,8 +86,6 @@ AbstractButton {
     }
 
     contentItem: Text {
-        id: label
-
         objectName: "choiceLabel"
         text: chip.title
         textFormat: Text.PlainText

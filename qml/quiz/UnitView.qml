@@ -125,8 +125,7 @@ FocusFlickable {
                             sizes: view.sizes
                             maximumWidth: chips.width
                             pulseColor: view.quiz.pulseColor
-                            spokenAs: HebrewSpeech.choiceName(view.quiz.task, view.quiz.choiceTitles,
-                                                              view.quiz.choiceTitles.indexOf(chip.title))
+                            spokenAs: HebrewSpeech.choiceName(view.quiz.task, view.quiz.choiceTitles, chip.title)
                             answered: view.quiz.hasSelected
                             onClicked: view.quiz.chooseAnswer(chip.title)
                         }

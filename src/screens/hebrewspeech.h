@@ -24,8 +24,8 @@ public:
     {
         return HebrewSpokenNames::spokenQuestion(task, choices).task;
     }
-    Q_INVOKABLE static QString choiceName(const QString &task, const QStringList &choices, int index)
+    Q_INVOKABLE static QString choiceName(const QString &task, const QStringList &choices, const QString &choice)
     {
-        return HebrewSpokenNames::spokenQuestion(task, choices).choices.value(index);
+        return HebrewSpokenNames::spokenQuestion(task, choices).choices.value(choices.indexOf(choice));
     }
 };
