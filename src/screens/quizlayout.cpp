@@ -1,6 +1,6 @@
 #include "quizlayout.h"
 
-#include "trainingunitchoicechipscreenstate.h"
+#include "coursecatalogue.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -78,7 +78,7 @@ QuizResultSizes QuizLayout::resultSizes(bool desktop, qreal windowHeight, bool l
 
 qreal QuizLayout::chipWidth(const QString &title, const QuizPageSizes &sizes)
 {
-    const bool hebrew = TrainingUnitChoicechipScreenState::isHebrew(title);
+    const bool hebrew = CourseCatalogue::isHebrew(title);
     QFont font(hebrew ? QStringLiteral("Ezra") : QStringLiteral("CoolCrayon"));
     font.setPixelSize(qMax(1, int(hebrew ? sizes.chipHebrewFont : sizes.chipFont)));
     return std::ceil(QFontMetricsF(font).horizontalAdvance(title)) + 2 * sizes.chipPadH + 2 * sizes.outline;
