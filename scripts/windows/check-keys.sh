@@ -17,7 +17,7 @@ TABS_PUZZLE_TO_STRIP=1        # the chip strip (also after "Nächster Aspekt")
 TABS_STRIP_TO_SLOT=3
 TABS_STRIP_TO_NEXT=4
 PUZZLE_ASPECTS=7
-PUZZLE_CHIPS=28               # more than any aspect's strip holds
+PUZZLE_CHIPS=24               # more than any aspect's strip holds
 
 # Welcome page -> the levels overview.
 to_overview() {
@@ -63,8 +63,11 @@ solve_puzzle() {
   for aspect in $(seq "$PUZZLE_ASPECTS"); do
     for chip in $(seq 0 $((PUZZLE_CHIPS - 1))); do
       # shellcheck disable=SC2046
-      keys Home $(for _ in $(seq "$chip"); do printf 'Right '; done) Return
-      tabs "$TABS_STRIP_TO_SLOT" Delete
+      xdotool key --delay 15 Home $(for _ in $(seq "$chip"); do printf 'Right '; done) Return
+      sleep 0.3
+      tabs "$TABS_STRIP_TO_SLOT"
+      xdotool key Delete
+      sleep 0.2
       tabs 2
       if [ "$aspect" -eq "$PUZZLE_ASPECTS" ] && [ -n "$(query "SELECT id FROM puzzles LIMIT 1")" ]; then
         return 0
