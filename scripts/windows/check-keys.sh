@@ -17,7 +17,7 @@ TABS_PUZZLE_TO_STRIP=1        # the chip strip (also after "Nächster Aspekt")
 TABS_STRIP_TO_SLOT=3
 TABS_STRIP_TO_NEXT=4
 PUZZLE_ASPECTS=7
-PUZZLE_CHIPS=24               # more than any aspect's strip holds
+PUZZLE_CHIPS=28               # a strip holds at most 27 chips (one per letter)
 
 # Welcome page -> the levels overview.
 to_overview() {
