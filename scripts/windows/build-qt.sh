@@ -153,8 +153,11 @@ build_module() {
 }
 
 report_times() {
-  # CPU seconds of this run and its children (user, system).
-  log "cpu: $(times | tail -1)"
+  # CPU seconds of this run's finished children (compilers, cmake, ninja),
+  # from the kernel's account of this shell: user and system.
+  local hz
+  hz=$(getconf CLK_TCK)
+  log "cpu: $(awk -v hz="$hz" '{ printf "user %.0f s, system %.0f s", $16 / hz, $17 / hz }' /proc/$$/stat)"
 }
 trap 'rc=$?; report_times; log "stop (status $rc)"' EXIT
 

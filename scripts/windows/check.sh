@@ -87,7 +87,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 start_program() {
   local log=$1
   if [ "$MODE" = wine ]; then
-    QT_QUICK_BACKEND=software QT_OPENGL=software "$WINE" "$program" > "$log" 2>&1 &
+    QT_FORCE_STDERR_LOGGING=1 QT_QUICK_BACKEND=software QT_OPENGL=software "$WINE" "$program" > "$log" 2>&1 &
   else
     QT_QUICK_BACKEND=software QT_QPA_PLATFORM=xcb "$program" > "$log" 2>&1 &
   fi
@@ -151,7 +151,9 @@ back_to_overview_from_quiz
 say "Aleph puzzle by keys"
 to_aleph_puzzle
 solve_puzzle
+sleep 1
 shot 03-puzzle
+keys Return
 puzzle=$(query "SELECT letter, wrong_drops FROM puzzles ORDER BY id DESC LIMIT 1")
 [ -n "$puzzle" ] || fail "the solved puzzle is not in the progress file"
 say "puzzle stored: $puzzle"
