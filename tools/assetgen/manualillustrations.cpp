@@ -159,62 +159,76 @@ void appMap(QPainter &p, const QRectF &a)
     const QRectF levels(a.left() + w * 0.36, a.top() + 4, w * 0.28, bh);
     const QRectF documents(a.left() + w * 0.73, a.top() + 4, w * 0.27, bh);
     box(p, start, QStringLiteral("Startseite"), QStringLiteral("27 Buchstabenkarten"), kSlate, Qt::white);
-    box(p, levels, QStringLiteral("Training-Level"), QStringLiteral("Übersicht der vier Level"), kSlate, Qt::white);
+    box(p, levels, QStringLiteral("Training-Level"), QStringLiteral("Übersicht und Heute üben"), kSlate, Qt::white);
     box(p, documents, QStringLiteral("Dokumente"), QStringLiteral("Anleitung, Übersichtstabelle"), light, kInk);
     connector(p, QPointF(start.right(), start.center().y()), QPointF(levels.left() - 2, levels.center().y()));
     connector(p, QPointF(levels.right(), levels.center().y()), QPointF(documents.left() - 2, documents.center().y()));
 
-    const QColor colours[4] = {kLevel1, kLevel2, kLevel3, kLevel4};
-    const double levelTop = a.top() + 56;
-    const double levelWidth = w * 0.2;
-    const double gap = (w - 4 * levelWidth) / 3;
-    QRectF levelBoxes[4];
-    for (int i = 0; i < 4; ++i) {
-        levelBoxes[i] = QRectF(a.left() + i * (levelWidth + gap), levelTop, levelWidth, 24);
-        pill(p, levelBoxes[i], colours[i], kSlate, 0.8);
-        text(p, levelBoxes[i], Qt::AlignCenter, QStringLiteral("Level %1").arg(i + 1), 10.5, i == 3 ? Qt::white : kInk);
+    // The six buttons of the overview.
+    const QColor colours[6] = {kLevel1, kLevel2, kLevel3, kLevel4, QColor(0x5c, 0x6b, 0xc0), light};
+    const QString labels[6] = {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3"),
+        QStringLiteral("Level 4"), QStringLiteral("Training/Prüfung"), QStringLiteral("Lernstand")};
+    const double buttonTop = a.top() + 56;
+    const double buttonWidth = w * 0.148;
+    const double gap = (w - 6 * buttonWidth) / 5;
+    QRectF buttons[6];
+    for (int i = 0; i < 6; ++i) {
+        buttons[i] = QRectF(a.left() + i * (buttonWidth + gap), buttonTop, buttonWidth, 22);
+        pill(p, buttons[i], colours[i], kSlate, 0.8);
+        text(p, buttons[i], Qt::AlignCenter, labels[i], i == 4 ? 8.5 : 10, i == 3 || i == 4 ? Qt::white : kInk);
         connector(p, QPointF(levels.center().x(), levels.bottom()),
-            QPointF(levelBoxes[i].center().x() + (levels.center().x() - levelBoxes[i].center().x()) * 0.08,
-                levelBoxes[i].top() - 1));
+            QPointF(buttons[i].center().x() + (levels.center().x() - buttons[i].center().x()) * 0.08,
+                buttons[i].top() - 1));
     }
 
-    // Levels 1 to 3 lead to the quizzes, level 4 to the puzzle.
-    const double column = levelBoxes[1].center().x();
     const double rowGap = 10;
-    QRectF quizBoxes[3];
-    const QString quizTitles[3]
-        = {QStringLiteral("Abfrage wählen"), QStringLiteral("Quiz"), QStringLiteral("Ergebnis")};
-    const QString quizNotes[3] = {QStringLiteral("4 bis 6 Abfragen je Level"), QStringLiteral("48 Fragen in 3 Oktaven"),
-        QStringLiteral("Punktzahl und Bild")};
-    double y = levelTop + 24 + 16;
-    for (int i = 0; i < 3; ++i) {
-        quizBoxes[i] = QRectF(column - w * 0.17, y, w * 0.34, bh);
-        box(p, quizBoxes[i], quizTitles[i], quizNotes[i], light, kInk);
-        y += bh + rowGap;
-    }
-    for (int i = 0; i < 3; ++i)
-        connector(p, QPointF(levelBoxes[i].center().x(), levelBoxes[i].bottom()),
-            QPointF(quizBoxes[0].center().x() + (levelBoxes[i].center().x() - column) * 0.5, quizBoxes[0].top() - 1));
-    for (int i = 0; i < 2; ++i)
-        connector(p, QPointF(column, quizBoxes[i].bottom()), QPointF(column, quizBoxes[i + 1].top() - 1));
+    const double firstRow = buttonTop + 22 + 16;
+    const auto column = [&](double left, double width, const QList<std::pair<QString, QString>> &entries) {
+        QList<QRectF> boxes;
+        double y = firstRow;
+        for (const auto &[title, note] : entries) {
+            boxes << QRectF(a.left() + left, y, width, bh);
+            box(p, boxes.last(), title, note, light, kInk);
+            y += bh + rowGap;
+        }
+        return boxes;
+    };
 
-    const double puzzleColumn = levelBoxes[3].center().x() - w * 0.04;
-    const QString puzzleTitles[3]
-        = {QStringLiteral("Buchstabe wählen"), QStringLiteral("Puzzle"), QStringLiteral("Bravo!")};
-    const QString puzzleNotes[3] = {QStringLiteral("Raster der 27 Zeichen"), QStringLiteral("Aspekte zuordnen"),
-        QStringLiteral("alles richtig zugeordnet")};
-    QRectF puzzleBoxes[3];
-    y = levelTop + 24 + 16;
-    for (int i = 0; i < 3; ++i) {
-        puzzleBoxes[i] = QRectF(puzzleColumn - w * 0.14, y, w * 0.28 + w * 0.04, bh);
-        box(p, puzzleBoxes[i], puzzleTitles[i], puzzleNotes[i], light, kInk);
-        y += bh + rowGap;
-    }
-    connector(p, QPointF(levelBoxes[3].center().x(), levelBoxes[3].bottom()),
-        QPointF(levelBoxes[3].center().x(), puzzleBoxes[0].top() - 1));
+    // Levels 1 to 3 lead to the quizzes ...
+    const QList<QRectF> quiz = column(w * 0.094, w * 0.30,
+        {{QStringLiteral("Abfrage wählen"), QStringLiteral("4 bis 6 Abfragen je Level")},
+            {QStringLiteral("Quiz"), QStringLiteral("48 Fragen in 3 Oktaven")},
+            {QStringLiteral("Ergebnis"), QStringLiteral("Punktzahl, Bild und Deine Fehler")}});
+    for (int i = 0; i < 3; ++i)
+        connector(p, QPointF(buttons[i].center().x(), buttons[i].bottom()),
+            QPointF(quiz[0].center().x() + (buttons[i].center().x() - quiz[0].center().x()) * 0.5, quiz[0].top() - 1));
     for (int i = 0; i < 2; ++i)
-        connector(p, QPointF(puzzleBoxes[i].center().x(), puzzleBoxes[i].bottom()),
-            QPointF(puzzleBoxes[i].center().x(), puzzleBoxes[i + 1].top() - 1));
+        connector(p, QPointF(quiz[i].center().x(), quiz[i].bottom()), QPointF(quiz[i].center().x(), quiz[i + 1].top() - 1));
+
+    // ... level 4 to the puzzle ...
+    const QList<QRectF> puzzle = column(w * 0.495, w * 0.18,
+        {{QStringLiteral("Buchstabe wählen"), QStringLiteral("Raster der 27 Zeichen")},
+            {QStringLiteral("Puzzle"), QStringLiteral("Aspekte zuordnen")},
+            {QStringLiteral("Bravo!"), QStringLiteral("alles richtig zugeordnet")}});
+    connector(p, QPointF(buttons[3].center().x(), buttons[3].bottom()),
+        QPointF(puzzle[0].center().x(), puzzle[0].top() - 1));
+    for (int i = 0; i < 2; ++i)
+        connector(p, QPointF(puzzle[i].center().x(), puzzle[i].bottom()),
+            QPointF(puzzle[i].center().x(), puzzle[i + 1].top() - 1));
+
+    // ... and Training/Prüfung to four places side by side.
+    const QList<QRectF> modes = column(w * 0.72, w * 0.28,
+        {{QStringLiteral("3er Oktaven"), QStringLiteral("Bedeutung und Wert üben")},
+            {QStringLiteral("Zettelkasten"), QStringLiteral("5 Fächer, fällige Karten")},
+            {QStringLiteral("Prüfung"), QStringLiteral("alle 27 Zeichen, Ergebnis am Ende")},
+            {QStringLiteral("Optionen"), QStringLiteral("Karten pro Sitzung und mehr")}});
+    const double spine = a.left() + w * 0.705;
+    p.setPen(QPen(kSlate, 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(buttons[4].left() + 8, buttons[4].bottom()), QPointF(buttons[4].left() + 8, buttons[4].bottom() + 8));
+    p.drawLine(QPointF(buttons[4].left() + 8, buttons[4].bottom() + 8), QPointF(spine, buttons[4].bottom() + 8));
+    p.drawLine(QPointF(spine, buttons[4].bottom() + 8), QPointF(spine, modes.last().center().y()));
+    for (const QRectF &mode : modes)
+        connector(p, QPointF(spine, mode.center().y()), QPointF(mode.left() - 1, mode.center().y()));
 }
 
 void welcomeScreen(QPainter &p, const QRectF &a, const Pictures &pictures)

@@ -2,6 +2,7 @@
 
 #include "contentsource.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -21,6 +22,7 @@ struct Pictures
     QImage trashcan;
     QImage arrowLeft;
     QImage arrowRight;
+    QHash<QString, QImage> screens; // the app's screens by scenario name
 };
 
 void appMap(QPainter &p, const QRectF &area);
