@@ -180,22 +180,11 @@ int main(int argc, char *argv[])
                     ManualIllustrations::Pictures pictures;
                     // Print needs far fewer pixels than a screen.
                     pictures.board = blackboard().scaled(960, 540, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                    for (int i = 0; i < 8 && i < content.letters.size(); ++i)
-                        pictures.cards << cards()[i].scaled(160, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                     pictures.octaves = octaves().scaled(1000, 625, Qt::KeepAspectRatio, Qt::SmoothTransformation);
                     // Straight alpha, so that the PDF writer converts nothing.
-                    const auto print = [](const QImage &image, int side) {
-                        return ImageFiles::unpremultiplied(
-                            image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-                    };
                     for (const auto &picture : feedback())
                         pictures.feedback << ImageFiles::unpremultiplied(
                             picture.image.scaled(378, 213, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-                    pictures.check = print(Icons::checkGreen(), 200);
-                    pictures.smileyGreen = print(Icons::smileyGreen(), 80);
-                    pictures.trashcan = print(Icons::trashcan(), 160);
-                    pictures.arrowLeft = print(Icons::arrowLeft(), 64);
-                    pictures.arrowRight = print(Icons::arrowRight(), 64);
                     const QDir screens(parser.value(contentOption) + QStringLiteral("/screens"));
                     for (const char *name : kManualScreens) {
                         const QString file = screens.filePath(QLatin1String(name) + QStringLiteral(".jpg"));

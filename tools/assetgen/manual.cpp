@@ -232,14 +232,14 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
             QStringLiteral("seine Grundlage im selben Buch: %1.").arg(aleph.symbolikblau)},
     });
 
-    flow.section(QStringLiteral("So ist die App aufgebaut"), 250);
+    flow.section(QStringLiteral("So ist die App aufgebaut"), 90);
     flow.paragraph(QStringLiteral(
         "Von der Startseite kommst Du zur Seite *Training-Level*. Dort führen vier Knöpfe zu den Leveln: Level 1 bis "
         "3 sind Quiz, in denen Du zu einer Aufgabe die passende Antwort wählst; Level 4 ist ein Puzzle, in dem Du "
         "einem Buchstaben alle seine Aspekte zuordnest. Darunter öffnet *Training/Prüfung* das Training in 3er "
         "Oktaven, den Zettelkasten und die Prüfung, und *Lernstand* zeigt, was Du schon kannst."));
     flow.figure(
-        236, [](QPainter &p, const QRectF &r) { Draw::appMap(p, r); },
+        266, [](QPainter &p, const QRectF &r) { Draw::appMap(p, r); },
         QStringLiteral("Der Weg durch die App. Jede Seite ab der Übersicht verlässt Du mit dem Pfeil unten links; "
                        "die Seite darunter erscheint so, wie Du sie verlassen hast."));
 

@@ -286,8 +286,8 @@ void PageFlow::tableHead(const QList<Column> &columns)
 
 void PageFlow::table(const QList<Column> &columns, const QList<QStringList> &rows, double size)
 {
-    constexpr double pad = 3.5;
-    const double hebrewSize = size * 1.55;
+    constexpr double pad = 3;
+    const double hebrewSize = size * 1.4;
     m_y += 2;
     tableHead(columns);
     for (int r = 0; r < rows.size(); ++r) {
@@ -309,9 +309,10 @@ void PageFlow::table(const QList<Column> &columns, const QList<QStringList> &row
         for (int c = 0; c < columns.size(); ++c) {
             const double width = columns[c].share * contentWidth();
             const double cellSize = columns[c].hebrew ? hebrewSize : size;
-            // Hebrew sits on the row's middle; its line box is taller than its ink.
+            // Every cell sits on the row's middle, so a one-line cell keeps to
+            // the line of its neighbours whatever its size.
             const double own = setText(cells.value(c), 0, width - 10, 0, false, cellSize);
-            const double top = columns[c].hebrew ? m_y + (height - own) / 2 : m_y + pad;
+            const double top = m_y + (height - own) / 2;
             setText(cells.value(c), x + 5, width - 10, top, true, cellSize);
             x += width;
         }
