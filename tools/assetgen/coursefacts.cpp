@@ -58,7 +58,7 @@ Facts load(const QString &contentDir, const Content &content)
             sounds.cbegin(), sounds.cend(), [&](const QStringList &r) { return r.at(0) == letter.hebrbuchstabe; });
         if (row == sounds.cend())
             fail(soundsPath, 0, QStringLiteral("no row for ") + letter.hebrbuchstabe);
-        facts.sounds << Sound{row->at(0), row->at(1), row->at(2)};
+        facts.sounds << Sound {row->at(0), row->at(1), row->at(2)};
     }
     if (sounds.size() != content.letters.size())
         fail(soundsPath, 0, QStringLiteral("%1 rows for %2 letters").arg(sounds.size()).arg(content.letters.size()));
@@ -66,7 +66,7 @@ Facts load(const QString &contentDir, const Content &content)
     const QList<QStringList> words = readTable(contentDir + QStringLiteral("/woerter.tsv"),
         {QStringLiteral("wort"), QStringLiteral("umschrift"), QStringLiteral("deutsch"), QStringLiteral("zeigt")});
     for (const QStringList &row : words)
-        facts.words << Word{row.at(0), row.at(1), row.at(2), row.at(3)};
+        facts.words << Word {row.at(0), row.at(1), row.at(2), row.at(3)};
     return facts;
 }
 
@@ -115,7 +115,8 @@ QList<std::pair<QString, QString>> conventions(const Content &content)
                 "und Sch folgen den deutschen Namen Thet, Zade, Waw, Jod, Chet und Schin. Wo ein Buchstabe für "
                 "Deutsche stumm ist oder sonst zwei Buchstaben denselben Chip bekämen, nimmt der Kurs den "
                 "lateinischen Buchstaben, der vom hebräischen abstammt: A für א, O für ע, Z für ז, Q für ק und "
-                "T für ת. So haben alle 22 Buchstaben verschiedene Chips. Der Chip zeigt den harten Laut; die "
+                "T für ת. So haben alle 22 Buchstaben verschiedene Chips. Der Chip zeigt den harten oder üblichen "
+                "Laut; die "
                 "weichen Laute von ב, כ und פ und das s von שׂ zeigt er nicht."))},
         {kFinalForms,
             keepOrder(QStringLiteral("Eine Endform ist derselbe Buchstabe in der Gestalt, die er am Wortende hat. "

@@ -50,8 +50,18 @@ private:
 
 // The screens the manual shows, as the screenshot tool names them.
 const char *const kManualScreens[] = {
-    "welcome", "overview", "level02_03-wrong", "level01_02-result46", "level04-grid", "level04-puzzle-wrong",
-    "level04-puzzle-bravo", "levelmenu-training", "cardbox-end", "exam-result", "lernstand-boxes", "options",
+    "welcome",
+    "overview",
+    "level02_03-wrong",
+    "level01_02-result46",
+    "level04-grid",
+    "level04-puzzle-wrong",
+    "level04-puzzle-bravo",
+    "levelmenu-training",
+    "cardbox-end",
+    "exam-result",
+    "lernstand-boxes",
+    "options",
 };
 
 // Takes the desktop pictures of a screenshot run into content/screens, at
@@ -68,8 +78,7 @@ int importScreens(const QString &shotDir, const QString &contentDir)
             std::fprintf(stderr, "kavrelin-assetgen: cannot read %s\n", qPrintable(from));
             return 1;
         }
-        ImageFiles::saveJpeg(shot.convertToFormat(QImage::Format_RGB32)
-                                 .scaledToWidth(960, Qt::SmoothTransformation),
+        ImageFiles::saveJpeg(shot.convertToFormat(QImage::Format_RGB32).scaledToWidth(960, Qt::SmoothTransformation),
             target.filePath(QLatin1String(name) + QStringLiteral(".jpg")), 82);
     }
     return 0;
@@ -133,8 +142,7 @@ int main(int argc, char *argv[])
                     // The app's smaller steps (a half and three quarters) as their
                     // own files: reading one costs less than scaling the whole board.
                     for (const QSize step : {QSize(1440, 810), QSize(960, 540)})
-                        ImageFiles::saveJpeg(
-                            blackboard().scaled(step, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                        ImageFiles::saveJpeg(blackboard().scaled(step, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                             path(QStringLiteral("pics/background/blackboard1-%1x%2.jpg")
                                      .arg(step.width())
                                      .arg(step.height())),
@@ -173,7 +181,8 @@ int main(int argc, char *argv[])
                 [&] { ImageFiles::saveJpeg(octaves(), path(QStringLiteral("pics/Oktavenuebersicht.jpg")), 85); }},
             {QStringLiteral("table"),
                 [&] {
-                    OverviewTable::write(content, facts, path(QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf")));
+                    OverviewTable::write(
+                        content, facts, path(QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf")));
                 }},
             {QStringLiteral("manual"),
                 [&] {
@@ -193,7 +202,8 @@ int main(int argc, char *argv[])
                             throw std::runtime_error("cannot read " + file.toStdString());
                         pictures.screens.insert(QLatin1String(name), screen);
                     }
-                    Manual::write(content, facts, pictures, path(QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf")));
+                    Manual::write(
+                        content, facts, pictures, path(QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf")));
                 }},
         };
         bool matched = only.isEmpty();

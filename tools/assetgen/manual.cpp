@@ -156,8 +156,7 @@ QList<ContentLetter> lettersOf(const Content &content, const QString &hebrew)
 
 } // namespace
 
-void write(const Content &content, const CourseFacts::Facts &facts, const Draw::Pictures &pictures,
-    const QString &path)
+void write(const Content &content, const CourseFacts::Facts &facts, const Draw::Pictures &pictures, const QString &path)
 {
     using CourseFacts::keepOrder;
     PdfDocument document(QStringLiteral("Kavrelin Lernkurs – Anleitung"), QPageLayout::Portrait);
@@ -186,7 +185,8 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         if (image.isNull())
             throw std::runtime_error("no screen picture " + name.toStdString());
         const double width = flow.contentWidth() * share;
-        flow.figure(width * image.height() / image.width(),
+        flow.figure(
+            width * image.height() / image.width(),
             [image, width](QPainter &p, const QRectF &r) {
                 const QRectF place(r.center().x() - width / 2, r.top(), width, r.height());
                 p.drawImage(place, image);
@@ -260,14 +260,14 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "Fünf Buchstaben haben am Wortende eine eigene Gestalt, ihre Endform: %1 werden am Wortende zu %2. Eine "
         "Endform ist kein neuer Buchstabe, sondern derselbe in anderer Gestalt. ך und ף sprichst Du immer weich, "
         "also ch und f.")
-                                        .arg(hebrewList(bases), hebrewList(finals))));
+                                 .arg(hebrewList(bases), hebrewList(finals))));
     flow.section(QStringLiteral("Wörter zum Lesen"), 200);
-    flow.paragraph(QStringLiteral(
-        "Lies jedes Wort von rechts nach links, Buchstabe für Buchstabe, und sprich es dann laut:"));
+    flow.paragraph(
+        QStringLiteral("Lies jedes Wort von rechts nach links, Buchstabe für Buchstabe, und sprich es dann laut:"));
     {
         QList<QStringList> rows;
         for (const CourseFacts::Word &word : facts.words)
-            rows << QStringList{word.hebrew, word.transcription, word.german, keepOrder(word.shows)};
+            rows << QStringList {word.hebrew, word.transcription, word.german, keepOrder(word.shows)};
         flow.table({{QStringLiteral("Wort"), 0.16, true}, {QStringLiteral("gesprochen"), 0.15},
                        {QStringLiteral("heißt"), 0.17}, {QStringLiteral("Daran siehst Du"), 0.52}},
             rows);
@@ -326,12 +326,12 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
             QString reason = sound.reason;
             if (LetterNames::isFinalForm(letter))
                 reason += QStringLiteral(" %1").arg(LetterNames::baseLetter(content, letter).hebrbuchstabe);
-            rows << QStringList{letter.hebrbuchstabe, LetterNames::germanName(content, letter), letter.latbuchstabe,
+            rows << QStringList {letter.hebrbuchstabe, LetterNames::germanName(content, letter), letter.latbuchstabe,
                 keepOrder(sound.spoken), keepOrder(reason)};
         }
-        flow.table({{QStringLiteral("Zeichen"), 0.1, true}, {QStringLiteral("Name"), 0.14},
-                       {QStringLiteral("Chip"), 0.08}, {QStringLiteral("gesprochen"), 0.31},
-                       {QStringLiteral("warum dieser Chip"), 0.37}},
+        flow.table(
+            {{QStringLiteral("Zeichen"), 0.1, true}, {QStringLiteral("Name"), 0.14}, {QStringLiteral("Chip"), 0.08},
+                {QStringLiteral("gesprochen"), 0.31}, {QStringLiteral("warum dieser Chip"), 0.37}},
             rows, 9);
     }
     flow.definitions(CourseFacts::conventions(content));
@@ -408,8 +408,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
                        .arg(questionCount));
 
     flow.section(QStringLiteral("Das Ergebnis und Deine Fehler"), 300);
-    screen(QStringLiteral("level01_02-result46"),
-        QStringLiteral("Das Ergebnis eines Quiz mit zwei Fehlern."));
+    screen(QStringLiteral("level01_02-result46"), QStringLiteral("Das Ergebnis eines Quiz mit zwei Fehlern."));
     flow.paragraph(QStringLiteral(
         "Am Ende siehst Du, wie viele Antworten richtig waren, und ein Bild dazu. Darunter listet die App jeden "
         "Fehler dieser Runde: die Frage, Deine Antwort (durchgestrichen) und die richtige. Lies die Liste in Ruhe, "
@@ -428,8 +427,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
                        .arg(content.letters.size()));
     screen(QStringLiteral("level04-grid"), QStringLiteral("Das Raster des Puzzles."), 0.8);
     flow.section(QStringLiteral("Ein Buchstabe, alle Aspekte"), 300);
-    screen(QStringLiteral("level04-puzzle-wrong"),
-        QStringLiteral("Das Puzzle mit einem falschen Chip im Feld."));
+    screen(QStringLiteral("level04-puzzle-wrong"), QStringLiteral("Das Puzzle mit einem falschen Chip im Feld."));
     flow.paragraph(QStringLiteral(
         "Oben steht der gewählte Buchstabe, darunter der Aspekt, der gerade dran ist: der Reihe nach Lat. "
         "Buchstabe, Zahl, Schreibweise, Bedeutung, Name, Symbolik rot und Symbolik blau. Der Streifen darunter "
@@ -471,11 +469,10 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         QList<QStringList> rows;
         for (int box = Leitner::kFirstBox; box <= Leitner::kLastBox; ++box) {
             const int days = Leitner::intervalDays(box);
-            rows << QStringList{QStringLiteral("Fach %1").arg(box),
+            rows << QStringList {QStringLiteral("Fach %1").arg(box),
                 days == 1 ? QStringLiteral("nach 1 Tag") : QStringLiteral("nach %1 Tagen").arg(days)};
         }
-        flow.table({{QStringLiteral("Die Karte liegt in"), 0.3}, {QStringLiteral("sie ist wieder fällig"), 0.7}},
-            rows);
+        flow.table({{QStringLiteral("Die Karte liegt in"), 0.3}, {QStringLiteral("sie ist wieder fällig"), 0.7}}, rows);
     }
     flow.paragraph(QStringLiteral(
         "Eine Sitzung fragt die Karten, die heute fällig sind, höchstens so viele, wie Du in den Optionen unter "
@@ -496,18 +493,21 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
     flow.chapter(QStringLiteral("Der Lernstand"), 300);
     flow.paragraph(QStringLiteral(
         "Die Seite *Lernstand* öffnest Du auf der Seite *Training-Level*. Sie zeigt, was Du schon kannst:"));
-    flow.definitions({
-        {QStringLiteral("Was Du schon kannst"),
-            QStringLiteral("ein Raster mit einer Zeile je Zeichen und einer Spalte je Aspekt. Ein Feld gilt als "
-                           "*sicher* erst nach mehreren richtigen Antworten an verschiedenen Tagen; *im Lernen* "
-                           "und *unsicher* zeigen, wo Du noch üben solltest, ein Punkt, was Du noch nicht geübt "
-                           "hast.")},
-        {QStringLiteral("Abgeschlossene Quizze"), QStringLiteral("Dein bestes Ergebnis in jedem Quiz.")},
-        {QStringLiteral("Die letzten 30 Tage"), QStringLiteral("wie viele Antworten Du an jedem Tag gegeben hast.")},
-        {QStringLiteral("Zettelkasten"),
-            QStringLiteral("wie viele Karten in jedem Fach liegen und wie viele heute fällig sind.")},
-        {QStringLiteral("Prüfungen"), QStringLiteral("jede Prüfung mit Datum, Ergebnis und Zeit.")},
-    }, 124);
+    flow.definitions(
+        {
+            {QStringLiteral("Was Du schon kannst"),
+                QStringLiteral("ein Raster mit einer Zeile je Zeichen und einer Spalte je Aspekt. Ein Feld gilt als "
+                               "*sicher* erst nach mehreren richtigen Antworten an verschiedenen Tagen; *im Lernen* "
+                               "und *unsicher* zeigen, wo Du noch üben solltest, ein Punkt, was Du noch nicht geübt "
+                               "hast.")},
+            {QStringLiteral("Abgeschlossene Quizze"), QStringLiteral("Dein bestes Ergebnis in jedem Quiz.")},
+            {QStringLiteral("Die letzten 30 Tage"),
+                QStringLiteral("wie viele Antworten Du an jedem Tag gegeben hast.")},
+            {QStringLiteral("Zettelkasten"),
+                QStringLiteral("wie viele Karten in jedem Fach liegen und wie viele heute fällig sind.")},
+            {QStringLiteral("Prüfungen"), QStringLiteral("jede Prüfung mit Datum, Ergebnis und Zeit.")},
+        },
+        124);
     screen(QStringLiteral("lernstand-boxes"),
         QStringLiteral("Der Lernstand, unten: die letzten 30 Tage und die Fächer des Zettelkastens."), 0.8);
     flow.paragraph(QStringLiteral(
@@ -516,23 +516,28 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
 
     flow.chapter(QStringLiteral("Die Optionen"), 300);
     screen(QStringLiteral("options"), QStringLiteral("Die Optionen."), 0.8);
-    flow.definitions({
-        {QStringLiteral("Karten pro Sitzung"), QStringLiteral("wie viele Karten eine Sitzung im Zettelkasten höchstens fragt.")},
-        {QStringLiteral("Neue Karten pro Tag"),
-            QStringLiteral("wie viele neue Karten an einem Tag höchstens in den Zettelkasten kommen; anfangs 10.")},
-        {QStringLiteral("Aspekte"), QStringLiteral("welche Aspekte der Zettelkasten abfragt.")},
-        {QStringLiteral("Zettelkasten zurücksetzen"),
-            QStringLiteral("legt nach einer Rückfrage alle Karten zurück in den Kasten; sie gelten dann wieder als "
-                           "neu. Der übrige Lernstand bleibt.")},
-        {QStringLiteral("Über"), QStringLiteral("die Version der App, woher die Inhalte stammen, und die Schriften.")},
-    }, 124);
+    flow.definitions(
+        {
+            {QStringLiteral("Karten pro Sitzung"),
+                QStringLiteral("wie viele Karten eine Sitzung im Zettelkasten höchstens fragt.")},
+            {QStringLiteral("Neue Karten pro Tag"),
+                QStringLiteral("wie viele neue Karten an einem Tag höchstens in den Zettelkasten kommen; anfangs 10.")},
+            {QStringLiteral("Aspekte"), QStringLiteral("welche Aspekte der Zettelkasten abfragt.")},
+            {QStringLiteral("Zettelkasten zurücksetzen"),
+                QStringLiteral("legt nach einer Rückfrage alle Karten zurück in den Kasten; sie gelten dann wieder als "
+                               "neu. Der übrige Lernstand bleibt.")},
+            {QStringLiteral("Über"),
+                QStringLiteral("die Version der App, woher die Inhalte stammen, und die Schriften.")},
+        },
+        124);
 
     flow.chapter(QStringLiteral("So übst Du"), 200);
     flow.paragraph(QStringLiteral(
         "Am meisten behältst Du, wenn Du jeden Tag ein paar Minuten übst, statt selten lange. Wiederholen mit Pausen "
         "dazwischen festigt das Gedächtnis, und gemischte Fragen lehren Dich, die Buchstaben auseinanderzuhalten."));
     flow.bullets({
-        QStringLiteral("Lass zuerst die Karten der Startseite auf Dich wirken, und lies das Kapitel „Hebräisch lesen“."),
+        QStringLiteral(
+            "Lass zuerst die Karten der Startseite auf Dich wirken, und lies das Kapitel „Hebräisch lesen“."),
         QStringLiteral("Übe jeden Tag zuerst mit *Heute üben* oder im Zettelkasten die Karten, die fällig sind."),
         QStringLiteral("Nimm Dir dann die Felder vor, die der Lernstand als *unsicher* oder *im Lernen* zeigt: mit "
                        "dem passenden Quiz, dem Training in 3er Oktaven oder dem Puzzle."),

@@ -140,15 +140,16 @@ void appMap(QPainter &p, const QRectF &a)
         connector(p, QPointF(buttons[i].center().x(), buttons[i].bottom()),
             QPointF(quiz[0].center().x() + (buttons[i].center().x() - quiz[0].center().x()) * 0.5, quiz[0].top() - 1));
     for (int i = 0; i < 2; ++i)
-        connector(p, QPointF(quiz[i].center().x(), quiz[i].bottom()), QPointF(quiz[i].center().x(), quiz[i + 1].top() - 1));
+        connector(
+            p, QPointF(quiz[i].center().x(), quiz[i].bottom()), QPointF(quiz[i].center().x(), quiz[i + 1].top() - 1));
 
     // ... level 4 to the puzzle ...
     const QList<QRectF> puzzle = column(w * 0.47, w * 0.215,
         {{QStringLiteral("Buchstabe wählen"), QStringLiteral("Raster der 27 Zeichen")},
             {QStringLiteral("Puzzle"), QStringLiteral("Aspekte zuordnen")},
             {QStringLiteral("Bravo!"), QStringLiteral("alles richtig zugeordnet")}});
-    connector(p, QPointF(buttons[3].center().x(), buttons[3].bottom()),
-        QPointF(puzzle[0].center().x(), puzzle[0].top() - 1));
+    connector(
+        p, QPointF(buttons[3].center().x(), buttons[3].bottom()), QPointF(puzzle[0].center().x(), puzzle[0].top() - 1));
     for (int i = 0; i < 2; ++i)
         connector(p, QPointF(puzzle[i].center().x(), puzzle[i].bottom()),
             QPointF(puzzle[i].center().x(), puzzle[i + 1].top() - 1));
@@ -161,7 +162,8 @@ void appMap(QPainter &p, const QRectF &a)
             {QStringLiteral("Optionen"), QStringLiteral("Karten pro Sitzung und mehr")}});
     const double spine = a.left() + w * 0.705;
     p.setPen(QPen(kSlate, 1.1, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(buttons[4].left() + 8, buttons[4].bottom()), QPointF(buttons[4].left() + 8, buttons[4].bottom() + 8));
+    p.drawLine(
+        QPointF(buttons[4].left() + 8, buttons[4].bottom()), QPointF(buttons[4].left() + 8, buttons[4].bottom() + 8));
     p.drawLine(QPointF(buttons[4].left() + 8, buttons[4].bottom() + 8), QPointF(spine, buttons[4].bottom() + 8));
     p.drawLine(QPointF(spine, buttons[4].bottom() + 8), QPointF(spine, modes.last().center().y()));
     for (const QRectF &mode : modes)

@@ -66,7 +66,8 @@ QImage paint(const Content &content)
     const double ringBottom = 184;
     const double nameBaseline = 212;
     const QFont valueFont = Fonts::chalk(40);
-    const double valueTop = valueBaseline + QFontMetricsF(valueFont).tightBoundingRect(QStringLiteral("0123456789")).top();
+    const double valueTop
+        = valueBaseline + QFontMetricsF(valueFont).tightBoundingRect(QStringLiteral("0123456789")).top();
     const double inkRoomTop = frameTop + 14;
     const double inkRoomBottom = valueTop - 12;
     double letterPixels = 112;
@@ -106,8 +107,8 @@ QImage paint(const Content &content)
             const QString label = QString::number(row + 1) + QStringLiteral(". Oktave");
             p.drawPath(TextPaths::centredOnBaseline(label, Fonts::chalk(48), 40 + labelWidth / 2, middle + 4));
             p.setPen(Chalk::pen(4.0));
-            Chalk::frame(p, QRectF(firstCell - 6, top + frameTop, cellWidth * 8 + 12, frameBottom - frameTop), 5.0,
-                rowSeed + 1);
+            Chalk::frame(
+                p, QRectF(firstCell - 6, top + frameTop, cellWidth * 8 + 12, frameBottom - frameTop), 5.0, rowSeed + 1);
         });
 
         for (int column = 0; column < 8; ++column) {
@@ -181,9 +182,9 @@ QImage paint(const Content &content)
     // proportion: thin chalk leaves Ezra's shapes looking like a plain sans.
     const QFont text = Fonts::chalk(34);
     const QFont hebrew = Fonts::hebrew(52);
-    const QList<TextPaths::Run> all = {
-        {QStringLiteral("Jede neue Oktave beginnt mit dem letzten Buchstaben der vorigen ("), text},
-        {firstShared, hebrew}, {QStringLiteral(", "), text}, {secondShared, hebrew}, {QStringLiteral(")."), text}};
+    const QList<TextPaths::Run> all
+        = {{QStringLiteral("Jede neue Oktave beginnt mit dem letzten Buchstaben der vorigen ("), text},
+            {firstShared, hebrew}, {QStringLiteral(", "), text}, {secondShared, hebrew}, {QStringLiteral(")."), text}};
     QPainterPath latinPath;
     QPainterPath hebrewPath;
     {

@@ -295,12 +295,13 @@ double drawNotes(QPainter &p, const Content &content, double top, double left, d
 
 double drawConventions(QPainter &p, const Content &content, double top, double left, double width)
 {
-    return drawTerms(p, QStringLiteral("Wo es mehr als eine Antwort gibt"), CourseFacts::conventions(content), top, left, width);
+    return drawTerms(
+        p, QStringLiteral("Wo es mehr als eine Antwort gibt"), CourseFacts::conventions(content), top, left, width);
 }
 
 // Letter, name, chip, how it is spoken and why it has this chip: one row each.
-void drawSounds(QPainter &p, const Content &content, const CourseFacts::Facts &facts, double top, double left,
-    double width)
+void drawSounds(
+    QPainter &p, const Content &content, const CourseFacts::Facts &facts, double top, double left, double width)
 {
     double y = top;
     const double widths[5] = {width * 0.065, width * 0.095, width * 0.05, width * 0.3, width * 0.49};
@@ -395,8 +396,8 @@ void drawLetterCell(QPainter &p, const QRectF &cell, const ContentLetter &letter
     p.setBrush(tint);
     p.drawRoundedRect(cell.adjusted(2, 2, -2, -2), 4, 4);
     p.setPen(kInk);
-    drawHebrewOnBaseline(p, QRectF(cell.left(), cell.top() + kLetterBandTop, cell.width(), kLetterBand), fit,
-        letter.hebrbuchstabe);
+    drawHebrewOnBaseline(
+        p, QRectF(cell.left(), cell.top() + kLetterBandTop, cell.width(), kLetterBand), fit, letter.hebrbuchstabe);
     p.setFont(Fonts::hebrewPoints(10));
     PrintText::draw(p, QRectF(cell.left(), cell.top() + 41, cell.width(), 13), Qt::AlignCenter, letter.zahl);
     p.setPen(kMutedInk);
@@ -471,8 +472,8 @@ void drawFinals(QPainter &p, const Content &content, double top, double left, do
 }
 
 // Words that end in a final form, each read right to left.
-void drawWords(QPainter &p, const Content &content, const QList<CourseFacts::Word> &words, double top, double left,
-    double width)
+void drawWords(
+    QPainter &p, const Content &content, const QList<CourseFacts::Word> &words, double top, double left, double width)
 {
     double y = drawHeading(p, QStringLiteral("Endformen in Wörtern"), left, top, width);
     const double columnWidth = width / 2;
@@ -480,7 +481,8 @@ void drawWords(QPainter &p, const Content &content, const QList<CourseFacts::Wor
     for (const CourseFacts::Word &word : words) {
         bool endsInFinal = false;
         for (const ContentLetter &letter : content.letters)
-            endsInFinal = endsInFinal || (LetterNames::isFinalForm(letter) && word.hebrew.contains(letter.hebrbuchstabe));
+            endsInFinal
+                = endsInFinal || (LetterNames::isFinalForm(letter) && word.hebrew.contains(letter.hebrbuchstabe));
         if (!endsInFinal)
             continue;
         const double x = left + (shown % 2) * columnWidth;
@@ -490,8 +492,8 @@ void drawWords(QPainter &p, const Content &content, const QList<CourseFacts::Wor
         PrintText::draw(p, QRectF(x, rowTop, 62, 28), Qt::AlignRight | Qt::AlignVCenter, word.hebrew);
         p.setFont(Fonts::hebrewPoints(9.5));
         PrintText::draw(p, QRectF(x + 74, rowTop, columnWidth - 80, 28), Qt::AlignLeft | Qt::AlignVCenter,
-            CourseFacts::keepOrder(word.transcription + QStringLiteral(" „") + word.german + QStringLiteral("“: ")
-                + word.shows));
+            CourseFacts::keepOrder(
+                word.transcription + QStringLiteral(" „") + word.german + QStringLiteral("“: ") + word.shows));
         ++shown;
     }
 }

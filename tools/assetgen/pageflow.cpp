@@ -278,7 +278,8 @@ void PageFlow::tableHead(const QList<Column> &columns)
     double x = m_left;
     for (const Column &column : columns) {
         const double width = column.share * contentWidth();
-        PrintText::draw(m_painter, QRectF(x + 5, m_y, width - 8, height), Qt::AlignLeft | Qt::AlignVCenter, column.title);
+        PrintText::draw(
+            m_painter, QRectF(x + 5, m_y, width - 8, height), Qt::AlignLeft | Qt::AlignVCenter, column.title);
         x += width;
     }
     m_y += height;
