@@ -180,7 +180,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
     const QString questionCount = QString::number(questions);
 
     // A picture of the app, as the screenshot tool took it, across the page.
-    const auto screen = [&](const QString &name, const QString &caption, double share = 1.0) {
+    const auto screen = [&](const QString &name, const QString &caption, double share = 0.85) {
         const QImage image = pictures.screens.value(name);
         if (image.isNull())
             throw std::runtime_error("no screen picture " + name.toStdString());
@@ -425,7 +425,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "Im Puzzle ordnest Du einem einzelnen Buchstaben alle seine Aspekte zu. *Level 4* öffnet das *Puzzle-Spiel*, "
         "ein Raster mit allen %1 Zeichen, auch den Endformen. Tippe auf den Buchstaben, den Du üben möchtest.")
                        .arg(content.letters.size()));
-    screen(QStringLiteral("level04-grid"), QStringLiteral("Das Raster des Puzzles."), 0.8);
+    screen(QStringLiteral("level04-grid"), QStringLiteral("Das Raster des Puzzles."), 0.65);
     flow.section(QStringLiteral("Ein Buchstabe, alle Aspekte"), 300);
     screen(QStringLiteral("level04-puzzle-wrong"), QStringLiteral("Das Puzzle mit einem falschen Chip im Feld."));
     flow.paragraph(QStringLiteral(
@@ -442,14 +442,14 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
                                  .arg(finals.first().hebrbuchstabe, bases.first().name, finals.first().schreibweise)));
     flow.section(QStringLiteral("Bravo!"), 260);
     screen(QStringLiteral("level04-puzzle-bravo"),
-        QStringLiteral("Alle Aspekte sind zugeordnet: Der Rahmen wird grün, und die App gratuliert Dir."), 0.8);
+        QStringLiteral("Alle Aspekte sind zugeordnet: Der Rahmen wird grün, und die App gratuliert Dir."), 0.65);
     flow.paragraph(QStringLiteral(
         "*Schließen* schließt die Meldung. Der Knopf unten heißt nun *Zurück zur Auswahl* und führt zum Raster, wo "
         "Du den nächsten Buchstaben wählst."));
 
     flow.chapter(QStringLiteral("Training und Prüfung"), 300);
     screen(QStringLiteral("levelmenu-training"),
-        QStringLiteral("Die Seite Training/Prüfung mit dem Training in 3er Oktaven für den Wert."), 0.9);
+        QStringLiteral("Die Seite Training/Prüfung mit dem Training in 3er Oktaven für den Wert."), 0.75);
     flow.paragraph(QStringLiteral(
         "Auf der Seite *Training/Prüfung* wählst Du zuerst *Training* oder *Prüfung*. Beim Training wählst Du "
         "dann *3er Oktaven* oder *Zettelkasten* und mit den Schaltern, was Du übst: die *Bedeutung*, den *Wert* "
@@ -480,7 +480,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "der Kasten nicht überläuft. Am Ende zeigt die App, wie viele Karten ein Fach weiter gerückt und wie viele "
         "zurück in Fach 1 gegangen sind, und wann die nächste Karte fällig ist. Ist heute keine Karte fällig, sagt "
         "sie es Dir; mit *Trotzdem üben (unterste Fächer)* übst Du dann die Karten der vorderen Fächer."));
-    screen(QStringLiteral("cardbox-end"), QStringLiteral("Das Ende einer Sitzung im Zettelkasten."), 0.8);
+    screen(QStringLiteral("cardbox-end"), QStringLiteral("Das Ende einer Sitzung im Zettelkasten."), 0.65);
     flow.section(QStringLiteral("Die Prüfung"), 200);
     flow.paragraph(QStringLiteral(
         "Die Prüfung fragt jedes der %1 Zeichen einmal ab, die Endformen eingeschlossen, nach einem festen Plan über "
@@ -488,7 +488,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "Prüfung erst am Ende, was richtig war: Dann siehst Du Dein Ergebnis, die Zeit, die Du gebraucht hast, und "
         "die Liste Deiner Fehler. Jede Prüfung erscheint im Lernstand.")
                        .arg(content.letters.size()));
-    screen(QStringLiteral("exam-result"), QStringLiteral("Das Ergebnis einer Prüfung mit vier Fehlern."), 0.8);
+    screen(QStringLiteral("exam-result"), QStringLiteral("Das Ergebnis einer Prüfung mit vier Fehlern."), 0.65);
 
     flow.chapter(QStringLiteral("Der Lernstand"), 300);
     flow.paragraph(QStringLiteral(
@@ -509,13 +509,13 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         },
         124);
     screen(QStringLiteral("lernstand-boxes"),
-        QStringLiteral("Der Lernstand, unten: die letzten 30 Tage und die Fächer des Zettelkastens."), 0.8);
+        QStringLiteral("Der Lernstand, unten: die letzten 30 Tage und die Fächer des Zettelkastens."), 0.65);
     flow.paragraph(QStringLiteral(
         "*Fortschritt zurücksetzen* löscht nach einer Rückfrage alle Antworten, besten Ergebnisse und die "
         "Lernkartei. Das lässt sich nicht rückgängig machen."));
 
     flow.chapter(QStringLiteral("Die Optionen"), 300);
-    screen(QStringLiteral("options"), QStringLiteral("Die Optionen."), 0.8);
+    screen(QStringLiteral("options"), QStringLiteral("Die Optionen."), 0.65);
     flow.definitions(
         {
             {QStringLiteral("Karten pro Sitzung"),

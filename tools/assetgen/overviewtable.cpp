@@ -94,14 +94,16 @@ void drawOctaveCell(QPainter &p, const QRectF &cell, const Content &content, con
     PrintText::draw(p, cell, Qt::AlignCenter, octaveText(content, letter));
 }
 
-// Ezra's line box is far taller than its letters, and ל rises as far as
-// ך ן ף ץ ק descend. So the letters of a column share one baseline placed by
-// their joint ink, and the size shrinks until that ink keeps a margin to the
-// cell's rules.
+// Ezra's line box is far taller than its letters, so a letter is placed by
+// its ink: a plain letter's ink sits on the cell's middle, and the size is
+// the largest at which every text's own ink fits with the margin. Texts that
+// rise or descend further (ל, ך ן ף ץ ק) move just enough to keep the margin
+// to the cell's rules.
 struct HebrewFit
 {
     QFont font;
-    double baseline = 0; // below the cell's top
+    double baseline = 0; // below the cell's top, for a plain letter
+    double margin = 0;
 };
 
 HebrewFit fitHebrew(const QStringList &texts, double points, double cellHeight, double margin, QPaintDevice *device)
@@ -109,15 +111,13 @@ HebrewFit fitHebrew(const QStringList &texts, double points, double cellHeight, 
     for (;; points -= 0.25) {
         const QFont font = Fonts::hebrewPoints(points);
         const QFontMetricsF metrics(font, device);
-        double top = 0;
-        double bottom = 0;
-        for (const QString &text : texts) {
-            const QRectF ink = metrics.tightBoundingRect(text);
-            top = std::min(top, ink.top());
-            bottom = std::max(bottom, ink.bottom());
+        double tallest = 0;
+        for (const QString &text : texts)
+            tallest = std::max(tallest, metrics.tightBoundingRect(text).height());
+        if (tallest <= cellHeight - 2 * margin || points <= 6) {
+            const QRectF plain = metrics.tightBoundingRect(QStringLiteral("ב"));
+            return {font, cellHeight / 2 - plain.center().y(), margin};
         }
-        if (bottom - top <= cellHeight - 2 * margin || points <= 6)
-            return {font, cellHeight / 2 - (top + bottom) / 2};
     }
 }
 
@@ -125,8 +125,11 @@ void drawHebrewOnBaseline(QPainter &p, const QRectF &cell, const HebrewFit &fit,
 {
     p.setFont(fit.font);
     const QFontMetricsF metrics(fit.font, p.device());
-    PrintText::draw(
-        p, QPointF(cell.center().x() - metrics.horizontalAdvance(text) / 2, cell.top() + fit.baseline), text);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    double baseline = fit.baseline;
+    baseline = std::max(baseline, fit.margin - ink.top());
+    baseline = std::min(baseline, cell.height() - fit.margin - ink.bottom());
+    PrintText::draw(p, QPointF(cell.center().x() - metrics.horizontalAdvance(text) / 2, cell.top() + baseline), text);
 }
 
 void layoutColumns(QList<Column> &columns, const Content &content, QPaintDevice *device, double available)
