@@ -180,10 +180,15 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
     const QString questionCount = QString::number(questions);
 
     // A picture of the app, as the screenshot tool took it, across the page.
-    const auto screen = [&](const QString &name, const QString &caption, double share = 0.85) {
-        const QImage image = pictures.screens.value(name);
-        if (image.isNull())
+    // Settings pages fill only their top; `part` (in fractions) keeps what matters.
+    const auto screen = [&](const QString &name, const QString &caption, double share = 0.85,
+                            const QRectF &part = QRectF(0, 0, 1, 1)) {
+        const QImage whole = pictures.screens.value(name);
+        if (whole.isNull())
             throw std::runtime_error("no screen picture " + name.toStdString());
+        const QImage image = whole.copy(QRectF(part.x() * whole.width(), part.y() * whole.height(),
+            part.width() * whole.width(), part.height() * whole.height())
+                                            .toRect());
         const double width = flow.contentWidth() * share;
         flow.figure(
             width * image.height() / image.width(),
@@ -449,7 +454,8 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
 
     flow.chapter(QStringLiteral("Training und Prüfung"), 300);
     screen(QStringLiteral("levelmenu-training"),
-        QStringLiteral("Die Seite Training/Prüfung mit dem Training in 3er Oktaven für den Wert."), 0.75);
+        QStringLiteral("Die Seite Training/Prüfung (oberer Teil): Training in 3er Oktaven ist gewählt."), 0.85,
+        QRectF(0, 0, 1, 0.5));
     flow.paragraph(QStringLiteral(
         "Auf der Seite *Training/Prüfung* wählst Du zuerst *Training* oder *Prüfung*. Beim Training wählst Du "
         "dann *3er Oktaven* oder *Zettelkasten* und mit den Schaltern, was Du übst: die *Bedeutung*, den *Wert* "
@@ -515,7 +521,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "Lernkartei. Das lässt sich nicht rückgängig machen."));
 
     flow.chapter(QStringLiteral("Die Optionen"), 300);
-    screen(QStringLiteral("options"), QStringLiteral("Die Optionen."), 0.65);
+    screen(QStringLiteral("options"), QStringLiteral("Die Optionen (oberer Teil)."), 0.85, QRectF(0, 0, 1, 0.6));
     flow.definitions(
         {
             {QStringLiteral("Karten pro Sitzung"),
