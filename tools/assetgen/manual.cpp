@@ -86,7 +86,7 @@ double quizTableHeight()
 
 void drawQuizTable(QPainter &p, const QRectF &area)
 {
-    const double widths[3] = {area.width() * 0.36, area.width() * 0.42, area.width() * 0.22};
+    const double widths[3] = {area.width() * 0.37, area.width() * 0.39, area.width() * 0.24};
     const QString heads[3] = {QStringLiteral("Abfrage"), QStringLiteral("Du siehst …"), QStringLiteral("… und wählst")};
     double y = area.top();
     p.fillRect(QRectF(area.left(), y, area.width(), 18), kSlate);
@@ -413,7 +413,9 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
                        .arg(questionCount));
 
     flow.section(QStringLiteral("Das Ergebnis und Deine Fehler"), 300);
-    screen(QStringLiteral("level01_02-result46"), QStringLiteral("Das Ergebnis eines Quiz mit zwei Fehlern."));
+    screen(QStringLiteral("level01_02-result46"),
+        QStringLiteral("Das Ergebnis eines Quiz mit zwei Fehlern; die Liste der Fehler geht unten weiter, wenn Du "
+                       "die Seite blätterst."));
     flow.paragraph(QStringLiteral(
         "Am Ende siehst Du, wie viele Antworten richtig waren, und ein Bild dazu. Darunter listet die App jeden "
         "Fehler dieser Runde: die Frage, Deine Antwort (durchgestrichen) und die richtige. Lies die Liste in Ruhe, "
@@ -535,7 +537,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
             {QStringLiteral("Über"),
                 QStringLiteral("die Version der App, woher die Inhalte stammen, und die Schriften.")},
         },
-        124);
+        150);
 
     flow.chapter(QStringLiteral("So übst Du"), 200);
     flow.paragraph(QStringLiteral(
