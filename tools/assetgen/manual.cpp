@@ -517,7 +517,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         },
         124);
     screen(QStringLiteral("lernstand-boxes"),
-        QStringLiteral("Der Lernstand, unten: die letzten 30 Tage und die Fächer des Zettelkastens."), 0.65);
+        QStringLiteral("Der Lernstand, unten: die letzten 30 Tage, die Fächer des Zettelkastens und die Prüfungen."), 0.65);
     flow.paragraph(QStringLiteral(
         "*Fortschritt zurücksetzen* löscht nach einer Rückfrage alle Antworten, besten Ergebnisse und die "
         "Lernkartei. Das lässt sich nicht rückgängig machen."));
