@@ -117,7 +117,9 @@ private slots:
         QVERIFY(process.waitForFinished(30000));
         const QStringList lines = withoutBidiMarks(QString::fromUtf8(process.readAllStandardOutput())).split('\n');
         QStringList rowLines;
-        static const QRegularExpression numberedRow(QStringLiteral("^\\s*(\\d+)\\s+\\S"));
+        // A tall letter placed lower in its cell can push the rest of the
+        // row onto the next text line, leaving the number alone.
+        static const QRegularExpression numberedRow(QStringLiteral("^\\s*(\\d+)(\\s+\\S|\\s*$)"));
         // A row starts with the next running number; long cells wrap onto
         // the lines below (and the octave figures after the table land in
         // the last row, which does no harm here).
@@ -140,6 +142,12 @@ private slots:
                      qPrintable(line));
             for (int column = 1; column < letters.getColumnCount(); ++column) {
                 const QString aspect = QString::fromUtf8(letters.getColumn(column).getText());
+                if (aspect == QStringLiteral("Endzeichen")) {
+                    // A final form's meaning and name are its base letter's; the
+                    // table never prints the database's marker.
+                    QVERIFY2(!line.contains(aspect) && line.contains(QStringLiteral("End-")), qPrintable(line));
+                    continue;
+                }
                 QVERIFY2(line.contains(aspect), qPrintable(aspect + QStringLiteral(" missing in: ") + line));
             }
             ++row;

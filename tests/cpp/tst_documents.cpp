@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -25,6 +27,21 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The text of a shipped document as pdftotext reads it, on one line: the
+// sentences of a paragraph break wherever the page set them.
+QString documentText(const QString &name)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral(KAVRELIN_SOURCE_DIR "/assets/") + name,
+            QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return {};
+    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    text.remove(QChar(0x200E)).remove(QChar(0x200F));
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 } // namespace
@@ -308,6 +325,55 @@ private slots:
         QCOMPARE(m_opened.first().path, documents + "/" + kManual);
         QCOMPARE(readFile(documents + "/" + kManual), PlatformService::instance().loadAsset("assets/" + kManual));
         QVERIFY(m_started.isEmpty());
+    }
+
+    // The documents once described an app that kept nothing and misstated
+    // the chip rule; none of that may come back, and every place of today's
+    // app is described.
+    void documentsTellWhatTheAppDoes_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("present");
+        const QStringList bothDocuments = {kManual, kTable};
+        const QStringList falsePhrases = {
+            QStringLiteral("Die App merkt sich nichts"),
+            QStringLiteral("Nichts wird gespeichert"),
+            QStringLiteral("Auch hier wird nichts gespeichert"),
+            QStringLiteral("Jede Übung beginnt frisch"),
+            QStringLiteral("nimmt dafür den lateinischen Buchstaben, der vom hebräischen abstammt, damit"),
+            QStringLiteral("nur im Puzzle"),
+            QStringLiteral("Du übst sie im Puzzle (Level 4)"),
+            // One term for the final forms; the database's marker is no meaning.
+            QStringLiteral("Endzeichen"),
+            QStringLiteral("Endbuchstabe"),
+            QStringLiteral("bis Du 48 von 48 schaffst"),
+        };
+        for (const QString &document : bothDocuments)
+            for (const QString &phrase : falsePhrases)
+                QTest::addRow("%s lacks \"%s\"", qPrintable(document.section(QLatin1Char('-'), 2)), qPrintable(phrase))
+                    << document << phrase << false;
+        const QStringList manualPlaces = {QStringLiteral("Training/Prüfung"), QStringLiteral("3er Oktaven"),
+            QStringLiteral("Zettelkasten"), QStringLiteral("fünf Fächern"), QStringLiteral("nach 16 Tagen"),
+            QStringLiteral("Die Prüfung"), QStringLiteral("Der Lernstand"), QStringLiteral("Die Optionen"),
+            QStringLiteral("Heute üben"), QStringLiteral("Deine Fehler"), QStringLiteral("von rechts nach links"),
+            QStringLiteral("Mütter"), QStringLiteral("Doppelte"), QStringLiteral("Einfache"),
+            QStringLiteral("warum dieser Chip")};
+        for (const QString &phrase : manualPlaces)
+            QTest::addRow("manual has \"%s\"", qPrintable(phrase)) << kManual << phrase << true;
+        for (const QString &phrase : {QStringLiteral("Endformen"), QStringLiteral("warum dieser Chip"),
+                 QStringLiteral("End-Kaf")})
+            QTest::addRow("table has \"%s\"", qPrintable(phrase)) << kTable << phrase << true;
+    }
+    void documentsTellWhatTheAppDoes()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, phrase);
+        QFETCH(bool, present);
+        const QString text = documentText(document);
+        QVERIFY2(text.size() > 1000, "pdftotext (poppler-utils) found no text");
+        QVERIFY2(text.contains(phrase, Qt::CaseInsensitive) == present,
+            qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(document, present ? "lacks" : "still says", phrase)));
     }
 };
 

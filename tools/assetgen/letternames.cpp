@@ -72,30 +72,4 @@ QList<ContentLetter> octave(const Content &content, int number)
     return result;
 }
 
-QList<std::pair<QString, QString>> courseConventions()
-{
-    // A mark after each Hebrew letter keeps the sentence left to right.
-    const auto he = [](const char *letter) { return QString::fromUtf8(letter) + QChar(0x200E); };
-    return {
-        {QStringLiteral("Lat. Buchstabe"),
-            QStringLiteral("Der Kurs schreibt %1 als Th und %2 als T, %3 als Z und %4 als Tz, obwohl man %3 im "
-                           "Deutschen wie ein weiches s spricht, %5 als O und %6 als Q. Er nimmt dafür den "
-                           "lateinischen Buchstaben, der vom hebräischen abstammt, damit alle 22 Buchstaben "
-                           "verschiedene Chips haben.")
-                .arg(he("ט"), he("ת"), he("ז"), he("צ"), he("ע"), he("ק"))},
-        {QStringLiteral("Zahl"),
-            QStringLiteral("Die Endbuchstaben zählen nach der großen Zählung (Mispar gadol) 500 bis 900. In der "
-                           "gewöhnlichen Zählung haben sie den Wert ihres Grundbuchstabens, %1 also 20.")
-                .arg(he("ך"))},
-        {QStringLiteral("Symbolik"),
-            QStringLiteral("Beide Symboliken folgen dem Sefer Jezira in der Fassung des Gaon von Wilna; andere "
-                           "Fassungen ordnen Planeten und Fähigkeiten anders zu. Welche der drei Mütter das Zünglein, "
-                           "die Schale des Verdienstes und die Schale der Schuld ist, sagt der Text nicht Buchstabe "
-                           "für Buchstabe: Diese Zuordnung der blauen Symbolik ist eine Deutung.")},
-        {QStringLiteral("Bedeutung"),
-            QStringLiteral("Unsicher sind die Bildbedeutungen von He, Chet, Thet, Samech, Zade und Koph; sie werden "
-                           "auch anders gelesen, etwa Thet als Rad oder Koph als Hinterkopf.")},
-    };
-}
-
 } // namespace LetterNames

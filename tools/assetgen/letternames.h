@@ -26,8 +26,4 @@ QList<int> octavesOf(const Content &content, const ContentLetter &letter);
 // The letters of one octave in content order.
 QList<ContentLetter> octave(const Content &content, int number);
 
-// The course's choices where more than one answer is common, as term and
-// explanation; the manual and the overview table both print them.
-QList<std::pair<QString, QString>> courseConventions();
-
 } // namespace LetterNames

@@ -3,6 +3,7 @@
 
 #include "blackboard.h"
 #include "contentsource.h"
+#include "coursefacts.h"
 #include "feedbackpictures.h"
 #include "fonts.h"
 #include "icons.h"
@@ -47,6 +48,42 @@ private:
     std::optional<T> m_value;
 };
 
+// The screens the manual shows, as the screenshot tool names them.
+const char *const kManualScreens[] = {
+    "welcome",
+    "overview",
+    "level02_03-wrong",
+    "level01_02-result46",
+    "level04-grid",
+    "level04-puzzle-wrong",
+    "level04-puzzle-bravo",
+    "levelmenu-training",
+    "cardbox-end",
+    "exam-result",
+    "lernstand-boxes",
+    "options",
+};
+
+// Takes the desktop pictures of a screenshot run into content/screens, at
+// the size print needs. The generator reads them from there, so a run of
+// the screenshots does not change the manual until they are taken over.
+int importScreens(const QString &shotDir, const QString &contentDir)
+{
+    const QDir target(contentDir + QStringLiteral("/screens"));
+    QDir().mkpath(target.path());
+    for (const char *name : kManualScreens) {
+        const QString from = shotDir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("-desktop.png");
+        const QImage shot(from);
+        if (shot.isNull()) {
+            std::fprintf(stderr, "kavrelin-assetgen: cannot read %s\n", qPrintable(from));
+            return 1;
+        }
+        ImageFiles::saveJpeg(shot.convertToFormat(QImage::Format_RGB32).scaledToWidth(960, Qt::SmoothTransformation),
+            target.filePath(QLatin1String(name) + QStringLiteral(".jpg")), 82);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,8 +108,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption onlyOption(QStringLiteral("only"),
         QStringLiteral("Write only this group: blackboard, icons, feedback, cards, octaves, table or manual."),
         QStringLiteral("group"));
-    parser.addOptions({contentOption, outOption, fontsOption, onlyOption});
+    const QCommandLineOption importOption(QStringLiteral("import-screens"),
+        QStringLiteral("Take the manual's screens from a screenshot run into <content>/screens, then stop."),
+        QStringLiteral("dir"));
+    parser.addOptions({contentOption, outOption, fontsOption, onlyOption, importOption});
     parser.process(app);
+    if (parser.isSet(importOption) && parser.isSet(contentOption))
+        return importScreens(parser.value(importOption), parser.value(contentOption));
     if (!parser.isSet(contentOption) || !parser.isSet(outOption)) {
         std::fprintf(stderr, "usage: kavrelin-assetgen --content <dir> --out <assets dir> [--fonts <dir>]\n");
         return 2;
@@ -86,6 +128,7 @@ int main(int argc, char *argv[])
     try {
         Fonts::load(fontsDir);
         const Content content = ContentSource::load(parser.value(contentOption));
+        const CourseFacts::Facts facts = CourseFacts::load(parser.value(contentOption), content);
 
         Lazy<QImage> blackboard([] { return Blackboard::paint(QSize(1920, 1080), 1); });
         Lazy<QList<FeedbackPictures::Picture>> feedback([] { return FeedbackPictures::paintAll(); });
@@ -99,8 +142,7 @@ int main(int argc, char *argv[])
                     // The app's smaller steps (a half and three quarters) as their
                     // own files: reading one costs less than scaling the whole board.
                     for (const QSize step : {QSize(1440, 810), QSize(960, 540)})
-                        ImageFiles::saveJpeg(
-                            blackboard().scaled(step, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                        ImageFiles::saveJpeg(blackboard().scaled(step, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                             path(QStringLiteral("pics/background/blackboard1-%1x%2.jpg")
                                      .arg(step.width())
                                      .arg(step.height())),
@@ -139,30 +181,29 @@ int main(int argc, char *argv[])
                 [&] { ImageFiles::saveJpeg(octaves(), path(QStringLiteral("pics/Oktavenuebersicht.jpg")), 85); }},
             {QStringLiteral("table"),
                 [&] {
-                    OverviewTable::write(content, path(QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf")));
+                    OverviewTable::write(
+                        content, facts, path(QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf")));
                 }},
             {QStringLiteral("manual"),
                 [&] {
                     ManualIllustrations::Pictures pictures;
                     // Print needs far fewer pixels than a screen.
                     pictures.board = blackboard().scaled(960, 540, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                    for (int i = 0; i < 8 && i < content.letters.size(); ++i)
-                        pictures.cards << cards()[i].scaled(160, 160, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                     pictures.octaves = octaves().scaled(1000, 625, Qt::KeepAspectRatio, Qt::SmoothTransformation);
                     // Straight alpha, so that the PDF writer converts nothing.
-                    const auto print = [](const QImage &image, int side) {
-                        return ImageFiles::unpremultiplied(
-                            image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-                    };
                     for (const auto &picture : feedback())
                         pictures.feedback << ImageFiles::unpremultiplied(
                             picture.image.scaled(378, 213, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-                    pictures.check = print(Icons::checkGreen(), 200);
-                    pictures.smileyGreen = print(Icons::smileyGreen(), 80);
-                    pictures.trashcan = print(Icons::trashcan(), 160);
-                    pictures.arrowLeft = print(Icons::arrowLeft(), 64);
-                    pictures.arrowRight = print(Icons::arrowRight(), 64);
-                    Manual::write(content, pictures, path(QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf")));
+                    const QDir screens(parser.value(contentOption) + QStringLiteral("/screens"));
+                    for (const char *name : kManualScreens) {
+                        const QString file = screens.filePath(QLatin1String(name) + QStringLiteral(".jpg"));
+                        const QImage screen(file);
+                        if (screen.isNull())
+                            throw std::runtime_error("cannot read " + file.toStdString());
+                        pictures.screens.insert(QLatin1String(name), screen);
+                    }
+                    Manual::write(
+                        content, facts, pictures, path(QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf")));
                 }},
         };
         bool matched = only.isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contentsource.h"
+#include "coursefacts.h"
 #include "manualillustrations.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 // with drawings of its screens. Examples are taken from the content.
 namespace Manual {
 
-void write(const Content &content, const ManualIllustrations::Pictures &pictures, const QString &path);
+void write(const Content &content, const CourseFacts::Facts &facts, const ManualIllustrations::Pictures &pictures,
+    const QString &path);
 
 } // namespace Manual

@@ -53,8 +53,41 @@ QImage paint(const Content &content)
     const double labelWidth = 260;
     const double cellWidth = (w - 80 - labelWidth) / 8.0;
     const double firstCell = 40 + labelWidth;
-    const double rowTop[3] = {170, 420, 670};
-    const double rowHeight = 215;
+    const double rowTop[3] = {155, 410, 665};
+    const double rowHeight = 235;
+    // Inside a row, top to bottom: the frame, the letters on one baseline,
+    // the value, the ring's lower edge, the name, the frame again. Lamed's
+    // mast and the tails of Koph and the final forms stay clear of the frame
+    // and of the value: the size is the largest at which their joint ink fits.
+    const double frameTop = 8;
+    const double frameBottom = rowHeight - 4;
+    const double valueBaseline = 174;
+    const double ringTop = 14;
+    const double ringBottom = 184;
+    const double nameBaseline = 212;
+    const QFont valueFont = Fonts::chalk(40);
+    const double valueTop
+        = valueBaseline + QFontMetricsF(valueFont).tightBoundingRect(QStringLiteral("0123456789")).top();
+    const double inkRoomTop = frameTop + 14;
+    const double inkRoomBottom = valueTop - 12;
+    double letterPixels = 112;
+    QFont letterFont = Fonts::hebrew(letterPixels);
+    double inkTop = 0;
+    double inkBottom = 0;
+    for (;; letterPixels -= 1) {
+        letterFont = Fonts::hebrew(letterPixels);
+        const QFontMetricsF metrics(letterFont);
+        inkTop = 0;
+        inkBottom = 0;
+        for (const ContentLetter &letter : content.letters) {
+            const QRectF ink = metrics.tightBoundingRect(letter.hebrbuchstabe);
+            inkTop = std::min(inkTop, ink.top());
+            inkBottom = std::max(inkBottom, ink.bottom());
+        }
+        if (inkBottom - inkTop <= inkRoomBottom - inkRoomTop || letterPixels <= 40)
+            break;
+    }
+    const double letterBaseline = (inkRoomTop + inkRoomBottom) / 2 - (inkTop + inkBottom) / 2;
 
     QList<QList<ContentLetter>> octaves;
     for (int number = 1; number <= 3; ++number) {
@@ -74,7 +107,8 @@ QImage paint(const Content &content)
             const QString label = QString::number(row + 1) + QStringLiteral(". Oktave");
             p.drawPath(TextPaths::centredOnBaseline(label, Fonts::chalk(48), 40 + labelWidth / 2, middle + 4));
             p.setPen(Chalk::pen(4.0));
-            Chalk::frame(p, QRectF(firstCell - 6, top + 8, cellWidth * 8 + 12, rowHeight - 16), 5.0, rowSeed + 1);
+            Chalk::frame(
+                p, QRectF(firstCell - 6, top + frameTop, cellWidth * 8 + 12, frameBottom - frameTop), 5.0, rowSeed + 1);
         });
 
         for (int column = 0; column < 8; ++column) {
@@ -85,20 +119,21 @@ QImage paint(const Content &content)
             Chalk::draw(image, kWhite, style(cellSeed, 0.4f), [&](QPainter &p) {
                 p.setPen(Chalk::pen(2.5));
                 // On one baseline, as written: Lamed rises, Koph descends.
-                p.drawPath(TextPaths::centredOnBaseline(letter.hebrbuchstabe, Fonts::hebrew(112), cx, top + 112));
+                p.drawPath(TextPaths::centredOnBaseline(letter.hebrbuchstabe, letterFont, cx, top + letterBaseline));
             });
             Chalk::draw(image, colour, style(cellSeed + 1u, 0.5f), [&](QPainter &p) {
                 p.setPen(Chalk::pen(1.2));
-                p.drawPath(TextPaths::centredOnBaseline(letter.zahl, Fonts::chalk(40), cx, top + 165));
+                p.drawPath(TextPaths::centredOnBaseline(letter.zahl, valueFont, cx, top + valueBaseline));
                 const QFont nameFont = TextPaths::fitted(letter.name, Fonts::chalk(27), QSizeF(cellWidth - 12, 40));
-                p.drawPath(TextPaths::centredOnBaseline(letter.name, nameFont, cx, top + 196));
+                p.drawPath(TextPaths::centredOnBaseline(letter.name, nameFont, cx, top + nameBaseline));
             });
             if (shared) {
                 Chalk::draw(image, kYellow, style(cellSeed + 2u, 0.45f, 40.0f), [&](QPainter &p) {
                     QPainterPath ring;
                     // Round the letter and its value only: the name below
                     // is as wide as the cell and would be cut.
-                    ring.addRoundedRect(QRectF(cx - cellWidth * 0.42, top + 16, cellWidth * 0.84, 158), 40, 40);
+                    ring.addRoundedRect(
+                        QRectF(cx - cellWidth * 0.42, top + ringTop, cellWidth * 0.84, ringBottom - ringTop), 40, 40);
                     p.setPen(Chalk::pen(5.0));
                     p.setBrush(Qt::NoBrush);
                     p.drawPolyline(Chalk::handCurve(ring, cellSeed + 2u, 2.0));
@@ -113,12 +148,12 @@ QImage paint(const Content &content)
         const double fromX = firstCell + cellWidth * (7.5 + 0.42) + 2;
         const double toX = firstCell + cellWidth * 0.5;
         const double fromY = rowTop[row] + 130;
-        const double toY = rowTop[row + 1] + 15;
+        const double toY = rowTop[row + 1] + ringTop + 1;
         Chalk::draw(image, kYellow, style(600 + row, 0.5f, 10.0f), [&](QPainter &p) {
             QPainterPath curve;
             curve.moveTo(fromX, fromY);
             // Down into the gap between the rows, along it, then into the ring.
-            const double gapY = rowTop[row] + rowHeight + 17;
+            const double gapY = rowTop[row] + rowHeight + 12;
             curve.cubicTo(fromX + 30, fromY + 40, fromX + 10, gapY, fromX - 60, gapY);
             curve.cubicTo(fromX - 400, gapY + 4, toX + 300, gapY - 4, toX + 110, gapY);
             curve.cubicTo(toX + 60, gapY, toX + 32, toY - 20, toX + 30, toY - 2);
@@ -147,9 +182,9 @@ QImage paint(const Content &content)
     // proportion: thin chalk leaves Ezra's shapes looking like a plain sans.
     const QFont text = Fonts::chalk(34);
     const QFont hebrew = Fonts::hebrew(52);
-    const QList<TextPaths::Run> all = {
-        {QStringLiteral("Jede neue Oktave beginnt mit dem letzten Buchstaben der vorigen ("), text},
-        {firstShared, hebrew}, {QStringLiteral(", "), text}, {secondShared, hebrew}, {QStringLiteral(")."), text}};
+    const QList<TextPaths::Run> all
+        = {{QStringLiteral("Jede neue Oktave beginnt mit dem letzten Buchstaben der vorigen ("), text},
+            {firstShared, hebrew}, {QStringLiteral(", "), text}, {secondShared, hebrew}, {QStringLiteral(")."), text}};
     QPainterPath latinPath;
     QPainterPath hebrewPath;
     {
@@ -158,7 +193,7 @@ QImage paint(const Content &content)
             width += QFontMetricsF(run.font).horizontalAdvance(run.text);
         qreal pen = w / 2 - width / 2;
         for (const TextPaths::Run &run : all) {
-            const QPainterPath part = TextPaths::outline(run.text, run.font).translated(pen, 930);
+            const QPainterPath part = TextPaths::outline(run.text, run.font).translated(pen, 949);
             (run.font == hebrew ? hebrewPath : latinPath).addPath(part);
             pen += QFontMetricsF(run.font).horizontalAdvance(run.text);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contentsource.h"
+#include "coursefacts.h"
 
 #include <QString>
 
@@ -8,6 +9,6 @@
 // aspect, straight from the content, so it cannot disagree with the app.
 namespace OverviewTable {
 
-void write(const Content &content, const QString &path);
+void write(const Content &content, const CourseFacts::Facts &facts, const QString &path);
 
 } // namespace OverviewTable

@@ -267,3 +267,59 @@ void PageFlow::figure(double height, const Figure &paint, const QString &caption
     if (!legend.isEmpty())
         this->legend(legend);
 }
+
+void PageFlow::tableHead(const QList<Column> &columns)
+{
+    constexpr double height = 18;
+    ensure(height + 30);
+    m_painter.fillRect(QRectF(m_left, m_y, contentWidth(), height), kSlate);
+    m_painter.setFont(Fonts::chalkPoints(9.5));
+    m_painter.setPen(Qt::white);
+    double x = m_left;
+    for (const Column &column : columns) {
+        const double width = column.share * contentWidth();
+        PrintText::draw(
+            m_painter, QRectF(x + 5, m_y, width - 8, height), Qt::AlignLeft | Qt::AlignVCenter, column.title);
+        x += width;
+    }
+    m_y += height;
+}
+
+void PageFlow::table(const QList<Column> &columns, const QList<QStringList> &rows, double size)
+{
+    constexpr double pad = 3;
+    const double hebrewSize = size * 1.4;
+    m_y += 2;
+    tableHead(columns);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList &cells = rows[r];
+        double height = 0;
+        for (int c = 0; c < columns.size(); ++c) {
+            const double width = columns[c].share * contentWidth() - 10;
+            const double cellSize = columns[c].hebrew ? hebrewSize : size;
+            height = std::max(height, setText(cells.value(c), 0, width, 0, false, cellSize));
+        }
+        height += 2 * pad;
+        if (m_y + height > m_bottom) {
+            newPage();
+            tableHead(columns);
+        }
+        if (r % 2 == 1)
+            m_painter.fillRect(QRectF(m_left, m_y, contentWidth(), height), QColor(0xf3, 0xf6, 0xf4));
+        double x = m_left;
+        for (int c = 0; c < columns.size(); ++c) {
+            const double width = columns[c].share * contentWidth();
+            const double cellSize = columns[c].hebrew ? hebrewSize : size;
+            // Every cell sits on the row's middle, so a one-line cell keeps to
+            // the line of its neighbours whatever its size.
+            const double own = setText(cells.value(c), 0, width - 10, 0, false, cellSize);
+            const double top = m_y + (height - own) / 2;
+            setText(cells.value(c), x + 5, width - 10, top, true, cellSize);
+            x += width;
+        }
+        m_y += height;
+        m_painter.setPen(QPen(kRule, 0.5));
+        m_painter.drawLine(QPointF(m_left, m_y), QPointF(m_right, m_y));
+    }
+    m_y += 10;
+}

@@ -32,6 +32,16 @@ public:
     void legend(const QStringList &items);
     // A labelled list: the term on the left, the explanation beside it.
     void definitions(const QList<std::pair<QString, QString>> &entries, double termWidth = 110);
+    // A ruled table with a dark head row; the head repeats on a new page.
+    // Columns given as shares of the width; Hebrew columns set their text
+    // larger. Cells wrap, and asterisks mark app labels as in paragraphs.
+    struct Column
+    {
+        QString title;
+        double share;
+        bool hebrew = false;
+    };
+    void table(const QList<Column> &columns, const QList<QStringList> &rows, double size = 9.5);
     // A drawing with its caption; a legend given here stays on the same page.
     void figure(double height, const Figure &paint, const QString &caption = {}, const QStringList &legend = {});
     void space(double points) { m_y += points; }
@@ -49,6 +59,7 @@ private:
     void decoratePage();
     void numberedList(const QStringList &items, const QColor &disc, const QColor &digit);
     double numberedListHeight(const QStringList &items);
+    void tableHead(const QList<Column> &columns);
 
     PdfDocument &m_document;
     QPainter m_painter;
