@@ -594,7 +594,8 @@ PRAGMA user_version = 2;
         const QString expectedNote = ProgressStore::kNotSavedPrefix
             + reason.arg(QDir::toNativeSeparators(folderWritable ? file() : folder())) + QLatin1Char('.');
         QVERIFY2(lines.contains(QStringLiteral("note: ") + expectedNote), qPrintable(lines.join(QLatin1Char('|'))));
-        QVERIFY2(lines.contains(QStringLiteral("answers: zahl 5")), qPrintable(lines.join(QLatin1Char('|'))));
+        // The stored five (answered as "bedeutung") beside this run's four.
+        QVERIFY2(lines.contains(QStringLiteral("answers: bedeutung 5")), qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY2(lines.contains(QStringLiteral("answers: now 4")), qPrintable(lines.join(QLatin1Char('|'))));
         QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{ProgressStore::kFileName});
