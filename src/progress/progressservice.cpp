@@ -26,7 +26,7 @@ ProgressService::~ProgressService()
 
 ProgressService &ProgressService::instance()
 {
-    static ProgressService service;
+    static ProgressService service{ProgressStore::Clock{}};
     return service;
 }
 

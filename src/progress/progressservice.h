@@ -31,8 +31,10 @@ class ProgressService : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
 
 public:
-    // The store reads `clock` (the system's when empty) for every record's time.
-    explicit ProgressService(ProgressStore::Clock clock = {});
+    // The store reads `clock` (the system's when empty) for every record's
+    // time. No default: QML would make a second service with it instead of
+    // asking create() for the one of the run.
+    explicit ProgressService(ProgressStore::Clock clock);
     static ProgressService &instance();
     static ProgressService *create(QQmlEngine *, QJSEngine *);
     ~ProgressService() override;
