@@ -319,17 +319,14 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         useProgressDir(dir.path());
-        ProgressService &service = ProgressService::instance();
         const QDateTime monthAgo = QDateTime::currentDateTime().addDays(-30);
-        service.setClockForTesting([monthAgo] { return monthAgo; });
         const QList<CardKey> deck = await(Game::createCardSession(model, plan, storedCards(), false))->cardDeck();
-        QFuture<void> written = service.write([deck](ProgressStore &store) {
+        ProgressService::instance().shutdown();
+        {
+            ProgressStore monthAgoStore(dir.path(), [monthAgo] { return monthAgo; });
             for (qsizetype i = 0; i < deck.size(); i += 2)
-                store.recordCard(deck.at(i), true);
-        });
-        written.waitForFinished();
-        service.shutdown();
-        service.setClockForTesting({});
+                monthAgoStore.recordCard(deck.at(i), true);
+        }
 
         // The store's connection opens with the first session, the second
         // records the statements on both connections.
@@ -357,7 +354,7 @@ private slots:
             gameMs << timer.nsecsElapsed() / 1e6;
         }
         // Closes the store's connection before its tracer goes.
-        service.shutdown();
+        ProgressService::instance().shutdown();
         storeTrace = nullptr;
         qInstallMessageHandler(previous);
 

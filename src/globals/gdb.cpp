@@ -16,7 +16,7 @@ KavrelinDB &gDB()
     return *db;
 }
 
-void replaceGDBForTesting(std::unique_ptr<KavrelinDB> db)
+void setContentDatabase(std::unique_ptr<KavrelinDB> db)
 {
     slot() = std::move(db);
 }

@@ -4,8 +4,10 @@
 
 #include <memory>
 
-// The content database of the run, created on its first read.
+// The content database of the run: the one put in place with
+// setContentDatabase(), else the platform's, created on its first read.
 KavrelinDB &gDB();
 
-// Tests swap in a database over their own fixture file.
-void replaceGDBForTesting(std::unique_ptr<KavrelinDB> db);
+// Puts `db` in place as the run's content database; null lets the next
+// read create the platform's again. The previous one is closed.
+void setContentDatabase(std::unique_ptr<KavrelinDB> db);

@@ -3,13 +3,21 @@
 #include "log.h"
 #include "platformservice.h"
 
-#include <QJSEngine>
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
-ProgressService::ProgressService() = default;
+namespace {
+// Between tries at a locked file; each try itself waits the busy timeout.
+constexpr int kRetryIntervalMs = 1000;
+} // namespace
+
+ProgressService::ProgressService(ProgressStore::Clock clock)
+    : m_clock(std::move(clock))
+{
+}
 
 ProgressService::~ProgressService()
 {
@@ -18,7 +26,7 @@ ProgressService::~ProgressService()
 
 ProgressService &ProgressService::instance()
 {
-    static ProgressService service;
+    static ProgressService service{ProgressStore::Clock{}};
     return service;
 }
 
@@ -54,6 +62,7 @@ ProgressStore &ProgressService::store()
         // The folder is asked for here, on first use, so tests can point the
         // platform at a temporary folder before.
         m_store = std::make_unique<ProgressStore>(PlatformService::instance().progressDir(), m_clock);
+        m_retryPlanned = false;
         QPointer<ProgressService> self(this);
         m_store->setNoteHandler([self](const QString &note) {
             QMetaObject::invokeMethod(self, [self, note] {
@@ -80,14 +89,36 @@ QFuture<void> ProgressService::write(std::function<void(ProgressStore &)> job)
             logLine(lcProgress(), QStringLiteral("Progress write failed: %1").arg(QString::fromUtf8(e.what())));
         }
         promise->finish();
-        QMetaObject::invokeMethod(self, [self] {
-            if (self) {
-                ++self->m_revision;
-                emit self->revisionChanged();
-            }
-        });
+        announceWrite();
+        retryLaterIfPending();
     });
     return future;
+}
+
+void ProgressService::announceWrite()
+{
+    QPointer<ProgressService> self(this);
+    QMetaObject::invokeMethod(self, [self] {
+        if (self) {
+            ++self->m_revision;
+            emit self->revisionChanged();
+        }
+    });
+}
+
+void ProgressService::retryLaterIfPending()
+{
+    if (m_retryPlanned || !m_store || !m_store->hasPendingWrites())
+        return;
+    m_retryPlanned = true;
+    QTimer::singleShot(kRetryIntervalMs, m_context, [this, store = m_store.get()] {
+        if (store != m_store.get())
+            return; // shut down and started again meanwhile
+        m_retryPlanned = false;
+        if (!store->retryPendingWrites())
+            announceWrite(); // in now: views read them
+        retryLaterIfPending();
+    });
 }
 
 void ProgressService::resetProgress()
@@ -111,11 +142,6 @@ void ProgressService::shutdown()
     delete thread;
     m_thread = nullptr;
     m_context = nullptr;
-}
-
-void ProgressService::setClockForTesting(ProgressStore::Clock clock)
-{
-    m_clock = std::move(clock);
 }
 
 void ProgressService::setNote(const QString &note)

@@ -31,6 +31,10 @@ class ProgressService : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
 
 public:
+    // The store reads `clock` (the system's when empty) for every record's
+    // time. No default: QML would make a second service with it instead of
+    // asking create() for the one of the run.
+    explicit ProgressService(ProgressStore::Clock clock);
     static ProgressService &instance();
     static ProgressService *create(QQmlEngine *, QJSEngine *);
     ~ProgressService() override;
@@ -48,6 +52,7 @@ public:
                 promise->setException(std::current_exception());
             }
             promise->finish();
+            retryLaterIfPending();
         });
         return future;
     }
@@ -68,16 +73,15 @@ public:
     // opens it again (as after a restart). Called when the program quits.
     void shutdown();
 
-    // The clock the store reads; takes effect at the next start (tests call
-    // shutdown() first). The folder comes from the platform service.
-    void setClockForTesting(ProgressStore::Clock clock);
-
 signals:
     void noteChanged();
     void revisionChanged();
 
 private:
-    ProgressService();
+    // On the store's thread: writes held back by a lock are tried again
+    // until they are in, without waiting for the learner's next answer.
+    void retryLaterIfPending();
+    void announceWrite();
     void post(std::function<void()> task);
     ProgressStore &store();
     void setNote(const QString &note);
@@ -86,6 +90,7 @@ private:
     QObject *m_context = nullptr; // lives on m_thread: jobs run in its event loop
     std::unique_ptr<ProgressStore> m_store; // touched only on m_thread
     ProgressStore::Clock m_clock;
+    bool m_retryPlanned = false; // touched only on m_thread
     QString m_note;
     int m_revision = 0;
 };

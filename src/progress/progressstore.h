@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -146,10 +147,14 @@ struct CardMove
 // The learner's progress in `progress.sqlite` inside a folder it is given.
 //
 // The file is created on the first write, never by reading. A damaged file or
-// one that is not ours is moved aside and a fresh store begins; when the file
-// cannot be written (folder read-only, disk full, a newer app's file) the store
-// keeps working in memory for the rest of the run and says once that nothing
-// is saved. Either way `note()` carries one German sentence for the learner.
+// one whose layout we do not know is moved aside and its valid rows carried
+// into a fresh store; a file that is not ours is moved aside whole. When the
+// file cannot be written (folder or file read-only, disk full, a newer app's
+// file) the store keeps what the file holds and this run's records in memory
+// and says once that nothing is saved. A write that meets another program's
+// lock waits, is kept in order and tried again (retryPendingWrites) until it
+// is written; the learner hears of it only when the lock outlasts the retry
+// budget. Either way `note()` carries one German sentence for the learner.
 //
 // Synchronous and not thread-safe: one thread (a database worker) owns it.
 // No QObject, so it can be built on one thread and used on another.
@@ -165,6 +170,17 @@ public:
 
     static const QString kDamagedNote;
     static const QString kForeignNote;
+    static const QString kUnknownLayoutNote;
+    static const QString kNotSavedPrefix;
+    static const QString kLockedNote;
+
+    // How long a write waits for another program's lock, and for how long
+    // writes may wait in all before the learner is told.
+    struct LockWait
+    {
+        int busyTimeoutMs = 2000;
+        int retryBudgetMs = 30000;
+    };
 
     explicit ProgressStore(QString folder, Clock clock = {});
     ~ProgressStore();
@@ -179,6 +195,12 @@ public:
 
     // Caps the file at this many pages: how tests meet a full disk.
     void setPageLimit(int pages) { m_pageLimit = pages; }
+    void setLockWait(LockWait wait) { m_lockWait = wait; }
+
+    // Writes held back by a lock; tried again, in order, by every write and
+    // by retryPendingWrites(). True when some are still waiting.
+    bool hasPendingWrites() const { return !m_pending.isEmpty(); }
+    bool retryPendingWrites();
 
     // --- writes: one transaction each --------------------------------------
     void recordAnswer(const AnswerRecord &answer);
@@ -200,6 +222,9 @@ public:
     // The last `days` days up to today, oldest first, days without answers included.
     QList<DayCount> answersPerDay(int days = 30);
     QList<ExamRecord> examHistory(); // newest first
+    // One page of it: `limit` exams from the `offset`-th newest on.
+    QList<ExamRecord> exams(int offset, int limit);
+    int examCount();
     QString option(const QString &key, const QString &fallback = {});
     int cardSessionSize();
 
@@ -223,19 +248,37 @@ private:
     enum class Fault { Busy, Replaced, Lost };
     using Work = std::function<void(SQLite::Database &)>;
 
+    struct Salvage
+    {
+        int kept = 0;
+        int dropped = 0;
+        bool cutShort = false; // part of the file could not be read
+    };
+
     bool openFile(bool forWrite);
     void inspectAndMigrate(bool forWrite);
-    static void migrate(SQLite::Database &db);
+    bool layoutIsOurs(SQLite::Database &db);
+    // Brings a file to the current version; returns the rows dropped on the way.
+    static int migrate(SQLite::Database &db);
+    static Salvage copyRows(SQLite::Database &from, const QString &fromTable, SQLite::Database &to, const char *table,
+                            const char *columns);
+    std::unique_ptr<SQLite::Database> salvage(SQLite::Database &from, Salvage &counts);
+    std::unique_ptr<SQLite::Database> readOnlyCopy();
     void write(const char *what, const Work &work);
+    void flushPending();
     template <typename T>
     T read(const char *what, T fallback, const std::function<T(SQLite::Database &)> &work);
     Fault handle(const SQLite::Exception &e, const char *what);
-    void moveAside(const QString &note);
+    // With a lead ("Der gespeicherte Lernstand war beschädigt"), the file's
+    // valid rows go into the fresh store and the note counts them.
+    void moveAside(const QString &note, const QString &salvageLead = {});
     void stopSaving(const QString &reason);
     void closeDatabase();
     void setNote(const QString &note);
     SQLite::Statement &statement(const char *sql);
-    QHash<CardKey, Card> storedCards(SQLite::Database &db);
+    QHash<CardKey, Card> storedCards(const QDate &today);
+    void bringCardsBack(const QDate &today);
+    void readExamMistakes(QList<ExamRecord> &exams, const QHash<qint64, qsizetype> &indexById, SQLite::Statement &query);
     QDateTime now() const;
 
     QString m_folder;
@@ -247,8 +290,11 @@ private:
     bool m_hasSchema = false;
     bool m_saving = true;
     int m_pageLimit = 0;
+    LockWait m_lockWait;
     QString m_note;
     // Writes that met a lock held longer than the busy timeout; tried again
     // before the next write, so a slow second copy of the app loses nothing.
     QList<std::pair<const char *, Work>> m_pending;
+    QElapsedTimer m_pendingSince;
+    bool m_cardsBeyondInterval = false; // seen by the last card read
 };

@@ -10,10 +10,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-std::atomic<qint64> jobDelayMs = 0;
-}
-
 SQLite::Statement &SqliteSession::statement(const QString &sql)
 {
     auto &slot = m_statements[sql];
@@ -40,6 +36,8 @@ void SqliteSession::open(const QString &path, const QString &name, int flags)
         // Only this worker's thread uses the connection (an interrupt is safe
         // from anywhere), so SQLite need not lock it around every call.
         auto db = std::make_unique<SQLite::Database>(name.toStdString(), flags | SQLITE_OPEN_NOMUTEX);
+        // Sorts and temporary indexes stay in memory, never in /var/tmp.
+        db->exec("PRAGMA temp_store = MEMORY");
         std::lock_guard lock(m_handleMutex);
         m_db = std::move(db);
         m_handle = m_db->getHandle();
@@ -64,10 +62,11 @@ void SqliteSession::interrupt()
         sqlite3_interrupt(m_handle);
 }
 
-DatabaseWorker::DatabaseWorker(const QString &name)
+DatabaseWorker::DatabaseWorker(const QString &name, JobHook beforeEachJob)
     : m_thread(new QThread)
     , m_context(new QObject)
     , m_session(std::make_shared<SqliteSession>())
+    , m_beforeEachJob(std::move(beforeEachJob))
 {
     m_thread->setObjectName(name);
     m_context->moveToThread(m_thread);
@@ -90,11 +89,6 @@ DatabaseWorker::~DatabaseWorker()
     m_session->close();
 }
 
-void DatabaseWorker::setJobDelayForTesting(std::chrono::milliseconds delay)
-{
-    jobDelayMs = delay.count();
-}
-
 int DatabaseWorker::unfinishedJobs()
 {
     return s_unfinishedJobs;
@@ -108,16 +102,4 @@ DatabaseError DatabaseWorker::abandoned()
 void DatabaseWorker::post(std::function<void()> task)
 {
     QMetaObject::invokeMethod(m_context, std::move(task), Qt::QueuedConnection);
-}
-
-void DatabaseWorker::waitForTesting(const SqliteSession &session)
-{
-    const qint64 delay = jobDelayMs;
-    if (delay <= 0)
-        return;
-    QDeadlineTimer deadline(delay);
-    while (!deadline.hasExpired() && !session.stopping)
-        QThread::msleep(5);
-    if (session.stopping)
-        throw abandoned();
 }

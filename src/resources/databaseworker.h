@@ -13,7 +13,6 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <atomic>
-#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -53,7 +52,11 @@ private:
 class DatabaseWorker
 {
 public:
-    explicit DatabaseWorker(const QString &name);
+    // Runs on the worker's thread before every job; throwing abandons the
+    // job. How a slow disk is staged: the program itself passes none.
+    using JobHook = std::function<void(const SqliteSession &)>;
+
+    explicit DatabaseWorker(const QString &name, JobHook beforeEachJob = {});
     ~DatabaseWorker();
     DatabaseWorker(const DatabaseWorker &) = delete;
     DatabaseWorker &operator=(const DatabaseWorker &) = delete;
@@ -65,9 +68,10 @@ public:
         QFuture<R> future = promise->promise.future();
         promise->promise.start();
         ++s_unfinishedJobs;
-        post([session = m_session, promise, job = std::move(job)] {
+        post([session = m_session, hook = m_beforeEachJob, promise, job = std::move(job)] {
             try {
-                waitForTesting(*session);
+                if (hook)
+                    hook(*session);
                 if constexpr (std::is_void_v<R>)
                     job(*session);
                 else
@@ -80,11 +84,10 @@ public:
         return future;
     }
 
-    // Tests hold every job back this long before it runs, to show what the
-    // screens do while a read is slow.
-    static void setJobDelayForTesting(std::chrono::milliseconds delay);
     // Jobs of all workers that were asked for and have not ended yet.
     static int unfinishedJobs();
+    // The error of a job that was dropped unrun.
+    static DatabaseError abandoned();
 
 private:
     // A promise that is always kept: a job dropped unrun (the worker was
@@ -109,15 +112,14 @@ private:
             --s_unfinishedJobs;
         }
     };
-    static DatabaseError abandoned();
     static inline std::atomic<int> s_unfinishedJobs = 0;
 
     void post(std::function<void()> task);
-    static void waitForTesting(const SqliteSession &session);
 
     // Both outlive the worker when a job hangs in the system (a pipe at the
     // path): then the thread is left behind instead of blocking the exit.
     QThread *m_thread = nullptr;
     QObject *m_context = nullptr; // lives on m_thread; jobs are posted to it
     std::shared_ptr<SqliteSession> m_session; // only touched on m_thread
+    JobHook m_beforeEachJob;
 };

@@ -41,7 +41,8 @@ void bindText(SQLite::Statement &statement, int index, const QString &value)
 
 // A content value's text; `fault` says instead what is wrong with it:
 // every aspect is a text, and a text with a NUL inside would be cut short
-// on screen. An allowed absent value is a null QString.
+// on screen. A number (a database tool may store `zahl` as one) is its
+// decimal text. An allowed absent value is a null QString.
 QString textOf(const SQLite::Column &column, bool nullAllowed, QString &fault)
 {
     const int type = column.getType();
@@ -50,15 +51,22 @@ QString textOf(const SQLite::Column &column, bool nullAllowed, QString &fault)
             fault = QStringLiteral("keinen Wert");
         return {};
     }
+    if (type == SQLITE_INTEGER)
+        return QString::number(column.getInt64());
+    if (type == SQLITE_FLOAT)
+        return QString::fromUtf8(column.getText()); // SQLite's own shortest form
     if (type != SQLITE_TEXT) {
-        fault = QStringLiteral("keinen Text, sondern %1").arg(type == SQLITE_BLOB ? QStringLiteral("BLOB-Daten")
-                                                                                 : QStringLiteral("eine Zahl"));
+        fault = QStringLiteral("keinen Text, sondern BLOB-Daten");
         return {};
     }
     const char *text = column.getText();
     const int bytes = column.getBytes();
     if (qsizetype(std::strlen(text)) != bytes) {
         fault = QStringLiteral("ein NUL-Zeichen im Text");
+        return {};
+    }
+    if (bytes == 0 && !nullAllowed) {
+        fault = QStringLiteral("einen leeren Text");
         return {};
     }
     return QString::fromUtf8(text, bytes);

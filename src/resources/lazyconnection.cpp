@@ -63,8 +63,14 @@ QCoro::Task<DatabaseFile> locatePlatformDatabase()
 } // namespace
 
 LazyConnection::LazyConnection(Locator locator, QObject *parent)
+    : LazyConnection(std::move(locator), {}, parent)
+{
+}
+
+LazyConnection::LazyConnection(Locator locator, DatabaseWorker::JobHook beforeEachJob, QObject *parent)
     : QObject(parent)
     , m_locator(std::move(locator))
+    , m_beforeEachJob(std::move(beforeEachJob))
 {
 }
 
@@ -91,7 +97,7 @@ QCoro::Task<void> LazyConnection::open()
     try {
         const DatabaseFile file = co_await m_locator();
         if (!m_worker)
-            m_worker = std::make_unique<DatabaseWorker>(QStringLiteral("content database"));
+            m_worker = std::make_unique<DatabaseWorker>(QStringLiteral("content database"), m_beforeEachJob);
         QFuture<bool> done = submitOpening(file);
         co_await done;
         m_state = State::Open;
@@ -128,7 +134,7 @@ QFuture<bool> LazyConnection::submitOpening(const DatabaseFile &file)
     });
 }
 
-std::unique_ptr<LazyConnection> openConnection()
+std::unique_ptr<LazyConnection> openConnection(DatabaseWorker::JobHook beforeEachJob)
 {
-    return std::make_unique<LazyConnection>(locatePlatformDatabase);
+    return std::make_unique<LazyConnection>(locatePlatformDatabase, std::move(beforeEachJob));
 }

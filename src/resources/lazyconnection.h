@@ -40,6 +40,8 @@ public:
     using SetUp = std::function<void(SQLite::Database &)>;
 
     explicit LazyConnection(Locator locator, QObject *parent = nullptr);
+    // With a hook its worker runs before every job (see DatabaseWorker).
+    LazyConnection(Locator locator, DatabaseWorker::JobHook beforeEachJob, QObject *parent = nullptr);
     ~LazyConnection() override;
 
     // Runs once right after SQLite opened the file (the schema check).
@@ -84,6 +86,7 @@ private:
     QCoro::Task<void> open();
 
     Locator m_locator;
+    DatabaseWorker::JobHook m_beforeEachJob;
     SetUp m_setUp;
     State m_state = State::NotOpened;
     int m_openingsStarted = 0;
@@ -94,4 +97,4 @@ private:
 // The connection over the platform's database file: the installed file on
 // the desktop, opened immutable; on mobile a private copy of the bundled
 // asset, made once.
-std::unique_ptr<LazyConnection> openConnection();
+std::unique_ptr<LazyConnection> openConnection(DatabaseWorker::JobHook beforeEachJob = {});

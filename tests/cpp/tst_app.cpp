@@ -54,7 +54,7 @@ private slots:
         PlatformScope platform;
         platform->setOs(os);
         QTemporaryDir dir;
-        replaceGDBForTesting(dbOnFile(dir.filePath("never-opened.db")));
+        setContentDatabase(dbOnFile(dir.filePath("never-opened.db")));
 
         QQmlApplicationEngine engine;
         App::prepareEngine(engine);
@@ -78,7 +78,7 @@ private slots:
                  current->metaObject()->className());
         QCOMPARE(gDB().connection().openingsStarted(), 0);
         QVERIFY(!QFile::exists(dir.filePath("never-opened.db")));
-        replaceGDBForTesting(nullptr);
+        setContentDatabase(nullptr);
     }
 
     // The first desktop window fits the screen's free area, frame included,
@@ -113,7 +113,7 @@ private slots:
         PlatformScope platform;
         platform->setOs(Os::Linux);
         QTemporaryDir dir;
-        replaceGDBForTesting(dbOnFile(dir.filePath("never-opened.db")));
+        setContentDatabase(dbOnFile(dir.filePath("never-opened.db")));
         QQmlApplicationEngine engine;
         App::prepareEngine(engine);
         engine.load(App::mainUrl());
@@ -126,7 +126,7 @@ private slots:
                            .arg(window->height())
                            .arg(available.width())
                            .arg(available.height())));
-        replaceGDBForTesting(nullptr);
+        setContentDatabase(nullptr);
     }
 
     // A broken install without pictures or fonts still starts and reads:

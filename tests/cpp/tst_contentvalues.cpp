@@ -92,10 +92,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         const QString path = writeHostileContent(m_dir);
         QVERIFY(!path.isEmpty());
-        replaceGDBForTesting(dbOnFile(path, true));
+        setContentDatabase(dbOnFile(path, true));
     }
 
-    void cleanupTestCase() { replaceGDBForTesting(nullptr); }
+    void cleanupTestCase() { setContentDatabase(nullptr); }
 
     void quizChipsAndTaskShowValuesLiterallyWithinThePage_data()
     {

@@ -46,6 +46,8 @@ enum class Damage {
     QuestionNull,
     AnswerBlob,
     AnswerWithNul,
+    AnswerEmpty,
+    NumbersAsNumbers,
     WalInReadOnlyFolder,
     HotJournal,
     Fifo,
@@ -81,7 +83,7 @@ public:
     {
         QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
-        replaceGDBForTesting(nullptr);
+        setContentDatabase(nullptr);
     }
     QString databasePath() const { return m_dir.filePath(QStringLiteral("data/kavrelin/assets/KavrelinTrainerDB.db")); }
     QString folder() const { return m_dir.filePath(QStringLiteral("data/kavrelin/assets")); }
@@ -180,6 +182,22 @@ std::unique_ptr<SQLite::Database> damage(Damage kind, const QString &path, const
     case Damage::AnswerWithNul:
         execOn(path, "UPDATE alephbet SET name = CAST(X'47696D656C0078' AS TEXT) WHERE hebrbuchstabe = 'ג';");
         break;
+    case Damage::AnswerEmpty:
+        execOn(path, "UPDATE alephbet SET name = '' WHERE hebrbuchstabe = 'ג';");
+        break;
+    case Damage::NumbersAsNumbers:
+        // As a database tool may store them: the column declared a number.
+        execOn(path,
+            "CREATE TABLE numbers (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, hebrbuchstabe TEXT NULL, "
+            "zahl INTEGER NULL, schreibweise TEXT NULL, bedeutung TEXT NULL, latbuchstabe TEXT NULL, name TEXT NULL, "
+            "symbolikrot TEXT NULL, symbolikblau TEXT NULL);"
+            "INSERT INTO numbers SELECT * FROM alephbet; DROP TABLE alephbet; ALTER TABLE numbers RENAME TO alephbet;");
+        {
+            SQLite::Database check(path.toStdString());
+            if (check.execAndGet("SELECT SUM(typeof(zahl) <> 'integer') FROM alephbet").getInt() != 0)
+                qFatal("the fixture holds no integers");
+        }
+        break;
     case Damage::WalInReadOnlyFolder:
         execOn(path, "PRAGMA journal_mode = WAL;");
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
@@ -217,7 +235,7 @@ QString messageOf(const std::exception &e)
 // generated, then the puzzle of one letter is built on the same database.
 Outcome quizThenPuzzle(const QString &letter)
 {
-    replaceGDBForTesting(std::make_unique<KavrelinDB>(openConnection()));
+    setContentDatabase(std::make_unique<KavrelinDB>(openConnection()));
     Outcome outcome;
     const GameModel model
         = RouteTable::find(kQuizRoute)->properties.value(QStringLiteral("gameModel")).value<GameModel>();
@@ -314,6 +332,11 @@ private slots:
         QTest::newRow("answer value with NUL")
             << Damage::AnswerWithNul << "ג" << -1 << "»ג« hat ein NUL-Zeichen im Text in alephbet.name" << content
             << -1 << "»ג« hat ein NUL-Zeichen im Text in name" << content;
+        QTest::newRow("answer value empty")
+            << Damage::AnswerEmpty << "ג" << -1 << "»ג« hat einen leeren Text in alephbet.name" << content << -1
+            << "»ג« hat einen leeren Text in alephbet.name" << content;
+        // A number where text belongs is its decimal text.
+        QTest::newRow("zahl stored as integers") << Damage::NumbersAsNumbers << "ש" << 48 << "" << "" << 7 << "" << "";
         // Immutable: no -wal or -shm is made, the read-only folder does not matter.
         QTest::newRow("WAL mode, read-only folder")
             << Damage::WalInReadOnlyFolder << "א" << 48 << "" << "" << 7 << "" << "";
@@ -381,7 +404,7 @@ private slots:
         writeAll(path, readFile(builtDatabasePath()));
         auto db = std::make_unique<KavrelinDB>(openConnection());
         LazyConnection &connection = db->connection();
-        replaceGDBForTesting(std::move(db));
+        setContentDatabase(std::move(db));
         {
             SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
             other.exec("BEGIN EXCLUSIVE;");
@@ -399,14 +422,14 @@ private slots:
         QCOMPARE(connection.openingsStarted(), 1);
         QCOMPARE(await(PuzzleMaster::create(QStringLiteral("א")))->choiceLists().size(), 7);
         QCOMPARE(connection.openingsStarted(), 2);
-        replaceGDBForTesting(nullptr);
+        setContentDatabase(nullptr);
     }
     void permanentFailureIsKept()
     {
         InstalledProgram program;
         auto db = std::make_unique<KavrelinDB>(openConnection());
         LazyConnection &connection = db->connection();
-        replaceGDBForTesting(std::move(db));
+        setContentDatabase(std::move(db));
         QVERIFY(errorOf(PuzzleMaster::create(QStringLiteral("א"))).contains(QStringLiteral("fehlt")));
         // The file arrives later in the run: the kept failure still answers.
         writeAll(program.databasePath(), readFile(builtDatabasePath()));

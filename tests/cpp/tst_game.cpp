@@ -323,7 +323,7 @@ private slots:
                 {"ה", "5", "הא", "Fenster", "H", "He", "Widder", "b5"},
                 {"ו", "6", "וו", "Haken", "W", "Waw", "Stier", "b6"}},
             {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}});
-        replaceGDBForTesting(dbOnFile(path));
+        setContentDatabase(dbOnFile(path));
 
         // An asked or answered aspect that is absent could never be answered
         // right: the quiz is refused with the letter and the column named.

@@ -3,6 +3,7 @@
 // and a program killed while answers stream in. Each case: what the store
 // tells the learner and what lies on disk afterwards.
 #include "progressschema.h"
+#include "progressservice.h"
 #include "progressstore.h"
 #include "testsupport.h"
 
@@ -14,6 +15,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <atomic>
+#include <thread>
+
+#include <grp.h>
 #include <unistd.h>
 
 namespace {
@@ -56,7 +61,45 @@ void writeSqlite(const QString &path, const char *sql)
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(sql);
 }
+
+const QString kDamagedLead = QStringLiteral("Der gespeicherte Lernstand war beschädigt und wurde beiseitegelegt; ");
+const QString kUnknownLead =
+    QStringLiteral("Der gespeicherte Lernstand hatte einen unbekannten Aufbau und wurde beiseitegelegt; ");
+
+// What the store shows of each kind of record.
+struct Shown
+{
+    int answers = 0;
+    int quizzes = 0;
+    int exams = 0;
+    int cards = 0;
+    friend bool operator==(const Shown &, const Shown &) = default;
+};
+
+char *toString(const Shown &shown)
+{
+    return QTest::toString(QStringLiteral("%1 answers, %2 quizzes, %3 exams, %4 cards")
+                               .arg(shown.answers)
+                               .arg(shown.quizzes)
+                               .arg(shown.exams)
+                               .arg(shown.cards));
+}
+
+Shown shownBy(ProgressStore &store)
+{
+    Shown shown;
+    for (const AspectKnowledge &known : store.knowledge())
+        if (known.aspect == QLatin1String("zahl"))
+            shown.answers += known.right + known.wrong;
+    shown.quizzes = store.finishedQuizzes(QStringLiteral("/")).runs;
+    shown.exams = store.examCount();
+    for (const int count : store.boxCounts())
+        shown.cards += count;
+    return shown;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Shown)
 
 class ProgressFaultsTest : public QObject
 {
@@ -70,6 +113,22 @@ class ProgressFaultsTest : public QObject
     ProgressStore::Clock clock() const
     {
         return [now = m_now] { return now; };
+    }
+
+    // A store as the app leaves it: 5 answers, 2 quizzes, 2 exams (one
+    // with a mistake) and 3 cards, 13 rows in all.
+    void writeGoodStore() const
+    {
+        ProgressStore store(folder(), clock());
+        for (int i = 0; i < 5; ++i)
+            store.recordAnswer(answer(i));
+        store.recordQuiz({QStringLiteral("/level01_01"), 40, 48, m_now});
+        store.recordQuiz({QStringLiteral("/level01_02"), 48, 48, m_now});
+        store.recordExam({25, 27, 120000, {}, {{QStringLiteral("ב"), QStringLiteral("zahl"), QStringLiteral("name"),
+                                                 QStringLiteral("3"), QStringLiteral("2")}}});
+        store.recordExam({27, 27, 90000, {}, {}});
+        for (const QString &letter : {QStringLiteral("א"), QStringLiteral("ב"), QStringLiteral("ג")})
+            store.recordCard({letter, QStringLiteral("zahl"), QStringLiteral("name")}, true);
     }
 
     QStringList brokenFiles() const
@@ -105,8 +164,9 @@ private slots:
         QTest::addColumn<bool>("movedAside");
         QTest::addColumn<bool>("saving");
         QTest::newRow("not SQLite") << "text" << ProgressStore::kDamagedNote << true << true;
-        QTest::newRow("damaged pages") << "damaged" << ProgressStore::kDamagedNote << true << true;
-        QTest::newRow("cut short") << "truncated" << ProgressStore::kDamagedNote << true << true;
+        // Both keep the answers that can still be read (if any); the note counts them.
+        QTest::newRow("damaged pages") << "damaged" << kDamagedLead << true << true;
+        QTest::newRow("cut short") << "truncated" << kDamagedLead << true << true;
         QTest::newRow("another program's SQLite") << "foreign" << ProgressStore::kForeignNote << true << true;
         QTest::newRow("the content database") << "content" << ProgressStore::kForeignNote << true << true;
         QTest::newRow("a newer app's file")
@@ -160,8 +220,16 @@ private slots:
         store.recordQuiz({QStringLiteral("/level01_01"), 3, 4, m_now});
         store.recordAnswer(answer(2));
 
-        QCOMPARE(store.note(), note);
-        QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
+        const bool salvaged = note == kDamagedLead && store.note() != ProgressStore::kDamagedNote;
+        if (note == kDamagedLead) {
+            QVERIFY2(store.note() == ProgressStore::kDamagedNote
+                         || (store.note().startsWith(note) && store.note().contains(QStringLiteral("übernommen"))),
+                     qPrintable(store.note()));
+            QCOMPARE(notes, QStringList{store.note()});
+        } else {
+            QCOMPARE(store.note(), note);
+            QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
+        }
         QCOMPARE(store.isSaving(), saving);
         QCOMPARE(store.bestScores().size(), 1); // the run goes on either way
 
@@ -171,7 +239,15 @@ private slots:
         } else {
             QVERIFY(brokenFiles().isEmpty());
         }
-        if (saving) {
+        if (saving && salvaged) {
+            // What could be read, in its order, then this run's two.
+            QCOMPARE(integrity(file()), QStringLiteral("ok"));
+            const QList<int> saved = chosenValues(file(), QStringLiteral("zahl"));
+            QVERIFY(saved.size() > 2 && saved.size() <= 302);
+            QCOMPARE(saved.mid(saved.size() - 2), (QList<int>{1, 2}));
+            QVERIFY(std::is_sorted(saved.begin(), saved.end() - 2));
+            QVERIFY(saved.at(saved.size() - 3) < 300);
+        } else if (saving) {
             QCOMPARE(integrity(file()), QStringLiteral("ok"));
             QCOMPARE(chosenValues(file(), QStringLiteral("zahl")), (QList<int>{1, 2}));
         } else {
@@ -250,6 +326,280 @@ private slots:
         } else {
             QVERIFY(!QFileInfo::exists(QDir(where).filePath(ProgressStore::kFileName)));
         }
+    }
+
+    // Hostile files a careful tester makes from a good store: what the
+    // learner is told, what the store shows afterwards, and whether the file
+    // was set aside.
+    void hostileFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<bool>("setAside");
+        QTest::addColumn<bool>("saving");
+        const Shown all{5, 2, 2, 3};
+        QTest::newRow("two rows break a check, one NULL")
+            << "badRows"
+            << kDamagedLead
+                   + QStringLiteral("13 gültige Einträge wurden in einen neuen Lernstand übernommen, 3 fehlerhafte "
+                                    "wurden verworfen.")
+            << all << true << true;
+        QTest::newRow("user_version -1, tables missing")
+            << "unknownVersion" << ProgressStore::kUnknownLayoutNote << Shown{} << true << true;
+        QTest::newRow("our version, a table missing")
+            << "tableMissing" << kUnknownLead + QStringLiteral("10 gültige Einträge wurden in einen neuen Lernstand übernommen.")
+            << Shown{5, 2, 2, 0} << true << true;
+        QTest::newRow("our version, a column missing")
+            << "columnMissing"
+            << kUnknownLead + QStringLiteral("8 gültige Einträge wurden in einen neuen Lernstand übernommen, 5 fehlerhafte "
+                                             "wurden verworfen.")
+            << Shown{0, 2, 2, 3} << true << true;
+        QTest::newRow("an older version with impossible values")
+            << "impossible" << QStringLiteral("Der gespeicherte Lernstand enthielt 9 unmögliche Einträge; sie wurden verworfen.")
+            << Shown{1, 1, 1, 1} << false << true;
+        QTest::newRow("a directory at the file's path")
+            << "directory"
+            << ProgressStore::kNotSavedPrefix + QStringLiteral("an der Stelle der Datei „%1“ liegt ein Ordner.")
+            << Shown{} << false << false;
+    }
+    void hostileFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, note);
+        QFETCH(Shown, shown);
+        if (note.contains(QLatin1String("%1")))
+            note = note.arg(QDir::toNativeSeparators(file()));
+        QFETCH(bool, setAside);
+        QFETCH(bool, saving);
+
+        const auto edit = [this](const char *sql) {
+            SQLite::Database db(file().toStdString(), SQLite::OPEN_READWRITE);
+            db.exec(sql);
+        };
+        if (kind == QLatin1String("badRows")) {
+            writeGoodStore();
+            edit("PRAGMA ignore_check_constraints = ON;"
+                 "INSERT INTO quizzes (route, score, count, started, finished) VALUES ('/level01_03', 7, 0, 1710099005000, "
+                 "1710099005000);"
+                 "INSERT INTO cards VALUES ('ד', 'zahl', 'name', 9, '2024-03-11');"
+                 "PRAGMA writable_schema = ON;"
+                 "UPDATE sqlite_schema SET sql = replace(sql, 'chosen TEXT NOT NULL', 'chosen TEXT') WHERE name = 'answers';");
+            edit("INSERT INTO answers (route, letter, asked, answer, chosen, is_right, at) VALUES ('/level01_01', 'א', "
+                 "'zahl', 'name', NULL, 1, 1710099005000);");
+            edit("PRAGMA writable_schema = ON;"
+                 "UPDATE sqlite_schema SET sql = replace(sql, 'chosen TEXT,', 'chosen TEXT NOT NULL,') WHERE name = 'answers';");
+        } else if (kind == QLatin1String("unknownVersion")) {
+            writeSqlite(file(), "PRAGMA application_id = 1264678514; CREATE TABLE notes (text TEXT); PRAGMA user_version = -1;");
+        } else if (kind == QLatin1String("tableMissing")) {
+            writeGoodStore();
+            edit("DROP TABLE cards");
+        } else if (kind == QLatin1String("columnMissing")) {
+            writeGoodStore();
+            edit("ALTER TABLE answers DROP COLUMN chosen");
+        } else if (kind == QLatin1String("impossible")) {
+            // As an older release's tables would hold them, one valid row of each kind.
+            QDir().mkpath(folder());
+            SQLite::Database db(file().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            db.exec("PRAGMA application_id = 1264678514;");
+            db.exec(ProgressSchema::steps()[0].sql);
+            db.exec(ProgressSchema::steps()[1].sql);
+            db.exec(R"sql(
+INSERT INTO answers VALUES (1, '/level01_01', 'א', 'zahl', 'name', '1', 1, 1710099005000);
+INSERT INTO answers VALUES (2, '/level01_01', 'א', 'zahl', 'name', '1', 1, 9000000000000000);
+INSERT INTO answers VALUES (3, '/level01_01', 'א', 'zahl', 'name', '1', 1, 0);
+INSERT INTO quizzes VALUES (1, '/level01_01', 40, 48, 1710099005000, 1710099005000);
+INSERT INTO quizzes VALUES (2, '/level01_02', 0, 0, 1710099005000, 1710099005000);
+INSERT INTO quizzes VALUES (3, '/level01_03', 7, 4294967344, 1710099005000, 1710099005000);
+INSERT INTO quizzes VALUES (4, '/level01_04', 'viel', 48, 1710099005000, 1710099005000);
+INSERT INTO exams VALUES (1, 25, 27, 120000, 1710099005000);
+INSERT INTO exams VALUES (2, -3, 0, 4611686018427387, 1710099005000);
+INSERT INTO exams VALUES (3, -2147483643, 2147483647, -240000, 1710099005000);
+INSERT INTO exam_mistakes VALUES (3, 0, 'ב', 'zahl', 'name', '3', '2');
+INSERT INTO cards VALUES ('א', 'zahl', 'name', 2, '2024-03-12');
+INSERT INTO cards VALUES ('ב', 'zahl', 'name', 2, '292278994-08-17');
+PRAGMA user_version = 2;
+)sql");
+        } else if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(file()));
+        }
+
+        ProgressStore store(folder(), clock());
+        QStringList notes;
+        store.setNoteHandler([&notes](const QString &text) { notes << text; });
+        QCOMPARE(shownBy(store), shown);
+        QCOMPARE(store.note(), note);
+        QCOMPARE(notes, QStringList{note});
+        QCOMPARE(brokenFiles().size(), setAside ? 1 : 0);
+        // What is shown holds no impossible value.
+        for (const BestScore &best : store.bestScores()) {
+            QVERIFY(best.count >= 1 && best.score >= 0 && best.score <= best.count);
+            QCOMPARE(best.fullMarks, best.score == best.count);
+        }
+        for (const ExamRecord &exam : store.examHistory())
+            QVERIFY(exam.count >= 1 && exam.score >= 0 && exam.score <= exam.count && exam.durationMs >= 0);
+
+        // The run goes on and is kept (in the file, or in memory when it cannot be).
+        store.recordAnswer(answer(7));
+        store.recordQuiz({QStringLiteral("/level02_01"), 0, 0, m_now}); // no question, no result
+        Shown after = shown;
+        ++after.answers;
+        QCOMPARE(shownBy(store), after);
+        QCOMPARE(store.isSaving(), saving);
+        QCOMPARE(notes.size(), 1);
+        if (saving) {
+            QCOMPARE(integrity(file()), QStringLiteral("ok"));
+            QVERIFY(chosenValues(file(), QStringLiteral("zahl")).endsWith(7));
+        } else {
+            QVERIFY(QFileInfo(file()).isDir());
+        }
+    }
+
+    // Another program holds a write transaction (a second copy's long write,
+    // a backup tool). A hold shorter than the busy timeout costs nothing; a
+    // longer one keeps the answers waiting, in order, tells the learner once
+    // the retry budget is spent, and writes them when the lock is gone.
+    void lockedFile_data()
+    {
+        QTest::addColumn<int>("busyTimeoutMs");
+        QTest::addColumn<bool>("outlastsBudget");
+        QTest::newRow("held 1.5 s, waited for") << 10000 << false;
+        QTest::newRow("held past the retry budget") << 100 << true;
+    }
+    void lockedFile()
+    {
+        QFETCH(int, busyTimeoutMs);
+        QFETCH(bool, outlastsBudget);
+        writeGoodStore();
+
+        std::atomic<bool> holding = false;
+        std::atomic<bool> release = false;
+        std::thread holder([this, &holding, &release, outlastsBudget] {
+            SQLite::Database db(file().toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("BEGIN IMMEDIATE; INSERT INTO options VALUES ('held', 'yes');");
+            holding = true;
+            if (outlastsBudget) {
+                while (!release)
+                    QThread::msleep(10);
+            } else {
+                QThread::msleep(1500);
+            }
+            db.exec("COMMIT");
+        });
+        while (!holding)
+            QThread::msleep(5);
+
+        ProgressStore store(folder(), clock());
+        store.setLockWait({busyTimeoutMs, 300});
+        QStringList notes;
+        store.setNoteHandler([&notes](const QString &text) { notes << text; });
+        int given = 0;
+        if (outlastsBudget) {
+            // Answers keep coming while the lock stays; the learner hears of it
+            // once the budget is spent, and nothing is lost meanwhile.
+            while (store.note().isEmpty() && given < 1000)
+                store.recordAnswer(answer(100 + given++));
+            QCOMPARE(store.note(), ProgressStore::kLockedNote);
+            QVERIFY(store.hasPendingWrites());
+            QVERIFY(store.isSaving());
+            QCOMPARE(chosenValues(file(), QStringLiteral("zahl")), range(5));
+            release = true;
+            holder.join();
+            QVERIFY(!store.retryPendingWrites());
+            QCOMPARE(notes, (QStringList{ProgressStore::kLockedNote, QString()}));
+        } else {
+            for (; given < 5; ++given)
+                store.recordAnswer(answer(100 + given));
+            holder.join();
+            QVERIFY(!store.hasPendingWrites());
+            QVERIFY(notes.isEmpty());
+        }
+        QVERIFY(store.note().isEmpty());
+        QList<int> expected = range(5);
+        for (int i = 0; i < given; ++i)
+            expected << 100 + i;
+        QCOMPARE(chosenValues(file(), QStringLiteral("zahl")), expected);
+        QCOMPARE(shownBy(store).answers, 5 + given);
+        QCOMPARE(integrity(file()), QStringLiteral("ok"));
+    }
+
+    // The app's own path: the answer is handed to the service and the learner
+    // moves on; once the lock is gone it is written without a further write.
+    void lockedFileThroughTheService()
+    {
+        writeGoodStore();
+        TestSupport::PlatformScope platform;
+        platform->setProgressDir(folder());
+        std::atomic<bool> holding = false;
+        std::thread holder([this, &holding] {
+            SQLite::Database db(file().toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("BEGIN IMMEDIATE; INSERT INTO options VALUES ('held', 'yes');");
+            holding = true;
+            QThread::msleep(3500); // past the store's busy timeout
+            db.exec("COMMIT");
+        });
+        while (!holding)
+            QThread::msleep(5);
+
+        ProgressService service(clock());
+        service.write([](ProgressStore &store) { store.recordAnswer(answer(42)); });
+        holder.join();
+        QTRY_VERIFY_WITH_TIMEOUT(chosenValues(file(), QStringLiteral("zahl")).endsWith(42), 30000);
+        QVERIFY(service.note().isEmpty());
+        service.shutdown();
+        QCOMPARE(chosenValues(file(), QStringLiteral("zahl")), (QList<int>{0, 1, 2, 3, 4, 42}));
+    }
+
+    // A file the learner cannot write (another owner's, or in a read-only
+    // folder): what it holds is shown with this run's answers beside it, and
+    // nothing is left beside the file.
+    void readOnlyStore_data()
+    {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<QString>("reason"); // %1: the folder's or the file's path
+        QTest::newRow("read-only folder") << false << "der Ordner „%1“ ist nicht beschreibbar";
+        QTest::newRow("another owner's file") << true << "die Datei „%1“ ist nicht beschreibbar";
+    }
+    void readOnlyStore()
+    {
+        QFETCH(bool, folderWritable);
+        QFETCH(QString, reason);
+        const bool root = geteuid() == 0;
+        if (!root && folderWritable)
+            QSKIP("needs a second user: run as root, the writer runs as nobody");
+        writeGoodStore();
+        const QByteArray before = TestSupport::readFile(file());
+        QVERIFY(!QFileInfo::exists(file() + QStringLiteral("-wal")));
+        QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFileDevice::Permissions folderPermissions = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::ExeOther;
+        if (folderWritable)
+            folderPermissions |= QFileDevice::WriteOwner | QFileDevice::WriteOther;
+        QFile::setPermissions(folder(), folderPermissions);
+
+        QProcess writer;
+        if (root) {
+            // Root writes anything: the writer runs as nobody instead.
+            writer.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(70);
+            });
+        }
+        writer.start(QStringLiteral(PROGRESS_WRITER), {folder(), QStringLiteral("now"), QStringLiteral("4"),
+                                                       QStringLiteral("report")});
+        QVERIFY(writer.waitForFinished(60000));
+        QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(writer.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(writer.readAllStandardOutput()).split(QLatin1Char('\n'));
+        const QString expectedNote = ProgressStore::kNotSavedPrefix
+            + reason.arg(QDir::toNativeSeparators(folderWritable ? file() : folder())) + QLatin1Char('.');
+        QVERIFY2(lines.contains(QStringLiteral("note: ") + expectedNote), qPrintable(lines.join(QLatin1Char('|'))));
+        // The stored five (answered as "bedeutung") beside this run's four.
+        QVERIFY2(lines.contains(QStringLiteral("answers: bedeutung 5")), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(lines.contains(QStringLiteral("answers: now 4")), qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{ProgressStore::kFileName});
+        QCOMPARE(TestSupport::readFile(file()), before);
     }
 
     void twoStoresOnOneFile()

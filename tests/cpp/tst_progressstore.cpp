@@ -42,6 +42,21 @@ INSERT INTO puzzles VALUES (1, 'א', 2, 1700000000000);
 PRAGMA user_version = 1;
 )sql");
 }
+
+// Version 2 as its release wrote it: version 1, the modes' tables, one row each.
+void writeVersion2(const QString &path)
+{
+    writeVersion1(path);
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec(ProgressSchema::steps()[1].sql);
+    db.exec(R"sql(
+INSERT INTO exams VALUES (1, 25, 27, 120000, 1700000000000);
+INSERT INTO exam_mistakes VALUES (1, 0, 'ב', 'hebr_buchstabe', 'zahl', '1', '2');
+INSERT INTO options VALUES ('cardbox/sessionSize', '12');
+INSERT INTO cards VALUES ('א', 'zahl', 'name', 3, '2023-11-20');
+PRAGMA user_version = 2;
+)sql");
+}
 } // namespace
 
 class ProgressStoreTest : public QObject
@@ -81,6 +96,8 @@ private slots:
             QFile(file()).open(QIODevice::WriteOnly);
         else if (version == 1)
             writeVersion1(file());
+        else if (version == 2)
+            writeVersion2(file());
         else
             QFAIL("a fixture for this version is missing");
 
@@ -92,6 +109,11 @@ private slots:
             QCOMPARE(store.knowledge().size(), 2);
         }
         // The tables of later versions are there and usable.
+        if (version >= 2) {
+            QCOMPARE(store.cardSessionSize(), 12);
+            QCOMPARE(store.boxCounts(), (std::array<int, 5>{0, 0, 1, 0, 0}));
+            QCOMPARE(store.examHistory().value(0).mistakes.size(), 1);
+        }
         store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("30"));
         store.recordCard({kAleph, QStringLiteral("hebr_buchstabe"), QStringLiteral("bedeutung")}, true);
         store.recordExam({20, 27, 90000, {}, {}});
@@ -104,7 +126,10 @@ private slots:
         QCOMPARE(QString::fromStdString(db.execAndGet("PRAGMA journal_mode").getString()), QStringLiteral("wal"));
         QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM puzzles").getInt(), version >= 1 ? 1 : 0);
         QCOMPARE(store.cardSessionSize(), 30);
-        QCOMPARE(store.examHistory().size(), 1);
+        QCOMPARE(store.examHistory().size(), version >= 2 ? 2 : 1);
+        QCOMPARE(QString::fromStdString(db.execAndGet("SELECT group_concat(name) FROM sqlite_master WHERE name LIKE "
+                                                      "'old%'").getString()),
+                 QString());
     }
 
     void stepsAreAppendOnlyAndContiguous()
@@ -227,6 +252,22 @@ private slots:
         QCOMPARE(history.last().durationMs, 120000);
         QCOMPARE(history.last().mistakes, (QList<ExamMistake>{mistake, mistake}));
 
+        // One page at a time, each exam with its own mistakes.
+        for (int i = 0; i < 4; ++i) {
+            m_now = m_now.addSecs(60);
+            store.recordExam({i, 27, 60000, {}, {QList<ExamMistake>(i, mistake)}});
+        }
+        QCOMPARE(store.examCount(), 6);
+        const QList<ExamRecord> page = store.exams(1, 2);
+        QCOMPARE(page.size(), 2);
+        QCOMPARE(page.at(0).score, 2);
+        QCOMPARE(page.at(0).mistakes.size(), 2);
+        QCOMPARE(page.at(1).score, 1);
+        QCOMPARE(page.at(1).mistakes.size(), 1);
+        QCOMPARE(store.exams(5, 10).size(), 1);
+        QCOMPARE(store.exams(5, 10).first().mistakes.size(), 2);
+        QVERIFY(store.exams(6, 10).isEmpty());
+
         store.setOption(QStringLiteral("k"), QStringLiteral("1"));
         store.setOption(QStringLiteral("k"), QStringLiteral("2"));
         QCOMPARE(store.option(QStringLiteral("k")), QStringLiteral("2"));
@@ -275,6 +316,29 @@ private slots:
             QCOMPARE(store.dueCards({card}, 5).size(), 1);
             previous = move.toBox;
         }
+    }
+
+    // Cards answered while the clock stood three years ahead come back at
+    // their box's interval from the real today, not in three years.
+    void cardsFromAClockThatRanAhead()
+    {
+        ProgressStore store(folder(), clock());
+        const CardKey ahead{kAleph, QStringLiteral("zahl"), QStringLiteral("name")};
+        const CardKey inTime{kBet, QStringLiteral("zahl"), QStringLiteral("name")};
+        const QDateTime today = m_now;
+        store.recordCard(inTime, true); // box 2, due in 2 days
+        m_now = today.addYears(3);
+        for (int i = 0; i < 3; ++i)
+            store.recordCard(ahead, true); // box 4, due 3 years and 8 days ahead
+        m_now = today;
+
+        const CardBox box = store.cardBox();
+        QCOMPARE(box.stored.value(ahead).box, 4);
+        QCOMPARE(box.stored.value(ahead).due, today.date().addDays(Leitner::intervalDays(4)));
+        QCOMPARE(box.stored.value(inTime).due, today.date().addDays(2));
+        QCOMPARE(store.nextDueDay({ahead, inTime}).value_or(QDate()), today.date().addDays(2));
+        m_now = today.addDays(8);
+        QCOMPARE(store.dueCards({ahead, inTime}, 5).size(), 2);
     }
 
     void cardSession()

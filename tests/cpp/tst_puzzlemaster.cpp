@@ -152,7 +152,7 @@ private slots:
                 {"ב", "2", "בית", "Haus", "B", "Beth", "Mond", "b2"},
                 {"ב", "2", "בית", "Haus", "B", "Beth", "Mond", "b2"}},
             {{1, 1}, {2, 1}, {3, 1}});
-        replaceGDBForTesting(dbOnFile(path));
+        setContentDatabase(dbOnFile(path));
         const QString message = errorOf(PuzzleMaster::create(letter));
         useBuiltDatabase();
         QVERIFY2(message.contains(error), qPrintable(message));

@@ -31,7 +31,7 @@ private slots:
                         {"ו", "6", "וו", "Haken", "W", "Waw", "Stier", "b6"},
                         {"ו", "7", "וו", "Nagel", "W", "Waw", "Stier", "b7"}},
                        {{1, 1}, {2, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}});
-        replaceGDBForTesting(dbOnFile(path));
+        setContentDatabase(dbOnFile(path));
     }
 
     void columnKeys_data()
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(errorOf(gDB().fetchAdditionalTask("ש", col("hebr_buchstabe"), col("name"))).contains(QStringLiteral("no element")));
     }
 
-    void cleanupTestCase() { replaceGDBForTesting(nullptr); }
+    void cleanupTestCase() { setContentDatabase(nullptr); }
 };
 
 QTEST_GUILESS_MAIN(QueriesTest)

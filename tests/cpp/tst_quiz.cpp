@@ -440,7 +440,7 @@ private slots:
 
     void aLateGameTouchesNothing()
     {
-        replaceGDBForTesting(slowBuiltDatabase());
+        setContentDatabase(slowBuiltDatabase());
         LogCapture log;
         const int requestsBefore = int(ExamUnitProvider::of().lastRequestSerial());
         auto state = std::make_unique<State>();

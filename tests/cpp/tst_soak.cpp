@@ -164,7 +164,7 @@ void SoakTest::initTestCase()
 void SoakTest::cleanupTestCase()
 {
     m_engine.reset();
-    replaceGDBForTesting(nullptr);
+    setContentDatabase(nullptr);
 }
 
 bool SoakTest::rendered()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kavrelin
+import KavrelinTest
 
 // A card-box session of three cards through the real pages: the options
 // set it up, the quiz screen asks it, and after a restart the Lernstand
@@ -91,7 +92,7 @@ ChalkTestCase {
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
 
         // As after a restart: the boxes come from the file.
-        databaseHook.restartProgressStore()
+        DatabaseHook.restartProgressStore()
         app.routes("/lernstand")
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
         const progressPage = app.stack.currentItem

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kavrelin
+import KavrelinTest
 
 // Plays quizzes through the real pages with the mouse and the keyboard.
 ChalkTestCase {
@@ -73,7 +74,7 @@ ChalkTestCase {
     // button closes it while the quiz is still being generated (one read
     // builds the whole quiz, so it is held long enough to outlast the clicks).
     function test_slowQueryLeavesThePageResponsive() {
-        databaseHook.delayJobs(2500)
+        DatabaseHook.delayJobs(2500)
         const app = createTemporaryObject(appComponent, testCase)
         tryVerify(() => app.stack.currentItem && findChild(app.stack.currentItem, "sublevelButton1") !== null)
         const menu = app.stack.currentItem
@@ -89,16 +90,16 @@ ChalkTestCase {
         tryVerify(() => frames >= 5)
         page.Window.window.frameSwapped.disconnect(count)
         compare(page.quiz.view, TrainingUnitChoicechipScreenState.Loading)
-        verify(databaseHook.unfinishedJobs() > 0)
+        verify(DatabaseHook.unfinishedJobs() > 0)
 
         const back = findChild(page, "backButton")
         verify(back.visible)
         click(back)
         tryVerify(() => app.stack.currentItem === menu && !app.stack.busy)
         // Closed while the reads still run; their result is dropped.
-        verify(databaseHook.unfinishedJobs() > 0)
-        databaseHook.delayJobs(0)
-        tryVerify(() => databaseHook.unfinishedJobs() === 0, 20000)
+        verify(DatabaseHook.unfinishedJobs() > 0)
+        DatabaseHook.delayJobs(0)
+        tryVerify(() => DatabaseHook.unfinishedJobs() === 0, 20000)
     }
 
     function test_allRightEndsWith48Of48() {

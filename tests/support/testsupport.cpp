@@ -145,7 +145,7 @@ QString builtDatabasePath()
 
 void useBuiltDatabase()
 {
-    replaceGDBForTesting(dbOnFile(builtDatabasePath(), true));
+    setContentDatabase(dbOnFile(builtDatabasePath(), true));
 }
 
 QByteArray readFile(const QString &path)
