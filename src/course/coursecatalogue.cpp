@@ -183,16 +183,6 @@ bool isHebrew(const QString &text)
     return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
 }
 
-QString captionOfKey(const QString &key)
-{
-    if (key == letterKey)
-        return QStringLiteral("Hebr. Buchstabe");
-    for (const Aspect &entry : aspects())
-        if (entry.key == key)
-            return entry.caption;
-    return key;
-}
-
 QString feedbackPicture(int right)
 {
     const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");

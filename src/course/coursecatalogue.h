@@ -71,7 +71,7 @@ QStringList columnKeys();
 // The alephbet column of a key; empty for an unknown key.
 QString columnOfKey(const QString &key);
 // German for a key: "Hebr. Buchstabe", "Bedeutung"; the key itself when unknown.
-QString captionOfKey(const QString &key);
+
 
 // --- the alphabet -----------------------------------------------------------
 struct Letter

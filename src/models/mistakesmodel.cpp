@@ -74,5 +74,5 @@ QString MistakesModel::aspectText(const QString &askedAspect, const QString &ans
 {
     if (askedAspect.isEmpty() || answerAspect.isEmpty())
         return {};
-    return CourseCatalogue::captionOfKey(askedAspect) + QStringLiteral(" → ") + CourseCatalogue::captionOfKey(answerAspect);
+    return CourseCatalogue::keyCaption(askedAspect) + QStringLiteral(" → ") + CourseCatalogue::keyCaption(answerAspect);
 }

@@ -90,7 +90,7 @@ QStringList OptionsScreenState::extraAspectCaptions()
 {
     QStringList captions;
     for (const QString &key : extraAspectKeys())
-        captions << CourseCatalogue::captionOfKey(key);
+        captions << CourseCatalogue::keyCaption(key);
     return captions;
 }
 

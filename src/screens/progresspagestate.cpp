@@ -126,7 +126,7 @@ QString ProgressPageState::nextStepText(const Today &today, const QList<CellKnow
         const CourseCatalogue::Letter *letter
             = weakest->letter.size() == 1 ? CourseCatalogue::letter(weakest->letter.at(0)) : nullptr;
         return QStringLiteral("Nächster Schritt: „%1 – %2“ üben; das sitzt noch nicht.")
-            .arg(letter ? letter->germanName : weakest->letter, CourseCatalogue::captionOfKey(weakest->aspect));
+            .arg(letter ? letter->germanName : weakest->letter, CourseCatalogue::keyCaption(weakest->aspect));
     }
     if (cells.isEmpty())
         return QStringLiteral("Nächster Schritt: mit Level 1 beginnen.");
