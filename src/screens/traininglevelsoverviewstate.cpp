@@ -182,7 +182,7 @@ void TrainingLevelsOverviewState::openPDFdocExternalWindows(const QString &fileN
     if (!QFileInfo::exists(path)) {
         message = QStringLiteral("Datei nicht gefunden: %1").arg(path);
     } else if (platform.os() == Os::Windows) {
-        // The file's own association opens it; no command shell is involved.
+        // The shell's "start" opens it in its own folder, by bare file name.
         message = platform.openFile(path, QStringLiteral("application/pdf"), QStringLiteral("com.adobe.pdf"));
     } else {
         message = platform.startDetached({QStringLiteral("xdg-open"), {path}, folder})
