@@ -82,7 +82,7 @@ void ExamListModel::fetchMore(const QModelIndex &parent)
     ProgressService::instance()
         .read<Page>([offset](ProgressStore &store) {
             // Counted in the same job, so page and total agree.
-            return Page{store.examsPage(offset, pageSize), store.examCount()};
+            return Page{store.exams(int(offset), pageSize), store.examCount()};
         })
         .then(this, [this, generation](const Page &page) { append(page, generation); })
         .onFailed(this, [this, generation] {

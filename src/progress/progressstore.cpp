@@ -1176,39 +1176,3 @@ QList<CellKnowledge> ProgressStore::cellKnowledge(const std::function<QStringLis
     });
 }
 
-QList<ExamRecord> ProgressStore::examsPage(qint64 offset, int limit)
-{
-    return read<QList<ExamRecord>>("reading a page of exams", {}, [this, offset, limit](SQLite::Database &) {
-        QList<ExamRecord> exams;
-        QList<qint64> ids;
-        SQLite::Statement &query =
-            statement("SELECT id, score, count, duration_ms, at FROM exams ORDER BY at DESC, id DESC LIMIT ? OFFSET ?");
-        {
-            Use use{query};
-            query.bind(1, std::max(limit, 0));
-            bind64(query, 2, std::max<qint64>(offset, 0));
-            while (query.executeStep()) {
-                ids << query.getColumn(0).getInt64();
-                exams.append({query.getColumn(1).getInt(), query.getColumn(2).getInt(), query.getColumn(3).getInt64(),
-                              fromMsecs(query.getColumn(4).getInt64()), {}});
-            }
-        }
-        SQLite::Statement &mistakes = statement(
-            "SELECT letter, asked, answer, chosen, correct FROM exam_mistakes WHERE exam = ? ORDER BY position");
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-            Use use{mistakes};
-            bind64(mistakes, 1, ids.at(i));
-            while (mistakes.executeStep())
-                exams[i].mistakes.append({columnText(mistakes, 0), columnText(mistakes, 1), columnText(mistakes, 2),
-                                          columnText(mistakes, 3), columnText(mistakes, 4)});
-        }
-        return exams;
-    });
-}
-
-qint64 ProgressStore::examCount()
-{
-    return read<qint64>("counting exams", 0, [](SQLite::Database &db) {
-        return db.execAndGet("SELECT COUNT(*) FROM exams").getInt64();
-    });
-}

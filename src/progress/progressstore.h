@@ -236,9 +236,6 @@ public:
     // a solved puzzle counted as one right answer for each aspect its letter
     // was asked in (`puzzleAspects(finalForm)`), on the puzzle's day.
     QList<CellKnowledge> cellKnowledge(const std::function<QStringList(const QString &letter)> &puzzleAspects);
-    // A page of the exam history, newest first, each with its mistakes.
-    QList<ExamRecord> examsPage(qint64 offset, int limit);
-    qint64 examCount();
     // As CardBox's, over the cards stored now.
     QList<Card> dueCards(const QList<CardKey> &deck, int size) { return cardBox().dueCards(deck, size); }
     QList<Card> lowestBoxCards(const QList<CardKey> &deck, int size) { return cardBox().lowestBoxCards(deck, size); }
