@@ -375,7 +375,7 @@ private slots:
                 {{8, 3}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {1, 3}});
             SQLite::Database(path.toStdString(), SQLite::OPEN_READWRITE)
                 .exec("UPDATE alephbet SET name = CAST('He' AS BLOB) WHERE hebrbuchstabe = 'ה';");
-            replaceGDBForTesting(dbOnFile(path));
+            setContentDatabase(dbOnFile(path));
         }
         const QStringList keys = Course::keys();
         const QStringList sql = await(gDB().runQueries<QStringList>([keys](ContentQueries &db) {

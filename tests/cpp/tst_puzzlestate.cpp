@@ -59,7 +59,7 @@ private slots:
 
         QVERIFY(targets.checkOnAccept(chip("בית", PuzzleAspects::schreibweise)));
         QCOMPARE(targets.schreibweiseSlot(), QStringLiteral("בית"));
-        QVERIFY(!card.schreibweiseSolved);
+        QVERIFY(!card.schreibweiseSolved());
         QCOMPARE(solved.count(), 0);
         const auto slot = targets.slotModels()->at(int(PuzzleAspects::schreibweise));
         QVERIFY(slot.wrong());
@@ -73,7 +73,7 @@ private slots:
         targets.emptyWrongSlot(PuzzleAspects::schreibweise);
         QCOMPARE(targets.schreibweiseSlot(), QString());
         QVERIFY(targets.checkOnAccept(chip("אלף", PuzzleAspects::schreibweise)));
-        QVERIFY(card.schreibweiseSolved);
+        QVERIFY(card.schreibweiseSolved());
         QCOMPARE(solved.count(), 1);
 
         // A solved chip stays, and its slot takes nothing more.
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(targets.checkOnAccept(PuzzleDraggableModel(card.value(last), last)));
         QVERIFY(targets.allAssigned());
         QCOMPARE(completed.count(), 1);
-        QVERIFY(!card.bedeutungSolved || !isEndzeichen);
+        QVERIFY(!card.bedeutungSolved() || !isEndzeichen);
     }
 
     // Through the page state with the real content: the step button, the
