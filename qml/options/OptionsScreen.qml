@@ -159,7 +159,7 @@ Page {
                     objectName: "extraAspect_" + modelData
                     leftPadding: 0
                     text: options.extraAspectCaptions[index]
-                    checked: options.extraAspects.indexOf(modelData) >= 0
+                    checked: options.extraAspectsChosen[index]
                     Accessible.name: text + " im Zettelkasten"
                     onToggled: options.setExtraAspect(modelData, checked)
                 }

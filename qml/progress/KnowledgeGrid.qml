@@ -10,11 +10,17 @@ Grid {
     required property KnowledgeGridModel model
     required property real cellSize
 
+    // One Tab stop for the whole grid: the arrow keys move between its cells,
+    // so Tab is not spent on every cell before the rest of the page.
+    property int currentCell: model.columns + 1
+
     objectName: "knowledgeGrid"
     columns: model.columns
     spacing: 2
 
     Repeater {
+        id: cells
+
         model: grid.model
 
         Item {
@@ -38,7 +44,7 @@ Grid {
 
             width: kind === KnowledgeGridModel.AspectHeader ? 1.4 * grid.cellSize : grid.cellSize
             height: kind === KnowledgeGridModel.AspectHeader ? 0.8 * grid.cellSize : grid.cellSize
-            activeFocusOnTab: practicable
+            activeFocusOnTab: practicable && index === grid.currentCell
             Accessible.role: practicable ? Accessible.Button : Accessible.Paragraph
             Accessible.name: accessibleText
             Accessible.description: practicable ? "Üben" : ""
@@ -47,6 +53,22 @@ Grid {
             Keys.onReturnPressed: if (practicable) practise()
             Keys.onEnterPressed: if (practicable) practise()
             Keys.onSpacePressed: if (practicable) practise()
+            Keys.onPressed: (event) => {
+                const step = event.key === Qt.Key_Left ? -1 : event.key === Qt.Key_Right ? 1
+                           : event.key === Qt.Key_Up ? -grid.columns : event.key === Qt.Key_Down ? grid.columns : 0
+                if (step === 0)
+                    return
+                for (let next = index + step; next >= 0 && next < cells.count; next += step) {
+                    const target = cells.itemAt(next) as Item
+                    // Row 0 and column 0 are the headers.
+                    if (target && next % grid.columns !== 0 && next >= grid.columns) {
+                        grid.currentCell = next
+                        target.forceActiveFocus(Qt.TabFocusReason)
+                        break
+                    }
+                }
+                event.accepted = true
+            }
 
             TapHandler {
                 enabled: cell.practicable

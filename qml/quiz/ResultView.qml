@@ -45,7 +45,7 @@ FocusFlickable {
             height: view.sizes.pictureHeight
             source: view.quiz.feedbackPicture
             // A run of another length has words of its own count instead.
-            visible: view.quiz.feedbackPicture.toString() !== ""
+            visible: view.quiz.feedbackPictureShown
             // Mobile: drawn at its own size, only scaled down to fit the box.
             fillMode: view.sizes.stretchPicture ? Image.Stretch
                       : (implicitWidth > width || implicitHeight > height ? Image.PreserveAspectFit : Image.Pad)

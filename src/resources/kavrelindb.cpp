@@ -305,7 +305,9 @@ QList<ContentRow> ContentQueries::fetchRows(const QList<ColumnDescriptor> &colum
         row.cells.reserve(columns.size());
         for (int i = 0; i < int(columns.size()); ++i) {
             ContentCell cell;
-            cell.text = textOf(statement->getColumn(i + 1), true, cell.fault);
+            const SQLite::Column value = statement->getColumn(i + 1);
+            // A missing value may be NULL; an empty text is as unfit here as in the single queries.
+            cell.text = textOf(value, !value.isText() || value.getBytes() != 0, cell.fault);
             row.cells << std::move(cell);
         }
         rows << std::move(row);

@@ -25,6 +25,8 @@ class OptionsScreenState : public QObject
     Q_PROPERTY(QStringList extraAspectKeys READ extraAspectKeys CONSTANT FINAL)
     Q_PROPERTY(QStringList extraAspectCaptions READ extraAspectCaptions CONSTANT FINAL)
     Q_PROPERTY(QStringList extraAspects READ extraAspects NOTIFY extraAspectsChanged FINAL)
+    // Per entry of extraAspectKeys, whether it is chosen: a list QML indexes without JavaScript.
+    Q_PROPERTY(QList<bool> extraAspectsChosen READ extraAspectsChosen NOTIFY extraAspectsChanged FINAL)
     // Set once the reset is done: "Der Zettelkasten ist leer."
     Q_PROPERTY(QString resetText READ resetText NOTIFY resetTextChanged FINAL)
     Q_PROPERTY(QString appName READ appName CONSTANT FINAL)
@@ -46,6 +48,13 @@ public:
     static QStringList extraAspectKeys();
     static QStringList extraAspectCaptions();
     QStringList extraAspects() const { return m_extraAspects; }
+    QList<bool> extraAspectsChosen() const
+    {
+        QList<bool> chosen;
+        for (const QString &key : extraAspectKeys())
+            chosen << m_extraAspects.contains(key);
+        return chosen;
+    }
     Q_INVOKABLE void setExtraAspect(const QString &key, bool included);
     QString resetText() const { return m_resetText; }
 

@@ -86,6 +86,8 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(QUrl feedbackPicture READ feedbackPicture NOTIFY viewChanged FINAL)
     // What the picture says, or, without a picture, the words shown instead.
     Q_PROPERTY(QString feedbackText READ feedbackText NOTIFY viewChanged FINAL)
+    // Only a run of the pictures' own length has a picture; others get words.
+    Q_PROPERTY(bool feedbackPictureShown READ feedbackPictureShown NOTIFY viewChanged FINAL)
     // The questions of this run answered wrong, for the result view.
     Q_PROPERTY(MistakesModel *mistakes READ mistakes CONSTANT FINAL)
     // The name the answers are recorded under; the quiz's route by default.
@@ -177,6 +179,7 @@ public:
     QString resultText() const;
     QUrl feedbackPicture() const;
     QString feedbackText() const;
+    bool feedbackPictureShown() const { return !feedbackPicture().isEmpty(); }
     QString examTimeText() const;
     const QList<ExamMistake> &examMistakes() const { return m_examMistakes; }
     static QString durationText(qint64 ms);

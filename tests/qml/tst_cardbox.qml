@@ -80,6 +80,11 @@ ChalkTestCase {
             verify(Qt.colorEqual(quiz.checkVerdict(chosen), unit === 2 ? Colors.wrong : Colors.right))
             quiz.pressWeiter()
         }
+        // The card answered wrong comes back once more; only its first answer moves it.
+        tryVerify(() => quiz.unitNumber === 4 && quiz.view === TrainingUnitChoicechipScreenState.Unit
+                  && !quiz.awaitingUnit)
+        verify(quiz.chooseAnswer(quiz.correctAnswer))
+        quiz.pressWeiter()
         tryCompare(quiz, "view", TrainingUnitChoicechipScreenState.Result)
         const page = app.stack.currentItem
         tryVerify(() => findChild(page, "cardBoxResultView") !== null)
