@@ -50,8 +50,9 @@ AbstractButton {
     topPadding: sizes.chipPadV + sizes.outline
     bottomPadding: topPadding
     // The label's one-line width, not its implicit width: a wrapped label's
-    // implicit width follows the width it is given, and would loop.
-    width: Math.min(maximumWidth, Math.ceil(natural.advanceWidth) + leftPadding + rightPadding)
+    // implicit width follows the width it is given, and would loop. Two pixels
+    // spare keep a label that just fits from wrapping on rounding.
+    width: Math.min(maximumWidth, Math.ceil(natural.advanceWidth) + 2 + leftPadding + rightPadding)
     height: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
     Accessible.name: spokenAs

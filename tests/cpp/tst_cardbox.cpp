@@ -153,7 +153,10 @@ private slots:
         store.setOption(ProgressStore::kCardSessionSizeOption, QString::number(size));
         store.setOption(CardSession::kNewPerDayOption, QString::number(newPerDay));
         const QList<CardKey> deck = bigDeck();
-        for (const Answer &answer : answers) {
+        // In the order they happened: a clock that goes back reads as one that ran ahead.
+        QList<Answer> inTime = answers;
+        std::stable_sort(inTime.begin(), inTime.end(), [](const Answer &a, const Answer &b) { return a.daysAgo > b.daysAgo; });
+        for (const Answer &answer : inTime) {
             now = QDateTime(kToday.addDays(-answer.daysAgo), QTime(10, 0));
             store.recordCard(deck.at(answer.card), answer.right);
         }
