@@ -210,6 +210,11 @@ Page {
                 wrapMode: Text.WordWrap
                 text: options.contentText
                 font.pixelSize: 14
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: parent.text
+                }
             }
 
             TextLabel {
@@ -229,6 +234,12 @@ Page {
                     wrapMode: Text.WordWrap
                     text: modelData
                     font.pixelSize: 14
+                    Accessible.ignored: true
+
+                    // Below the fold: a stop scrolls it into a reader's view.
+                    ReadingStop {
+                        text: parent.text
+                    }
                 }
             }
         }

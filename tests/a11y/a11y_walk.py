@@ -591,9 +591,9 @@ class Walk:
             fail("mode selection: 'Training' is not reported chosen")
         self.tab_to(lambda n: n.role == "push button" and n.name == "Optionen", "the button 'Optionen'")
         self.keys("Return")
-        self.check("options", ["Karten pro Sitzung", "Über", "Open Font License"], title="Optionen")
+        self.check("options", ["Karten pro Sitzung", "Neue Karten pro Tag"], title="Optionen")
         self.confirmation("Zettelkasten zurücksetzen", "card box reset",
-                          ["Zettelkasten zurücksetzen?", "Alle Karten kommen zurück"])
+                          ["Zettelkasten zurücksetzen?", "Alle Karten des Zettelkastens"])
         self.keys("Escape")
         self.wait_for(lambda ns: self.named(ns, "Training/Prüfung", "page tab"), "the mode page after the options")
         self.keys("Escape")
