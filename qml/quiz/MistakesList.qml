@@ -118,9 +118,9 @@ Column {
 
             // The row speaks for its cells, Hebrew by its letters' names.
             ReadingStop {
-                text: "Frage " + HebrewSpeech.spoken(row.question) + (row.aspect === "" ? "" : ", gefragt " + row.aspect)
-                      + ", deine Antwort "
+                text: "Frage " + HebrewSpeech.spoken(row.question) + ", deine Antwort "
                       + HebrewSpeech.spoken(row.chosen) + ", richtig " + HebrewSpeech.spoken(row.correct)
+                      + (row.aspect === "" ? "" : ", gefragt " + row.aspect)
             }
         }
     }
