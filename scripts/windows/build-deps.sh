@@ -10,18 +10,10 @@
 set -euo pipefail
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-REPO="$(cd "$HERE/../.." && pwd)"
-CACHE="${KAVRELIN_CACHE:-$HOME/.cache/kavrelin}"
-PREFIX="${KAVRELIN_WIN_PREFIX:-$CACHE/qt-6.4.2-mingw}"
-SRC="$CACHE/src"
-BUILD="$CACHE/build"
-STAMPS="$CACHE/stamps"
-JOBS="${JOBS:-2}"
-TOOLCHAIN="$REPO/cmake/toolchains/mingw-w64-x86_64.cmake"
+. "$HERE/paths.sh"
 CC=x86_64-w64-mingw32-gcc-posix
 AR=x86_64-w64-mingw32-gcc-ar-posix
 
-log() { echo "[$(date -u '+%F %T')] $*"; }
 mkdir -p "$SRC" "$BUILD" "$STAMPS" "$PREFIX/bin" "$PREFIX/lib" "$PREFIX/include"
 
 # Unpacks Debian's source package PKG at the version the host has installed

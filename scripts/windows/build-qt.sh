@@ -17,14 +17,7 @@
 set -euo pipefail
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-REPO="$(cd "$HERE/../.." && pwd)"
-CACHE="${KAVRELIN_CACHE:-$HOME/.cache/kavrelin}"
-PREFIX="${KAVRELIN_WIN_PREFIX:-$CACHE/qt-6.4.2-mingw}"
-SRC="$CACHE/src"
-BUILD="$CACHE/build"
-STAMPS="$CACHE/stamps"
-JOBS="${JOBS:-2}"
-TOOLCHAIN="$REPO/cmake/toolchains/mingw-w64-x86_64.cmake"
+. "$HERE/paths.sh"
 QT_VERSION=6.4.2
 HOST_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 
@@ -42,7 +35,6 @@ declare -A MODULE_PKG=(
   [qtdeclarative]=qt6-declarative [qtsvg]=qt6-svg
 )
 
-log() { echo "[$(date -u '+%F %T')] $*"; }
 
 mkdir -p "$SRC" "$BUILD" "$STAMPS" "$PREFIX"
 

@@ -6,12 +6,10 @@
 # byte, made from content/ by kavrelin-makedb, which only runs on the host.
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-REPO="$(cd "$HERE/../.." && pwd)"
+. "$HERE/paths.sh"
 LINUX_BUILD=$(cd "$1" && pwd)
 WIN_BUILD="$2"
 case $WIN_BUILD in /*) ;; *) WIN_BUILD="$REPO/$WIN_BUILD" ;; esac
-CACHE="${KAVRELIN_CACHE:-$HOME/.cache/kavrelin}"
-PREFIX="${KAVRELIN_WIN_PREFIX:-$CACHE/qt-6.4.2-mingw}"
 
 if ! bash "$HERE/ready.sh"; then
   echo "The Qt for Windows is not complete in $CACHE. Build it once (hours; resumable):" >&2

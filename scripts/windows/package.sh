@@ -10,12 +10,10 @@
 # tables from the .exe and every plugin, QML modules by qmlimportscanner.
 set -euo pipefail
 
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$HERE/paths.sh"
 BUILD=$(cd "$1" && pwd)
 VERSION=$2
-HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-REPO="$(cd "$HERE/../.." && pwd)"
-CACHE="${KAVRELIN_CACHE:-$HOME/.cache/kavrelin}"
-PREFIX="${KAVRELIN_WIN_PREFIX:-$CACHE/qt-6.4.2-mingw}"
 OBJDUMP=x86_64-w64-mingw32-objdump
 SCANNER=/usr/lib/qt6/libexec/qmlimportscanner
 NAME="KavrelinTrainer-$VERSION-win64"

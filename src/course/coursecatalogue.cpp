@@ -25,19 +25,26 @@ const QList<Aspect> &aspects()
 {
     static const QList<Aspect> table = {
         {PuzzleAspects::lat_buchstabe, QStringLiteral("lat_buchstabe"), QStringLiteral("latbuchstabe"),
-            QStringLiteral("Lat. Buchstabe"), QStringLiteral("Lat."), true},
+            QStringLiteral("Lat. Buchstabe"), QStringLiteral("Lat."), true,
+            QStringLiteral("Welcher lateinische Buchstabe?"), QStringLiteral("Welcher Buchstabe gehört zu diesem lateinischen Buchstaben?")},
         {PuzzleAspects::zahl, QStringLiteral("zahl"), QStringLiteral("zahl"), QStringLiteral("Zahl"),
-            QStringLiteral("Zahl"), true},
+            QStringLiteral("Zahl"), true,
+            QStringLiteral("Welcher Zahlenwert?"), QStringLiteral("Welcher Buchstabe hat diesen Zahlenwert?")},
         {PuzzleAspects::schreibweise, QStringLiteral("schreibweise"), QStringLiteral("schreibweise"),
-            QStringLiteral("Schreibweise"), QStringLiteral("Schrift"), true},
+            QStringLiteral("Schreibweise"), QStringLiteral("Schrift"), true,
+            QStringLiteral("Welche Schreibweise?"), QStringLiteral("Welcher Buchstabe wird so geschrieben?")},
         {PuzzleAspects::bedeutung, QStringLiteral("bedeutung"), QStringLiteral("bedeutung"),
-            QStringLiteral("Bedeutung"), QStringLiteral("Bedeut."), false},
+            QStringLiteral("Bedeutung"), QStringLiteral("Bedeut."), false,
+            QStringLiteral("Welche Bedeutung?"), QStringLiteral("Welcher Buchstabe hat diese Bedeutung?")},
         {PuzzleAspects::name, QStringLiteral("name"), QStringLiteral("name"), QStringLiteral("Name"),
-            QStringLiteral("Name"), false},
+            QStringLiteral("Name"), false,
+            QStringLiteral("Welcher Name?"), QStringLiteral("Welcher Buchstabe trägt diesen Namen?")},
         {PuzzleAspects::symbolik_rot, QStringLiteral("symbolik_rot"), QStringLiteral("symbolikrot"),
-            QStringLiteral("Symbolik rot"), QStringLiteral("Rot"), true},
+            QStringLiteral("Symbolik rot"), QStringLiteral("Rot"), true,
+            QStringLiteral("Welche Symbolik (rot)?"), QStringLiteral("Welcher Buchstabe hat diese Symbolik (rot)?")},
         {PuzzleAspects::symbolik_blau, QStringLiteral("symbolik_blau"), QStringLiteral("symbolikblau"),
-            QStringLiteral("Symbolik blau"), QStringLiteral("Blau"), true},
+            QStringLiteral("Symbolik blau"), QStringLiteral("Blau"), true,
+            QStringLiteral("Welche Symbolik (blau)?"), QStringLiteral("Welcher Buchstabe hat diese Symbolik (blau)?")},
     };
     return table;
 }
@@ -283,30 +290,6 @@ QString keyCaption(const QString &key)
 
 QString promptFor(const QString &askedKey, const QString &answerKey)
 {
-    struct Prompt
-    {
-        const char16_t *forward; // the letter is shown, the aspect asked
-        const char16_t *backward; // the aspect is shown, the letter asked
-    };
-    const auto prompt = [](PuzzleAspects aspect) -> Prompt {
-        switch (aspect) {
-        case PuzzleAspects::lat_buchstabe:
-            return {u"Welcher lateinische Buchstabe?", u"Welcher Buchstabe gehört zu diesem lateinischen Buchstaben?"};
-        case PuzzleAspects::zahl:
-            return {u"Welcher Zahlenwert?", u"Welcher Buchstabe hat diesen Zahlenwert?"};
-        case PuzzleAspects::schreibweise:
-            return {u"Welche Schreibweise?", u"Welcher Buchstabe wird so geschrieben?"};
-        case PuzzleAspects::bedeutung:
-            return {u"Welche Bedeutung?", u"Welcher Buchstabe hat diese Bedeutung?"};
-        case PuzzleAspects::name:
-            return {u"Welcher Name?", u"Welcher Buchstabe trägt diesen Namen?"};
-        case PuzzleAspects::symbolik_rot:
-            return {u"Welche Symbolik (rot)?", u"Welcher Buchstabe hat diese Symbolik (rot)?"};
-        case PuzzleAspects::symbolik_blau:
-            return {u"Welche Symbolik (blau)?", u"Welcher Buchstabe hat diese Symbolik (blau)?"};
-        }
-        return {u"", u""};
-    };
     if (answerKey == baseLetterKey)
         return QStringLiteral("Zu welchem Buchstaben gehört diese Endform?");
     if (askedKey == letterKey && answerKey == letterKey)
@@ -315,8 +298,8 @@ QString promptFor(const QString &askedKey, const QString &answerKey)
     const auto known = aspectOfKey(forward ? answerKey : askedKey);
     if (!known || (!forward && answerKey != letterKey))
         return {};
-    const Prompt texts = prompt(*known);
-    return QString::fromUtf16(forward ? texts.forward : texts.backward);
+    const Aspect &entry = aspect(*known);
+    return forward ? entry.promptForAspect : entry.promptForLetter;
 }
 
 } // namespace CourseCatalogue

@@ -54,6 +54,8 @@ struct Aspect
     QString shortCaption; // the progress grid's column head, e.g. "Lat."
     // A final form has no meaning and no name of its own.
     bool askedForFinalForms;
+    QString promptForAspect; // the letter is shown, this aspect asked: "Welcher Zahlenwert?"
+    QString promptForLetter; // this aspect is shown, the letter asked
 };
 
 // The seven aspects in the order the puzzle asks them.

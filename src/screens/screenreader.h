@@ -2,11 +2,9 @@
 
 #include <QAccessible>
 #include <QObject>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-// What a screen reader needs beyond what is drawn: whether one listens (the
-// accessibility bridge is on), and the words that are part of a picture.
+// Whether a screen reader listens (the accessibility bridge is on).
 class ScreenReader : public QObject, public QAccessible::ActivationObserver
 {
     Q_OBJECT
@@ -21,10 +19,6 @@ public:
     ~ScreenReader() override;
 
     bool active() const { return m_active; }
-
-    // The message drawn into a quiz feedback picture, known by its file name;
-    // empty for any other picture.
-    Q_INVOKABLE static QString pictureMessage(const QUrl &picture);
 
 signals:
     void activeChanged();

@@ -673,6 +673,10 @@ class Walk:
         if not any(n.role in TEXT_ROLES and n.name and n.name[0].isdigit() or "richtig" in n.name for n in nodes
                    if n.role in TEXT_ROLES):
             fail("quiz result: the result message is not in the tree")
+        # The picture's name carries the words drawn into it.
+        said = [n.name[len("Rückmeldung zum Ergebnis: "):] for n in nodes if n.name.startswith("Rückmeldung zum Ergebnis: ")]
+        if not any(s.startswith(("Perfekt!", "Sehr gut!", "Gut gemacht!", "Weiter üben!")) for s in said):
+            fail(f"quiz result: the feedback picture's name lacks its message: {said}")
         # Every mistake the program judged is a row a reader meets, however
         # far below the fold.
         heading = f"{wrong} Fehler in dieser Runde:" if wrong != 1 else "1 Fehler in dieser Runde:"

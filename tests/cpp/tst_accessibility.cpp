@@ -5,7 +5,6 @@
 #include "coursecatalogue.h"
 #include "enabledstate.h"
 #include "hebrewspokennames.h"
-#include "screenreader.h"
 
 #include <QAccessible>
 #include <QSet>
@@ -159,15 +158,6 @@ private slots:
                 QVERIFY2(!other.germanName.isEmpty() && !said.contains(other.germanName), qPrintable(said));
         }
         QVERIFY(HebrewSpokenNames::described(QLatin1Char('A')).isEmpty());
-    }
-
-    // The four feedback pictures carry their drawn message; others none.
-    void feedbackPicturesSayTheirMessage()
-    {
-        QCOMPARE(ScreenReader::pictureMessage(QUrl(QStringLiteral("qrc:/assets/pics/feedback/oktavenquiz/Feedback40-44.png"))),
-                 QStringLiteral("Gut gemacht! Die meisten Antworten stimmen. Übe die falschen noch einmal."));
-        QVERIFY(ScreenReader::pictureMessage(QUrl::fromLocalFile(QStringLiteral("/x/Feedback48.png"))).startsWith("Perfekt!"));
-        QVERIFY(ScreenReader::pictureMessage(QUrl(QStringLiteral("qrc:/assets/pics/Oktavenuebersicht.jpg"))).isEmpty());
     }
 };
 

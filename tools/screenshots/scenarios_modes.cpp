@@ -1,5 +1,6 @@
 // The training or exam choice, the exam while answering and at its end, the
 // training by octaves, the card box and the options.
+#include "cardsession.h"
 #include "coursecatalogue.h"
 #include "navigator.h"
 #include "practiceroutes.h"
@@ -66,7 +67,8 @@ void onStore(std::function<void(ProgressStore &)> job)
 void freshCardBox(int size)
 {
     onStore([size](ProgressStore &store) {
-        store.resetCardBox();
+        // Today's new cards too: three sizes of one scenario run on one day.
+        CardSession::reset(store);
         store.setOption(ProgressStore::kCardSessionSizeOption, QString::number(size));
     });
 }
@@ -259,6 +261,10 @@ const bool registered = registerScenarios({
     {QStringLiteral("exam-leave-dialog"), QStringLiteral("/levelmenu"),
         [](QQuickWindow *window, QObject *app) {
             if (!started(true, true, -1)(window, app))
+                return false;
+            // The back button only takes a press once the page has slid in.
+            auto *stack = app->property("stack").value<QObject *>();
+            if (!stack || !waitFor([&] { return !stack->property("busy").toBool(); }))
                 return false;
             QObject *page = currentPage(app);
             return click(window, find(page, QStringLiteral("backButton"))) && waitFor([&] {
