@@ -10,10 +10,7 @@ import Kavrelin
 Page {
     id: page
 
-    readonly property real fontSize: Platform.isDesktop ? Math.max(14, Math.min(height, 900) / 36) : 15
-    readonly property real margin: Platform.isDesktop ? 2 * fontSize : 12
-    readonly property real columnWidth: Math.min(width - 2 * margin, 60 * fontSize)
-    readonly property real cellSize: Math.min(2.6 * fontSize, columnWidth / (grid.columns + 3))
+    readonly property progressSizes sizes: ProgressPageLayout.sizes(Platform.isDesktop, height, width)
 
     objectName: "progressPage"
     title: "Lernstand"
@@ -41,15 +38,15 @@ Page {
             id: column
 
             x: (list.width - width) / 2
-            width: page.columnWidth
-            topPadding: page.fontSize
-            spacing: page.fontSize
+            width: page.sizes.columnWidth
+            topPadding: page.sizes.font
+            spacing: page.sizes.font
 
             ChalkText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Lernstand"
-                font.pixelSize: 2 * page.fontSize
+                font.pixelSize: 2 * page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -62,7 +59,7 @@ Page {
                 objectName: "cardsToday"
                 width: parent.width
                 text: progress.cardsToday
-                font.pixelSize: page.fontSize
+                font.pixelSize: page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -74,7 +71,7 @@ Page {
                 objectName: "nextStep"
                 width: parent.width
                 text: progress.nextStep
-                font.pixelSize: page.fontSize
+                font.pixelSize: page.sizes.font
                 font.bold: true
                 Accessible.ignored: true
 
@@ -86,7 +83,7 @@ Page {
             ChalkText {
                 width: parent.width
                 text: "Was Du schon kannst"
-                font.pixelSize: 1.3 * page.fontSize
+                font.pixelSize: 1.3 * page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -98,7 +95,7 @@ Page {
             Flow {
                 objectName: "knowledgeLegend"
                 width: parent.width
-                spacing: page.fontSize
+                spacing: page.sizes.font
 
                 Repeater {
                     model: progress.legend
@@ -108,7 +105,7 @@ Page {
 
                         required property knowledgeLevel modelData
 
-                        spacing: 0.4 * page.fontSize
+                        spacing: 0.4 * page.sizes.font
 
                         Rectangle {
                             // Spans the whole entry; a Row places only its own children.
@@ -119,9 +116,9 @@ Page {
                                 text: legendEntry.modelData.symbol + " " + legendEntry.modelData.label
                             }
 
-                            width: 1.6 * page.fontSize
-                            height: 1.6 * page.fontSize
-                            radius: 0.3 * page.fontSize
+                            width: 1.6 * page.sizes.font
+                            height: 1.6 * page.sizes.font
+                            radius: 0.3 * page.sizes.font
                             color: legendEntry.modelData.color
                             border.color: Colors.chalk
                             border.width: 1
@@ -131,7 +128,7 @@ Page {
                                 anchors.centerIn: parent
                                 wrapMode: Text.NoWrap
                                 text: legendEntry.modelData.symbol
-                                font.pixelSize: page.fontSize
+                                font.pixelSize: page.sizes.font
                                 font.bold: true
                             }
                         }
@@ -141,7 +138,7 @@ Page {
                             anchors.verticalCenter: parent.verticalCenter
                             wrapMode: Text.NoWrap
                             text: legendEntry.modelData.label
-                            font.pixelSize: page.fontSize
+                            font.pixelSize: page.sizes.font
                         }
                     }
                 }
@@ -151,7 +148,7 @@ Page {
                 objectName: "knownRule"
                 width: parent.width
                 text: progress.knownRule
-                font.pixelSize: 0.85 * page.fontSize
+                font.pixelSize: 0.85 * page.sizes.font
                 opacity: 0.85
                 Accessible.ignored: true
 
@@ -165,13 +162,13 @@ Page {
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 model: progress.grid
-                cellSize: page.cellSize
+                cellSize: page.sizes.cellSize
             }
 
             ChalkText {
                 width: parent.width
                 text: "Abgeschlossene Quizze"
-                font.pixelSize: 1.3 * page.fontSize
+                font.pixelSize: 1.3 * page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -184,7 +181,7 @@ Page {
                 visible: progress.finishedQuizzes.length === 0
                 width: parent.width
                 text: "Noch kein Quiz abgeschlossen."
-                font.pixelSize: page.fontSize
+                font.pixelSize: page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -195,7 +192,7 @@ Page {
             Column {
                 objectName: "finishedQuizzes"
                 width: parent.width
-                spacing: 0.3 * page.fontSize
+                spacing: 0.3 * page.sizes.font
 
                 Repeater {
                     model: progress.finishedQuizzes
@@ -208,7 +205,7 @@ Page {
 
                         objectName: "finishedQuiz" + index
                         width: column.width
-                        spacing: page.fontSize
+                        spacing: page.sizes.font
 
                         ChalkText {
                             Accessible.ignored: true
@@ -224,14 +221,14 @@ Page {
                             }
                             width: 0.62 * quizRow.width
                             text: quizRow.modelData.levelLabel + " · " + quizRow.modelData.title
-                            font.pixelSize: page.fontSize
+                            font.pixelSize: page.sizes.font
                         }
 
                         ChalkText {
                             Accessible.ignored: true
                             width: 0.38 * quizRow.width - quizRow.spacing
                             text: quizRow.modelData.text + (quizRow.modelData.fullMarks ? "  ✓" : "")
-                            font.pixelSize: page.fontSize
+                            font.pixelSize: page.sizes.font
                         }
                     }
                 }
@@ -240,7 +237,7 @@ Page {
             ChalkText {
                 width: parent.width
                 text: "Die letzten 30 Tage"
-                font.pixelSize: 1.3 * page.fontSize
+                font.pixelSize: 1.3 * page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -253,7 +250,7 @@ Page {
                 objectName: "daysSummary"
                 width: parent.width
                 text: progress.daysSummary
-                font.pixelSize: page.fontSize
+                font.pixelSize: page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -264,13 +261,13 @@ Page {
             DayChart {
                 width: parent.width
                 days: progress.days
-                fontSize: page.fontSize
+                fontSize: page.sizes.font
             }
 
             ChalkText {
                 width: parent.width
                 text: "Zettelkasten"
-                font.pixelSize: 1.3 * page.fontSize
+                font.pixelSize: 1.3 * page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -283,7 +280,7 @@ Page {
                 objectName: "boxesSummary"
                 width: parent.width
                 text: progress.boxesSummary
-                font.pixelSize: page.fontSize
+                font.pixelSize: page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -293,15 +290,15 @@ Page {
 
             BoxChart {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 30 * page.fontSize)
+                width: Math.min(parent.width, 30 * page.sizes.font)
                 boxes: progress.boxes
-                fontSize: page.fontSize
+                fontSize: page.sizes.font
             }
 
             ChalkText {
                 width: parent.width
                 text: "Prüfungen"
-                font.pixelSize: 1.3 * page.fontSize
+                font.pixelSize: 1.3 * page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -315,7 +312,7 @@ Page {
                 visible: progress.exams.total === 0
                 width: parent.width
                 text: "Noch keine Prüfung abgelegt."
-                font.pixelSize: page.fontSize
+                font.pixelSize: page.sizes.font
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -343,13 +340,13 @@ Page {
                         id: examLines
 
                         width: parent.width
-                        spacing: 0.2 * page.fontSize
+                        spacing: 0.2 * page.sizes.font
 
                         ChalkText {
                             Accessible.ignored: true
                             width: parent.width
                             text: examRow.line
-                            font.pixelSize: page.fontSize
+                            font.pixelSize: page.sizes.font
                         }
 
                         Repeater {
@@ -359,11 +356,11 @@ Page {
                                 required property string modelData
 
                                 Accessible.ignored: true
-                                x: page.fontSize
-                                width: examRow.width - page.fontSize
+                                x: page.sizes.font
+                                width: examRow.width - page.sizes.font
                                 horizontalAlignment: Text.AlignLeft
                                 text: modelData
-                                font.pixelSize: 0.85 * page.fontSize
+                                font.pixelSize: 0.85 * page.sizes.font
                                 opacity: 0.85
                             }
                         }
@@ -381,7 +378,7 @@ Page {
                 visible: progress.exams.hasMore && progress.exams.count > 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Weitere Prüfungen anzeigen"
-                fontSize: page.fontSize
+                fontSize: page.sizes.font
                 radius: 30
                 outline: 1
                 onClicked: progress.exams.loadMore()
@@ -391,7 +388,7 @@ Page {
                 objectName: "resetButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Fortschritt zurücksetzen"
-                fontSize: page.fontSize
+                fontSize: page.sizes.font
                 radius: 30
                 outline: 1
                 onClicked: resetDialog.open()
@@ -400,7 +397,7 @@ Page {
             // Room for the back button below the last section.
             Item {
                 width: 1
-                height: back.height + page.fontSize
+                height: back.height + page.sizes.font
             }
         }
     }
@@ -420,11 +417,11 @@ Page {
         header: null
         parent: Overlay.overlay
         anchors.centerIn: parent
-        width: Math.min(page.width - 32, 30 * page.fontSize)
+        width: Math.min(page.width - 32, 30 * page.sizes.font)
         modal: true
         // Takes the keys while open.
         focus: true
-        padding: page.fontSize
+        padding: page.sizes.font
         background: Rectangle {
             color: Colors.dialogGround
             border.color: Colors.chalk
@@ -432,7 +429,7 @@ Page {
         }
 
         contentItem: Column {
-            spacing: page.fontSize
+            spacing: page.sizes.font
 
             // The dialog's own width, not the column's: a column takes its
             // width from its children, which would make a loop.
@@ -440,7 +437,7 @@ Page {
                 width: resetDialog.availableWidth
                 horizontalAlignment: Text.AlignHCenter
                 text: "Fortschritt zurücksetzen?"
-                font.pixelSize: 1.3 * page.fontSize
+                font.pixelSize: 1.3 * page.sizes.font
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -449,17 +446,17 @@ Page {
                 width: resetDialog.availableWidth
                 horizontalAlignment: Text.AlignHCenter
                 text: "Alle Antworten, besten Ergebnisse, Puzzles, der Zettelkasten und alle Prüfungen werden gelöscht. Das lässt sich nicht rückgängig machen."
-                font.pixelSize: page.fontSize
+                font.pixelSize: page.sizes.font
             }
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: page.fontSize
+                spacing: page.sizes.font
 
                 OutlineButton {
                     objectName: "cancelReset"
                     text: "Abbrechen"
-                    fontSize: page.fontSize
+                    fontSize: page.sizes.font
                     radius: 30
                     outline: 1
                     onClicked: resetDialog.close()
@@ -471,7 +468,7 @@ Page {
                 OutlineButton {
                     objectName: "confirmReset"
                     text: "Zurücksetzen"
-                    fontSize: page.fontSize
+                    fontSize: page.sizes.font
                     radius: 30
                     outline: 1
                     onClicked: {

@@ -5,6 +5,7 @@
 #include "examlistmodel.h"
 #include "knowledgegridmodel.h"
 #include "mistakesmodel.h"
+#include "progresspagelayout.h"
 #include "progresspagestate.h"
 #include "progressservice.h"
 #include "progresssummary.h"
@@ -294,6 +295,31 @@ private slots:
             cells << CellKnowledge{QStringLiteral("ב"), QStringLiteral("zahl"), 1, 4, 1, false};
         QCOMPARE(ProgressPageState::cardsTodayText(today), cards);
         QCOMPARE(ProgressPageState::nextStepText(today, cells), next);
+    }
+
+    // The page's column holds the grid with its row heads at every size, and
+    // stays a readable width on a wide window.
+    void thePageFitsItsWindow_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QSizeF>("window");
+        QTest::newRow("desktop") << true << QSizeF(1280, 800);
+        QTest::newRow("wide desktop") << true << QSizeF(3840, 2160);
+        QTest::newRow("small desktop window") << true << QSizeF(400, 300);
+        QTest::newRow("phone") << false << QSizeF(390, 844);
+        QTest::newRow("phone landscape") << false << QSizeF(844, 390);
+        QTest::newRow("tiny") << false << QSizeF(300, 300);
+    }
+    void thePageFitsItsWindow()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QSizeF, window);
+        const int columns = KnowledgeGridModel::columns();
+        const ProgressSizes sizes = ProgressPageLayout::sizes(desktop, window.height(), window.width());
+        QVERIFY(sizes.font >= 14);
+        QVERIFY(sizes.columnWidth + 2 * sizes.margin <= window.width());
+        QVERIFY(sizes.columnWidth <= 60 * sizes.font);
+        QVERIFY(sizes.cellSize * (columns + 3) <= sizes.columnWidth + 1e-9);
     }
 };
 
