@@ -4,7 +4,6 @@
 #include "log.h"
 #include "todayplan.h"
 
-#include <QRandomGenerator>
 
 #include <algorithm>
 

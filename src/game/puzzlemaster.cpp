@@ -5,8 +5,8 @@
 #include "databaseerror.h"
 #include "gdb.h"
 #include "log.h"
+#include "randomsource.h"
 
-#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -105,6 +105,6 @@ QList<PuzzleChoicelistModel> PuzzleMaster::buildPuzzleChoiceLists(ContentQueries
     // on every build.
     for (PuzzleChoicelistModel &list : choiceLists)
         if (list.aspect() != PuzzleAspects::zahl)
-            std::shuffle(list.draggables().begin(), list.draggables().end(), *QRandomGenerator::global());
+            std::shuffle(list.draggables().begin(), list.draggables().end(), RandomSource::Engine{});
     return choiceLists;
 }

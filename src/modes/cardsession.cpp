@@ -2,6 +2,7 @@
 
 #include "coursecatalogue.h"
 #include "leitner.h"
+#include "randomsource.h"
 
 #include <QHash>
 #include <QLocale>
@@ -235,7 +236,8 @@ Plan compose(const Stored &stored, const QList<CardKey> &deck, bool practice, QR
 
 Plan compose(const Stored &stored, const QList<CardKey> &deck, bool practice)
 {
-    return compose(stored, deck, practice, *QRandomGenerator::global());
+    QRandomGenerator random(RandomSource::next());
+    return compose(stored, deck, practice, random);
 }
 
 Plan compose(ProgressStore &store, const QList<CardKey> &deck, bool practice)
@@ -246,7 +248,8 @@ Plan compose(ProgressStore &store, const QList<CardKey> &deck, bool practice)
 Outlook outlook(ProgressStore &store, const QList<CardKey> &deck)
 {
     const Stored now = stored(store);
-    const Composition next = composeFull(now, deck, false, *QRandomGenerator::global());
+    QRandomGenerator random(RandomSource::next());
+    const Composition next = composeFull(now, deck, false, random);
     Outlook result;
     // New cards wait in the box, but only answered ones count as due.
     result.moreDueToday = std::any_of(next.plan.cards.cbegin(), next.plan.cards.cend(),

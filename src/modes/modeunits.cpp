@@ -4,8 +4,8 @@
 #include "coursecatalogue.h"
 #include "databaseerror.h"
 #include "examplan.h"
+#include "randomsource.h"
 
-#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -337,12 +337,12 @@ QList<PlannedUnit> cardUnits(const CourseRows &rows, const QList<Card> &cards, c
 
 Shuffle randomShuffle()
 {
-    return [](QStringList &texts) { std::shuffle(texts.begin(), texts.end(), *QRandomGenerator::global()); };
+    return [](QStringList &texts) { std::shuffle(texts.begin(), texts.end(), RandomSource::Engine{}); };
 }
 
 std::function<int(int)> randomPick()
 {
-    return [](int count) { return int(QRandomGenerator::global()->bounded(count)); };
+    return [](int count) { return RandomSource::bounded(count); };
 }
 
 } // namespace ModeUnits
