@@ -8,6 +8,7 @@
 #include "app.h"
 #include "testsupport.h"
 #include "platformservice.h"
+#include "randomsource.h"
 #include "rendererchoice.h"
 #include "scenario.h"
 #include "trainingunitchoicechipscreenstate.h"
@@ -209,6 +210,9 @@ int main(int argc, char **argv)
             continue;
         for (const Size &size : kSizes) {
             TestSupport::fakePlatform().setOs(size.os);
+            // The same cards, choices and orders in every run, so two runs
+            // can be compared byte by byte.
+            RandomSource::seed(1);
             QQmlEngine engine;
             App::prepareEngine(engine);
             QQmlComponent component(&engine);
@@ -225,14 +229,18 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s: window not exposed, the shot may be blank\n", qPrintable(scenario.name));
             if (!scenario.route.isEmpty())
                 QMetaObject::invokeMethod(app, "routes", Q_ARG(QString, scenario.route));
-            QTest::qWait(450); // page transition
+            // The page transition; a loaded machine may take longer.
+            QTest::qWait(450);
+            auto *stack = app->property("stack").value<QObject *>();
+            if (stack && !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 10000))
+                std::fprintf(stderr, "%s: the page still slides in after 10 s\n", qPrintable(scenario.name));
             bool ok = true;
             if (scenario.prepare)
                 ok = scenario.prepare(window, app);
             // A page a scenario pushed is shown once it has slid in; one
-            // still sliding after 2 s did not reach its state.
-            if (auto *stack = app->property("stack").value<QObject *>())
-                ok = QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 2000) && ok;
+            // still sliding after 10 s did not reach its state.
+            if (stack)
+                ok = QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 10000) && ok;
             QTest::qWait(150);
             const QString file = QStringLiteral("%1/%2-%3.png").arg(outDir, scenario.name, QLatin1String(size.name));
             if (!ok) {
