@@ -134,9 +134,9 @@ CourseStatements prepareCourse(SQLite::Database &db, const QStringList &template
 }
 
 // The card box's store read, started as the quiz page starts it.
-QFuture<CardSession::Stored> storedCards()
+QFuture<CardBoxSession::Stored> storedCards()
 {
-    return ProgressService::instance().read<CardSession::Stored>(&CardSession::stored);
+    return ProgressService::instance().read<CardBoxSession::Stored>(&CardBoxSession::stored);
 }
 
 QStringList puzzleLetters()
@@ -309,7 +309,7 @@ private slots:
     void cardSessionAgainstDirectSql()
     {
         useBuiltDatabase();
-        const QuizPlan plan(QuizPlan::Kind::Slipbox,
+        const QuizPlan plan(QuizPlan::Kind::CardBox,
                             ModeUnits::bothDirections({QStringLiteral("bedeutung"), QStringLiteral("zahl")}));
         const GameModel model = plan.directions().first();
         const QtMessageHandler previous = qInstallMessageHandler(quiet);
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(dir.isValid());
         useProgressDir(dir.path());
         const QDateTime monthAgo = QDateTime::currentDateTime().addDays(-30);
-        const QList<CardKey> deck = await(Game::createCardSession(model, plan, storedCards(), false))->cardDeck();
+        const QList<CardKey> deck = await(Game::createCardBoxSession(model, plan, storedCards(), false))->cardDeck();
         ProgressService::instance().shutdown();
         {
             ProgressStore monthAgoStore(dir.path(), [monthAgo] { return monthAgo; });
@@ -335,13 +335,13 @@ private slots:
         storeTrace = &store;
         const auto tracer = reinterpret_cast<void (*)()>(traceProgressFile);
         sqlite3_auto_extension(tracer);
-        await(Game::createCardSession(model, plan, storedCards(), false));
+        await(Game::createCardBoxSession(model, plan, storedCards(), false));
         SQLite::Database *appDb = await(gDB().connection().run<SQLite::Database *>(
             [](SqliteSession &session) { return &session.database(); }));
         Trace content;
         sqlite3_trace_v2(appDb->getHandle(), SQLITE_TRACE_STMT, traceStatement, &content);
         store.enabled = true;
-        const int units = int(await(Game::createCardSession(model, plan, storedCards(), false))->examList().size());
+        const int units = int(await(Game::createCardBoxSession(model, plan, storedCards(), false))->examList().size());
         store.enabled = false;
         sqlite3_trace_v2(appDb->getHandle(), 0, nullptr, nullptr);
         sqlite3_cancel_auto_extension(tracer);
@@ -350,7 +350,7 @@ private slots:
         QElapsedTimer timer;
         for (int run = 0; run < kRuns; ++run) {
             timer.start();
-            const auto game = await(Game::createCardSession(model, plan, storedCards(), false));
+            const auto game = await(Game::createCardBoxSession(model, plan, storedCards(), false));
             gameMs << timer.nsecsElapsed() / 1e6;
         }
         // Closes the store's connection before its tracer goes.
@@ -375,7 +375,7 @@ private slots:
         for (int run = 0; run < kRuns; ++run) {
             timer.start();
             executed = directCourse(*statements.table, *statements.octave);
-            option.bind(1, ProgressStore::kCardSessionSizeOption.toStdString());
+            option.bind(1, ProgressStore::kCardBoxSessionSizeOption.toStdString());
             allTexts(option);
             allTexts(cards);
             directMs << timer.nsecsElapsed() / 1e6;
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(executed, content.executed);
         QCOMPARE(store.executed, 2);
 
-        BenchReport::figure(QStringLiteral("Card-box session, Game::createCardSession (%1 of %2 cards, %3 content + %4 "
+        BenchReport::figure(QStringLiteral("Card-box session, Game::createCardBoxSession (%1 of %2 cards, %3 content + %4 "
                                            "store statements, both connections traced, median of %5)")
                                 .arg(units)
                                 .arg(deck.size())

@@ -3,7 +3,7 @@
 // card box reads its cards and the session size; "Heute üben" also what is
 // known per letter and aspect. Reports both and their ratio; never fails on
 // a time.
-#include "cardsession.h"
+#include "cardboxsession.h"
 #include "course.h"
 #include "coursecatalogue.h"
 #include "modeunits.h"
@@ -61,11 +61,11 @@ private slots:
         QLoggingCategory::setFilterRules(TestSupport::quietInfoLines);
         TestSupport::useBuiltDatabase();
         const ModeUnits::CourseRows rows = ModeUnits::rowsOf(TestSupport::await(Course::load()));
-        m_cardDeck = CardSession::keysOf(ModeUnits::deck(rows, ModeUnits::bothDirections({"bedeutung", "zahl"})));
+        m_cardDeck = CardBoxSession::keysOf(ModeUnits::deck(rows, ModeUnits::bothDirections({"bedeutung", "zahl"})));
         QStringList all;
         for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
             all << aspect.key;
-        m_fullDeck = CardSession::keysOf(ModeUnits::deck(rows, ModeUnits::bothDirections(all)));
+        m_fullDeck = CardBoxSession::keysOf(ModeUnits::deck(rows, ModeUnits::bothDirections(all)));
 
         // A learner of a few weeks: every card of the deck answered on
         // several days, and a few thousand answers.
@@ -111,11 +111,11 @@ private:
             if (today)
                 planned += int(TodayPlan::compose(TodayPlan::stored(*m_store), m_fullDeck, random).size());
             else
-                planned += int(CardSession::compose(*m_store, m_cardDeck, false).cards.size());
+                planned += int(CardBoxSession::compose(*m_store, m_cardDeck, false).cards.size());
             ours << timer.nsecsElapsed() / 1000.0;
 
             timer.restart();
-            option.bind(1, ProgressStore::kCardSessionSizeOption.toStdString());
+            option.bind(1, ProgressStore::kCardBoxSessionSizeOption.toStdString());
             cells += stepAll(option);
             cells += stepAll(cards);
             if (today)

@@ -52,27 +52,27 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan pl
 {
     if (plan.kind() == QuizPlan::Kind::Level)
         co_return co_await create(std::move(gameModel));
-    if (plan.kind() == QuizPlan::Kind::Slipbox || plan.kind() == QuizPlan::Kind::Today)
+    if (plan.kind() == QuizPlan::Kind::CardBox || plan.kind() == QuizPlan::Kind::Today)
         throw DatabaseError(QStringLiteral("Der Zettelkasten braucht den Lernstand."), DatabaseError::Cause::Unknown);
     const Course course = co_await Course::load();
     co_return fromUnits(std::move(gameModel), planUnits(course, plan));
 }
 
-QCoro::Task<std::unique_ptr<Game>> Game::createCardSession(
-    GameModel gameModel, QuizPlan plan, QFuture<CardSession::Stored> stored, bool practice)
+QCoro::Task<std::unique_ptr<Game>> Game::createCardBoxSession(
+    GameModel gameModel, QuizPlan plan, QFuture<CardBoxSession::Stored> stored, bool practice)
 {
     const Course course = co_await Course::load();
-    const CardSession::Stored store = co_await stored;
+    const CardBoxSession::Stored store = co_await stored;
     const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
     // The aspects added on the Optionen page join the mode page's choice.
     QList<GameModel> directions = plan.directions();
     for (const GameModel &extra : ModeUnits::bothDirections(store.extraAspects))
         if (!directions.contains(extra))
             directions << extra;
-    const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, directions));
+    const QList<CardKey> deck = CardBoxSession::keysOf(ModeUnits::deck(rows, directions));
     if (deck.isEmpty())
         throw DatabaseError(QStringLiteral("Keine Karte des Zettelkastens lässt sich fragen."));
-    const CardSession::Plan session = CardSession::compose(store, deck, practice);
+    const CardBoxSession::Plan session = CardBoxSession::compose(store, deck, practice);
     const QList<ModeUnits::PlannedUnit> units
         = ModeUnits::cardUnits(rows, session.cards, directions, ModeUnits::randomShuffle());
     debugLine(lcProgress(), QStringLiteral("Card box session: %1 of %2 cards%3")
@@ -115,7 +115,7 @@ QCoro::Task<std::unique_ptr<Game>> Game::createTodaySession(
     const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
     // Every aspect both ways: the due cards may come from any of them.
     const QList<GameModel> directions = ModeUnits::bothDirections(allAspectKeys());
-    const QList<CardKey> deck = CardSession::keysOf(ModeUnits::deck(rows, directions));
+    const QList<CardKey> deck = CardBoxSession::keysOf(ModeUnits::deck(rows, directions));
     const QList<TodayPlan::Item> items = TodayPlan::compose(store, deck, ModeUnits::randomPick());
     QList<ModeUnits::PlannedUnit> units;
     QList<bool> movesCard;
@@ -282,7 +282,7 @@ QList<ModeUnits::PlannedUnit> Game::planUnits(
     case QuizPlan::Kind::Cell:
         return cellPractice(rows, plan, shuffle, pick);
     case QuizPlan::Kind::Level:
-    case QuizPlan::Kind::Slipbox:
+    case QuizPlan::Kind::CardBox:
     case QuizPlan::Kind::Today:
         break;
     }

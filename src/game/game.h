@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardsession.h"
+#include "cardboxsession.h"
 #include "course.h"
 #include "coursecatalogue.h"
 #include "examunitmodel.h"
@@ -36,13 +36,13 @@ public:
     static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel);
     // A training by octaves or an exam over the plan's directions; a level
     // plan is the same as create(gameModel). A card-box plan needs the
-    // store: createCardSession.
+    // store: createCardBoxSession.
     static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel, QuizPlan plan);
     // A card-box session over the plan's directions: the due cards, or with
     // `practice` the lowest boxes. No units when nothing is due. The store's
     // read runs on its own thread beside the course's.
-    static QCoro::Task<std::unique_ptr<Game>> createCardSession(
-        GameModel gameModel, QuizPlan plan, QFuture<CardSession::Stored> stored, bool practice);
+    static QCoro::Task<std::unique_ptr<Game>> createCardBoxSession(
+        GameModel gameModel, QuizPlan plan, QFuture<CardBoxSession::Stored> stored, bool practice);
     // Today's plan ("Heute üben"): the due cards, then the weakest cells;
     // the store's read handed in likewise.
     static QCoro::Task<std::unique_ptr<Game>> createTodaySession(

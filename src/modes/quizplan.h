@@ -19,7 +19,7 @@ class QuizPlan
     Q_PROPERTY(bool showsVerdicts READ showsVerdicts CONSTANT FINAL)
 
 public:
-    enum class Kind { Level, Octaves, Exam, Slipbox, Today, Cell };
+    enum class Kind { Level, Octaves, Exam, CardBox, Today, Cell };
     Q_ENUM(Kind)
 
     QuizPlan() = default;
@@ -40,7 +40,7 @@ public:
     Kind kind() const { return m_kind; }
     const QString &letter() const { return m_letter; }
     // Sessions ask a unit answered wrong again later, until answered right.
-    bool repeatsMistakes() const { return m_kind == Kind::Slipbox || m_kind == Kind::Today || m_kind == Kind::Cell; }
+    bool repeatsMistakes() const { return m_kind == Kind::CardBox || m_kind == Kind::Today || m_kind == Kind::Cell; }
     // Each direction has one question key and one answer key.
     const QList<GameModel> &directions() const { return m_directions; }
     // The exam judges only at its end.

@@ -1,6 +1,6 @@
 #include "progressstore.h"
 
-#include "leitner.h"
+#include "cardboxschedule.h"
 #include "log.h"
 #include "progressschema.h"
 
@@ -26,7 +26,7 @@
 
 
 const QString ProgressStore::kFileName = QStringLiteral("progress.sqlite");
-const QString ProgressStore::kCardSessionSizeOption = QStringLiteral("cardbox/sessionSize");
+const QString ProgressStore::kCardBoxSessionSizeOption = QStringLiteral("cardbox/sessionSize");
 const QString ProgressStore::kDamagedNote =
     QStringLiteral("Der gespeicherte Lernstand war beschädigt und wurde beiseitegelegt; ein neuer Lernstand beginnt.");
 const QString ProgressStore::kForeignNote = QStringLiteral(
@@ -802,9 +802,9 @@ CardMove ProgressStore::recordCard(const CardKey &card, bool right)
     const auto stored = read<QHash<CardKey, Card>>("reading the card box", {},
                                                    [this, today](SQLite::Database &) { return storedCards(today); });
     bringCardsBack(today);
-    move->fromBox = stored.contains(card) ? stored.value(card).box : Leitner::kFirstBox;
-    move->toBox = Leitner::nextBox(move->fromBox, right);
-    move->due = Leitner::dueAfter(today, move->toBox);
+    move->fromBox = stored.contains(card) ? stored.value(card).box : CardBoxSchedule::kFirstBox;
+    move->toBox = CardBoxSchedule::nextBox(move->fromBox, right);
+    move->due = CardBoxSchedule::dueAfter(today, move->toBox);
 
     write("moving a card", [this, card, right, today, move](SQLite::Database &) {
         SQLite::Statement &select = statement("SELECT box FROM cards WHERE letter = ? AND asked = ? AND answer = ?");
@@ -813,10 +813,10 @@ CardMove ProgressStore::recordCard(const CardKey &card, bool right)
             bindText(select, 1, card.letter);
             bindText(select, 2, card.askedAspect);
             bindText(select, 3, card.answerAspect);
-            move->fromBox = select.executeStep() ? select.getColumn(0).getInt() : Leitner::kFirstBox;
+            move->fromBox = select.executeStep() ? select.getColumn(0).getInt() : CardBoxSchedule::kFirstBox;
         }
-        move->toBox = Leitner::nextBox(move->fromBox, right);
-        move->due = Leitner::dueAfter(today, move->toBox);
+        move->toBox = CardBoxSchedule::nextBox(move->fromBox, right);
+        move->due = CardBoxSchedule::dueAfter(today, move->toBox);
         SQLite::Statement &upsert = statement("INSERT INTO cards (letter, asked, answer, box, due) VALUES (?, ?, ?, ?, ?) "
                                               "ON CONFLICT (letter, asked, answer) DO UPDATE SET box = excluded.box, "
                                               "due = excluded.due");
@@ -1002,8 +1002,8 @@ QString ProgressStore::option(const QString &key, const QString &fallback)
 int ProgressStore::cardSessionSize()
 {
     bool ok = false;
-    const int size = option(kCardSessionSizeOption).toInt(&ok);
-    return ok && size > 0 ? size : kDefaultCardSessionSize;
+    const int size = option(kCardBoxSessionSizeOption).toInt(&ok);
+    return ok && size > 0 ? size : kDefaultCardBoxSessionSize;
 }
 
 // A due day further off than the card's box allows was set by a clock that
@@ -1020,7 +1020,7 @@ QHash<CardKey, Card> ProgressStore::storedCards(const QDate &today)
         const QDate due = QDate::fromString(columnText(query, 4), Qt::ISODate);
         if (!due.isValid())
             continue;
-        const QDate latest = Leitner::dueAfter(today, box);
+        const QDate latest = CardBoxSchedule::dueAfter(today, box);
         m_cardsBeyondInterval = m_cardsBeyondInterval || due > latest;
         cards.insert(key, {key, box, std::min(due, latest)});
     }
@@ -1034,9 +1034,9 @@ void ProgressStore::bringCardsBack(const QDate &today)
     m_cardsBeyondInterval = false;
     write("bringing due days back from a clock that ran ahead", [this, today](SQLite::Database &) {
         SQLite::Statement &update = statement("UPDATE cards SET due = ?1 WHERE box = ?2 AND due > ?1");
-        for (int box = Leitner::kFirstBox; box <= Leitner::kLastBox; ++box) {
+        for (int box = CardBoxSchedule::kFirstBox; box <= CardBoxSchedule::kLastBox; ++box) {
             Use use{update};
-            bindText(update, 1, Leitner::dueAfter(today, box).toString(Qt::ISODate));
+            bindText(update, 1, CardBoxSchedule::dueAfter(today, box).toString(Qt::ISODate));
             update.bind(2, box);
             update.exec();
         }
@@ -1051,7 +1051,7 @@ std::array<int, 5> ProgressStore::boxCounts()
         std::array<int, 5> counts{};
         while (query.executeStep()) {
             const int box = query.getColumn(0).getInt();
-            if (box >= Leitner::kFirstBox && box <= Leitner::kLastBox)
+            if (box >= CardBoxSchedule::kFirstBox && box <= CardBoxSchedule::kLastBox)
                 counts[box - 1] = query.getColumn(1).getInt();
         }
         return counts;
@@ -1075,7 +1075,7 @@ QList<Card> CardBox::dueCards(const QList<CardKey> &deck, int size) const
     for (const CardKey &key : deck) {
         const auto found = stored.constFind(key);
         if (found == stored.cend())
-            fresh.append({key, Leitner::kFirstBox, {}});
+            fresh.append({key, CardBoxSchedule::kFirstBox, {}});
         else if (found->due <= today)
             due.append(*found);
     }
@@ -1090,7 +1090,7 @@ QList<Card> CardBox::lowestBoxCards(const QList<CardKey> &deck, int size) const
 {
     QList<Card> cards;
     for (const CardKey &key : deck)
-        cards.append(stored.value(key, Card{key, Leitner::kFirstBox, {}}));
+        cards.append(stored.value(key, Card{key, CardBoxSchedule::kFirstBox, {}}));
     // Lowest box first; within a box new cards, then the earliest due.
     const auto rank = [](const Card &card) {
         return std::pair(card.box, card.due.isValid() ? card.due.toJulianDay() : std::numeric_limits<qint64>::min());

@@ -165,8 +165,8 @@ public:
     using NoteHandler = std::function<void(const QString &)>;
 
     static const QString kFileName;
-    static const QString kCardSessionSizeOption;
-    static constexpr int kDefaultCardSessionSize = 20;
+    static const QString kCardBoxSessionSizeOption;
+    static constexpr int kDefaultCardBoxSessionSize = 20;
 
     static const QString kDamagedNote;
     static const QString kForeignNote;

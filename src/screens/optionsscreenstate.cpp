@@ -1,6 +1,6 @@
 #include "optionsscreenstate.h"
 
-#include "cardsession.h"
+#include "cardboxsession.h"
 #include "coursecatalogue.h"
 #include "log.h"
 #include "progressservice.h"
@@ -13,8 +13,8 @@
 
 OptionsScreenState::OptionsScreenState(QObject *parent)
     : QObject(parent)
-    , m_sessionSize(ProgressStore::kDefaultCardSessionSize)
-    , m_newPerDay(CardSession::kDefaultNewPerDay)
+    , m_sessionSize(ProgressStore::kDefaultCardBoxSessionSize)
+    , m_newPerDay(CardBoxSession::kDefaultNewPerDay)
 {
     load(this);
 }
@@ -23,14 +23,14 @@ QCoro::Task<> OptionsScreenState::load(QPointer<OptionsScreenState> self)
 {
     struct Read
     {
-        int size = ProgressStore::kDefaultCardSessionSize;
-        int newPerDay = CardSession::kDefaultNewPerDay;
+        int size = ProgressStore::kDefaultCardBoxSessionSize;
+        int newPerDay = CardBoxSession::kDefaultNewPerDay;
         QStringList extras;
     };
     Read read;
     try {
         read = co_await ProgressService::instance().read<Read>([](ProgressStore &store) {
-            return Read{store.cardSessionSize(), CardSession::newPerDay(store), CardSession::extraAspects(store)};
+            return Read{store.cardSessionSize(), CardBoxSession::newPerDay(store), CardBoxSession::extraAspects(store)};
         });
     } catch (const std::exception &e) {
         logLine(lcProgress(), QStringLiteral("The options could not be read: %1").arg(QString::fromUtf8(e.what())));
@@ -55,7 +55,7 @@ void OptionsScreenState::setSessionSize(int size)
     m_loaded = true;
     debugLine(lcProgress(), QStringLiteral("Card box session size: %1").arg(size));
     ProgressService::instance().write([size](ProgressStore &store) {
-        store.setOption(ProgressStore::kCardSessionSizeOption, QString::number(size));
+        store.setOption(ProgressStore::kCardBoxSessionSizeOption, QString::number(size));
     });
     emit sessionSizeChanged();
 }
@@ -64,7 +64,7 @@ void OptionsScreenState::resetCardBox()
 {
     debugLine(lcProgress(), QStringLiteral("The learner resets the card box."));
     // Queued before any later read of the box, so every page sees it empty.
-    ProgressService::instance().write([](ProgressStore &store) { CardSession::reset(store); });
+    ProgressService::instance().write([](ProgressStore &store) { CardBoxSession::reset(store); });
     m_resetText = QStringLiteral("Der Zettelkasten ist leer: jede Karte ist wieder neu.");
     emit resetTextChanged();
 }
@@ -76,14 +76,14 @@ void OptionsScreenState::setNewPerDay(int count)
     m_newPerDay = count;
     debugLine(lcProgress(), QStringLiteral("Card box new cards a day: %1").arg(count));
     ProgressService::instance().write([count](ProgressStore &store) {
-        store.setOption(CardSession::kNewPerDayOption, QString::number(count));
+        store.setOption(CardBoxSession::kNewPerDayOption, QString::number(count));
     });
     emit newPerDayChanged();
 }
 
 QStringList OptionsScreenState::extraAspectKeys()
 {
-    return CardSession::extraAspectChoices();
+    return CardBoxSession::extraAspectChoices();
 }
 
 QStringList OptionsScreenState::extraAspectCaptions()
@@ -105,7 +105,7 @@ void OptionsScreenState::setExtraAspect(const QString &key, bool included)
     m_extraAspects = chosen;
     const QString value = chosen.join(QLatin1Char(','));
     ProgressService::instance().write(
-        [value](ProgressStore &store) { store.setOption(CardSession::kExtraAspectsOption, value); });
+        [value](ProgressStore &store) { store.setOption(CardBoxSession::kExtraAspectsOption, value); });
     emit extraAspectsChanged();
 }
 

@@ -1,6 +1,6 @@
 #include "progresspagestate.h"
 
-#include "cardsession.h"
+#include "cardboxsession.h"
 #include "coursecatalogue.h"
 #include "log.h"
 #include "progressservice.h"
@@ -141,7 +141,7 @@ void ProgressPageState::reset()
     ProgressService::instance().resetProgress();
     // Every card is new again, so today's new cards start again too.
     ProgressService::instance().write(
-        [](ProgressStore &store) { store.setOption(CardSession::kNewTodayOption, QString()); });
+        [](ProgressStore &store) { store.setOption(CardBoxSession::kNewTodayOption, QString()); });
 }
 
 QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
@@ -150,7 +150,7 @@ QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
     try {
         // One job, so all parts come from the same state of the file.
         snapshot = co_await ProgressService::instance().read<Snapshot>([](ProgressStore &store) {
-            const CardSession::Stored cards = CardSession::stored(store);
+            const CardBoxSession::Stored cards = CardBoxSession::stored(store);
             Today today;
             today.boxEmpty = cards.box.stored.isEmpty();
             today.newLeft = std::max(0, cards.newPerDay - cards.newToday);

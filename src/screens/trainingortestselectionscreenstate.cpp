@@ -74,7 +74,7 @@ std::optional<RouteTable::Route> TrainingOrTestSelectionScreenState::startRouteF
             labels << QStringLiteral("Wert");
         }
         const bool octaves = training == TrainingSelection::octaves;
-        plan = QuizPlan(octaves ? QuizPlan::Kind::Octaves : QuizPlan::Kind::Slipbox, ModeUnits::bothDirections(keys));
+        plan = QuizPlan(octaves ? QuizPlan::Kind::Octaves : QuizPlan::Kind::CardBox, ModeUnits::bothDirections(keys));
         title = (octaves ? QStringLiteral("3er Oktaven – ") : QStringLiteral("Zettelkasten – "))
             + labels.join(QStringLiteral(", "));
     }

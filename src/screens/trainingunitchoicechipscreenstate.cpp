@@ -3,7 +3,7 @@
 #include "examunitprovider.h"
 #include "examunitrepo.h"
 #include "hebrewspokennames.h"
-#include "leitner.h"
+#include "cardboxschedule.h"
 #include "coursecatalogue.h"
 #include "log.h"
 #include "platformservice.h"
@@ -115,9 +115,9 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
     DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
         // Two statements: g++ 12 miscompiles co_await inside ?: .
-        if (plan.kind() == QuizPlan::Kind::Slipbox)
-            game = co_await Game::createCardSession(std::move(gameModel), std::move(plan),
-                ProgressService::instance().read<CardSession::Stored>(&CardSession::stored), practice);
+        if (plan.kind() == QuizPlan::Kind::CardBox)
+            game = co_await Game::createCardBoxSession(std::move(gameModel), std::move(plan),
+                ProgressService::instance().read<CardBoxSession::Stored>(&CardBoxSession::stored), practice);
         else if (plan.kind() == QuizPlan::Kind::Today)
             game = co_await Game::createTodaySession(std::move(gameModel), std::move(plan),
                 ProgressService::instance().read<TodayPlan::Stored>(&TodayPlan::stored));
@@ -142,7 +142,7 @@ void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
     m_game = std::move(game);
     if (isCardBox() && m_game->examList().isEmpty()) {
         m_nothingDue = true;
-        m_nextDueText = CardSession::nextDueText({false, m_game->nextCardDue()});
+        m_nextDueText = CardBoxSession::nextDueText({false, m_game->nextCardDue()});
         debugLine(lcGame(), QStringLiteral("No card is due: ") + m_nextDueText);
         emit cardBoxChanged();
         viewUpdated();
@@ -378,7 +378,7 @@ QString TrainingUnitChoicechipScreenState::backText() const
     switch (m_plan.kind()) {
     case QuizPlan::Kind::Octaves:
     case QuizPlan::Kind::Exam:
-    case QuizPlan::Kind::Slipbox:
+    case QuizPlan::Kind::CardBox:
         return QStringLiteral("Zurück zu Training/Prüfung");
     case QuizPlan::Kind::Cell:
         return QStringLiteral("Zurück zum Lernstand");
@@ -516,7 +516,7 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
         if (isExam())
             finishExam();
         else if (isCardBox() || isToday())
-            finishCardSession();
+            finishCardBoxSession();
         else
             recordQuiz();
     }
@@ -558,30 +558,30 @@ void TrainingUnitChoicechipScreenState::recordCard(bool right)
     const bool practice = m_game->isCardPractice();
     // The move comes back from the store's thread; the page counts it then.
     ProgressService::instance()
-        .read<CardMove>([key, right, practice](ProgressStore &store) { return CardSession::record(store, key, right, practice); })
+        .read<CardMove>([key, right, practice](ProgressStore &store) { return CardBoxSession::record(store, key, right, practice); })
         .then(this,
             [this](const CardMove &move) {
                 // A wrong answer sends any card to box 1, one already there included.
                 if (move.toBox > move.fromBox)
                     ++m_cardsMovedUp;
-                else if (move.toBox == Leitner::kFirstBox)
+                else if (move.toBox == CardBoxSchedule::kFirstBox)
                     ++m_cardsFellBack;
                 emit cardBoxChanged();
             })
         .onFailed(this, [] { logLine(lcProgress(), QStringLiteral("A card's move could not be stored.")); });
 }
 
-void TrainingUnitChoicechipScreenState::finishCardSession()
+void TrainingUnitChoicechipScreenState::finishCardBoxSession()
 {
     if (!m_game)
         return;
     const QList<CardKey> deck = m_game->cardDeck();
     // Queued behind the session's moves, so it sees them all.
     ProgressService::instance()
-        .read<CardSession::Outlook>([deck](ProgressStore &store) { return CardSession::outlook(store, deck); })
+        .read<CardBoxSession::Outlook>([deck](ProgressStore &store) { return CardBoxSession::outlook(store, deck); })
         .then(this,
-            [this](const CardSession::Outlook &outlook) {
-                m_nextDueText = CardSession::nextDueText(outlook);
+            [this](const CardBoxSession::Outlook &outlook) {
+                m_nextDueText = CardBoxSession::nextDueText(outlook);
                 debugLine(lcGame(), QStringLiteral("Card box session finished: %1 up, %2 back; %3")
                                       .arg(m_cardsMovedUp)
                                       .arg(m_cardsFellBack)
@@ -593,12 +593,12 @@ void TrainingUnitChoicechipScreenState::finishCardSession()
 
 QString TrainingUnitChoicechipScreenState::movedUpText() const
 {
-    return CardSession::movedUpText(m_cardsMovedUp);
+    return CardBoxSession::movedUpText(m_cardsMovedUp);
 }
 
 QString TrainingUnitChoicechipScreenState::fellBackText() const
 {
-    return CardSession::fellBackText(m_cardsFellBack);
+    return CardBoxSession::fellBackText(m_cardsFellBack);
 }
 
 void TrainingUnitChoicechipScreenState::recordQuiz()

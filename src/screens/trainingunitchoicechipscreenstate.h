@@ -126,7 +126,7 @@ public:
     QuizPlan plan() const { return m_plan; }
     void setPlan(const QuizPlan &plan);
     bool isExam() const { return m_plan.kind() == QuizPlan::Kind::Exam; }
-    bool isCardBox() const { return m_plan.kind() == QuizPlan::Kind::Slipbox; }
+    bool isCardBox() const { return m_plan.kind() == QuizPlan::Kind::CardBox; }
     bool isToday() const { return m_plan.kind() == QuizPlan::Kind::Today; }
     QString backText() const;
     bool asksBeforeLeaving() const;
@@ -232,7 +232,7 @@ private:
     // Judges the chosen answer: at once, or in the exam on "Weiter".
     void judge();
     const ModeUnits::UnitInfo *currentInfo() const;
-    void finishCardSession();
+    void finishCardBoxSession();
     void noteAnswer(bool right);
     void finishExam();
 

@@ -1,6 +1,6 @@
 // The card box's sessions: which cards one asks, what it offers when
 // nothing is due, and the options that shape it.
-#include "cardsession.h"
+#include "cardboxsession.h"
 #include "optionsscreenstate.h"
 #include "progressservice.h"
 #include "testsupport.h"
@@ -150,8 +150,8 @@ private slots:
         QTemporaryDir dir;
         QDateTime now(kToday, QTime(10, 0));
         ProgressStore store(dir.path(), [&now] { return now; });
-        store.setOption(ProgressStore::kCardSessionSizeOption, QString::number(size));
-        store.setOption(CardSession::kNewPerDayOption, QString::number(newPerDay));
+        store.setOption(ProgressStore::kCardBoxSessionSizeOption, QString::number(size));
+        store.setOption(CardBoxSession::kNewPerDayOption, QString::number(newPerDay));
         const QList<CardKey> deck = bigDeck();
         // In the order they happened: a clock that goes back reads as one that ran ahead.
         QList<Answer> inTime = answers;
@@ -161,12 +161,12 @@ private slots:
             store.recordCard(deck.at(answer.card), answer.right);
         }
         now = QDateTime(kToday, QTime(10, 0));
-        const CardSession::Stored stored = CardSession::stored(store);
+        const CardBoxSession::Stored stored = CardBoxSession::stored(store);
 
         QSet<QList<int>> orders;
         for (quint32 seed = 1; seed <= 12; ++seed) {
             QRandomGenerator random(seed);
-            const CardSession::Plan plan = CardSession::compose(stored, deck, practice, random);
+            const CardBoxSession::Plan plan = CardBoxSession::compose(stored, deck, practice, random);
             QList<int> asked;
             for (const Card &card : plan.cards)
                 asked << int(deck.indexOf(card.key));
@@ -195,25 +195,25 @@ private slots:
         QTemporaryDir dir;
         QDateTime now(kToday, QTime(9, 0));
         ProgressStore store(dir.path(), [&now] { return now; });
-        store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("7"));
+        store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("7"));
         const QList<CardKey> deck = bigDeck();
         QRandomGenerator random(7);
         const auto session = [&] {
-            const CardSession::Plan plan = CardSession::compose(CardSession::stored(store), deck, false, random);
+            const CardBoxSession::Plan plan = CardBoxSession::compose(CardBoxSession::stored(store), deck, false, random);
             for (const Card &card : plan.cards)
-                CardSession::record(store, card.key, true, false);
+                CardBoxSession::record(store, card.key, true, false);
             return plan;
         };
         QCOMPARE(session().cards.size(), 7);
         now = now.addSecs(3600);
         QCOMPARE(session().cards.size(), 3); // the default ten a day
-        const CardSession::Plan third = session();
+        const CardBoxSession::Plan third = session();
         QVERIFY(third.cards.isEmpty());
         QCOMPARE(third.nextDue, kToday.addDays(1));
-        QCOMPARE(CardSession::outlook(store, deck).nextDue, kToday.addDays(1));
+        QCOMPARE(CardBoxSession::outlook(store, deck).nextDue, kToday.addDays(1));
 
         now = QDateTime(kToday.addDays(1), QTime(9, 0));
-        const CardSession::Plan tomorrow = session();
+        const CardBoxSession::Plan tomorrow = session();
         // Yesterday's cards wait in box 2; their other directions are new now.
         QCOMPARE(tomorrow.cards.size(), 7);
         for (const Card &card : tomorrow.cards)
@@ -234,16 +234,16 @@ private slots:
         const auto boxOf = [&](int card) { return store.cardBox().stored.value(deck.at(card)).box; };
         const QDate dueBefore = store.cardBox().stored.value(deck.at(0)).due;
 
-        CardMove move = CardSession::record(store, deck.at(0), true, true);
+        CardMove move = CardBoxSession::record(store, deck.at(0), true, true);
         QCOMPARE(move.fromBox, 4);
         QCOMPARE(move.toBox, 4);
         QCOMPARE(boxOf(0), 4);
         QCOMPARE(store.cardBox().stored.value(deck.at(0)).due, dueBefore);
-        move = CardSession::record(store, deck.at(1), false, true);
+        move = CardBoxSession::record(store, deck.at(1), false, true);
         QCOMPARE(move.toBox, 1);
         QCOMPARE(boxOf(1), 1);
         // A right answer outside practice moves up as ever.
-        QCOMPARE(CardSession::record(store, deck.at(0), true, false).toBox, 5);
+        QCOMPARE(CardBoxSession::record(store, deck.at(0), true, false).toBox, 5);
     }
 
     // The session's end: cards still due today come before any later day.
@@ -256,11 +256,11 @@ private slots:
         store.recordCard(deck.at(0), false); // due today
         now = QDateTime(kToday, QTime(10, 0));
         store.recordCard(deck.at(1), true); // due in two days
-        CardSession::Outlook outlook = CardSession::outlook(store, deck);
+        CardBoxSession::Outlook outlook = CardBoxSession::outlook(store, deck);
         QVERIFY(outlook.moreDueToday);
-        QCOMPARE(CardSession::nextDueText(outlook), QStringLiteral("Heute sind noch weitere Karten fällig."));
+        QCOMPARE(CardBoxSession::nextDueText(outlook), QStringLiteral("Heute sind noch weitere Karten fällig."));
         store.recordCard(deck.at(0), true);
-        outlook = CardSession::outlook(store, deck);
+        outlook = CardBoxSession::outlook(store, deck);
         QVERIFY(!outlook.moreDueToday);
         QCOMPARE(outlook.nextDue, kToday.addDays(2));
     }
@@ -272,7 +272,7 @@ private slots:
         {
             OptionsScreenState options;
             QVERIFY(QTest::qWaitFor([&] { return options.loaded(); }));
-            QCOMPARE(options.sessionSize(), ProgressStore::kDefaultCardSessionSize);
+            QCOMPARE(options.sessionSize(), ProgressStore::kDefaultCardBoxSessionSize);
             options.setSessionSize(10);
         }
         ProgressService::instance().shutdown();

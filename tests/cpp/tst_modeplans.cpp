@@ -318,13 +318,13 @@ private slots:
     {
         onStore<int>([](ProgressStore &store) {
             store.resetCardBox();
-            store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("5"));
+            store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("5"));
             return 0;
         });
         State state;
         const QList<GameModel> directions = ModeUnits::bothDirections({QStringLiteral("zahl")});
         state.setGameModel(directions.first());
-        state.setPlan(QuizPlan(QuizPlan::Kind::Slipbox, directions));
+        state.setPlan(QuizPlan(QuizPlan::Kind::CardBox, directions));
         state.start();
         QVERIFY(unitReady(state));
         QCOMPARE(state.unitCount(), 5);
@@ -361,13 +361,13 @@ private slots:
             QSKIP("listed on request only");
         onStore<int>([](ProgressStore &store) {
             store.resetCardBox();
-            store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("20"));
+            store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("20"));
             return 0;
         });
         State state;
         const QList<GameModel> directions = ModeUnits::bothDirections({QStringLiteral("bedeutung"), QStringLiteral("zahl")});
         state.setGameModel(directions.first());
-        state.setPlan(QuizPlan(QuizPlan::Kind::Slipbox, directions));
+        state.setPlan(QuizPlan(QuizPlan::Kind::CardBox, directions));
         state.start();
         QStringList asked;
         while (!state.quizFinished() && asked.size() < 20) {
@@ -420,7 +420,7 @@ private slots:
     {
         onStore<int>([](ProgressStore &store) {
             store.resetAll();
-            store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("4"));
+            store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("4"));
             return 0;
         });
         const RouteTable::Route route = PracticeRoutes::todayRoute();

@@ -1,7 +1,7 @@
 // The progress store on a temporary folder with a clock the test moves:
 // migrations from every older version, the file made only by a write, the
 // queries behind the menus and the progress page, and the card box.
-#include "leitner.h"
+#include "cardboxschedule.h"
 #include "progressschema.h"
 #include "progressstore.h"
 #include "testsupport.h"
@@ -114,7 +114,7 @@ private slots:
             QCOMPARE(store.boxCounts(), (std::array<int, 5>{0, 0, 1, 0, 0}));
             QCOMPARE(store.examHistory().value(0).mistakes.size(), 1);
         }
-        store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("30"));
+        store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("30"));
         store.recordCard({kAleph, QStringLiteral("hebr_buchstabe"), QStringLiteral("bedeutung")}, true);
         store.recordExam({20, 27, 90000, {}, {}});
         QVERIFY(store.isSaving());
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(store.knowledge().isEmpty());
         QCOMPARE(store.answersPerDay().size(), 30);
         QVERIFY(store.examHistory().isEmpty());
-        QCOMPARE(store.cardSessionSize(), ProgressStore::kDefaultCardSessionSize);
+        QCOMPARE(store.cardSessionSize(), ProgressStore::kDefaultCardBoxSessionSize);
         QCOMPARE(store.boxCounts(), (std::array<int, 5>{}));
         QCOMPARE(store.dueCards({{kAleph, QStringLiteral("a"), QStringLiteral("b")}}, 20).size(), 1);
         store.resetAll();
@@ -272,13 +272,13 @@ private slots:
         store.setOption(QStringLiteral("k"), QStringLiteral("2"));
         QCOMPARE(store.option(QStringLiteral("k")), QStringLiteral("2"));
         QCOMPARE(store.option(QStringLiteral("missing"), QStringLiteral("d")), QStringLiteral("d"));
-        store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("kaputt"));
-        QCOMPARE(store.cardSessionSize(), ProgressStore::kDefaultCardSessionSize);
+        store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("kaputt"));
+        QCOMPARE(store.cardSessionSize(), ProgressStore::kDefaultCardBoxSessionSize);
     }
 
     // A card's answers, one a day as each comes due: the box it lands in and
     // how many days later it is due.
-    void leitnerMoves_data()
+    void cardBoxScheduleMoves_data()
     {
         QTest::addColumn<QString>("answers");
         QTest::addColumn<QList<int>>("boxes");
@@ -291,7 +291,7 @@ private slots:
         QTest::newRow("wrong twice stays in 1") << "ww" << QList<int>{1, 1} << QList<int>{1, 1};
         QTest::newRow("back up after a fall") << "rwr" << QList<int>{2, 1, 2} << QList<int>{2, 1, 2};
     }
-    void leitnerMoves()
+    void cardBoxScheduleMoves()
     {
         QFETCH(QString, answers);
         QFETCH(QList<int>, boxes);
@@ -304,7 +304,7 @@ private slots:
             QCOMPARE(move.fromBox, previous);
             QCOMPARE(move.toBox, boxes.at(i));
             QCOMPARE(move.due, m_now.date().addDays(dueInDays.at(i)));
-            QCOMPARE(Leitner::intervalDays(move.toBox), dueInDays.at(i));
+            QCOMPARE(CardBoxSchedule::intervalDays(move.toBox), dueInDays.at(i));
             std::array<int, 5> counts{};
             counts[boxes.at(i) - 1] = 1;
             QCOMPARE(store.boxCounts(), counts);
@@ -334,7 +334,7 @@ private slots:
 
         const CardBox box = store.cardBox();
         QCOMPARE(box.stored.value(ahead).box, 4);
-        QCOMPARE(box.stored.value(ahead).due, today.date().addDays(Leitner::intervalDays(4)));
+        QCOMPARE(box.stored.value(ahead).due, today.date().addDays(CardBoxSchedule::intervalDays(4)));
         QCOMPARE(box.stored.value(inTime).due, today.date().addDays(2));
         QCOMPARE(store.nextDueDay({ahead, inTime}).value_or(QDate()), today.date().addDays(2));
         m_now = today.addDays(8);
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(store.boxCounts(), (std::array<int, 5>{1, 3, 1, 0, 0}));
 
         store.recordAnswer(answer(kAleph, glyph, meaning, true));
-        store.setOption(ProgressStore::kCardSessionSizeOption, QStringLiteral("10"));
+        store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("10"));
         store.resetCardBox();
         QCOMPARE(store.boxCounts(), (std::array<int, 5>{}));
         QCOMPARE(store.knowledge().size(), 2);

@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<QString>("title");
         const int none = -1;
         const int octaves = int(QuizPlan::Kind::Octaves);
-        const int slipbox = int(QuizPlan::Kind::Slipbox);
+        const int slipbox = int(QuizPlan::Kind::CardBox);
         const QStringList bedeutung{"hebr_buchstabe>bedeutung", "bedeutung>hebr_buchstabe"};
         const QStringList wert{"hebr_buchstabe>zahl", "zahl>hebr_buchstabe"};
         QTest::newRow("nothing") << MainSelection::none << TrainingSelection::none << false << false << none

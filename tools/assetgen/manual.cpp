@@ -8,7 +8,7 @@
 #include "printstyle.h"
 #include "printtext.h"
 
-#include "../../src/progress/leitner.h"
+#include "../../src/progress/cardboxschedule.h"
 
 #include <QFontMetricsF>
 
@@ -475,8 +475,8 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "ruht sie, bis sie wieder fällig ist:"));
     {
         QList<QStringList> rows;
-        for (int box = Leitner::kFirstBox; box <= Leitner::kLastBox; ++box) {
-            const int days = Leitner::intervalDays(box);
+        for (int box = CardBoxSchedule::kFirstBox; box <= CardBoxSchedule::kLastBox; ++box) {
+            const int days = CardBoxSchedule::intervalDays(box);
             rows << QStringList {QStringLiteral("Fach %1").arg(box),
                 days == 1 ? QStringLiteral("nach 1 Tag") : QStringLiteral("nach %1 Tagen").arg(days)};
         }

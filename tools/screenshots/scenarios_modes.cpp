@@ -1,6 +1,6 @@
 // The training or exam choice, the exam while answering and at its end, the
 // training by octaves, the card box and the options.
-#include "cardsession.h"
+#include "cardboxsession.h"
 #include "coursecatalogue.h"
 #include "navigator.h"
 #include "practiceroutes.h"
@@ -68,8 +68,8 @@ void freshCardBox(int size)
 {
     onStore([size](ProgressStore &store) {
         // Today's new cards too: three sizes of one scenario run on one day.
-        CardSession::reset(store);
-        store.setOption(ProgressStore::kCardSessionSizeOption, QString::number(size));
+        CardBoxSession::reset(store);
+        store.setOption(ProgressStore::kCardBoxSessionSizeOption, QString::number(size));
     });
 }
 
@@ -89,7 +89,7 @@ bool startCardBox(QObject *app)
 // more exams than one page holds, some with mistakes.
 void learnerWithHistory()
 {
-    freshCardBox(ProgressStore::kDefaultCardSessionSize);
+    freshCardBox(ProgressStore::kDefaultCardBoxSessionSize);
     onStore([](ProgressStore &store) {
         store.resetAll();
         const QList<CourseCatalogue::Letter> letters = CourseCatalogue::letters();
@@ -177,13 +177,13 @@ const bool registered = registerScenarios({
                 State *quiz = quizOf(app);
                 return quiz && quiz->view() == State::View::NothingDue;
             });
-            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            freshCardBox(ProgressStore::kDefaultCardBoxSessionSize);
             return shown;
         }},
     // The Lernstand page scrolled to its card box chart.
     {QStringLiteral("lernstand-boxes"), QStringLiteral("/lernstand"),
         [](QQuickWindow *, QObject *app) {
-            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            freshCardBox(ProgressStore::kDefaultCardBoxSessionSize);
             onStore([](ProgressStore &store) {
                 const QList<CourseCatalogue::Letter> letters = CourseCatalogue::letters();
                 // How often each letter's card is answered right in a row; 0: wrong once.
@@ -275,7 +275,7 @@ const bool registered = registerScenarios({
     // "Heute üben": two cards due, a few letters answered wrong before.
     {QStringLiteral("today-unit"), QString(),
         [](QQuickWindow *, QObject *app) {
-            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            freshCardBox(ProgressStore::kDefaultCardBoxSessionSize);
             onStore([](ProgressStore &store) {
                 store.recordAnswer({QString(), QStringLiteral("ס"), CourseCatalogue::letterKey,
                     QStringLiteral("symbolik_rot"), QStringLiteral("Waage"), false});
@@ -300,7 +300,7 @@ const bool registered = registerScenarios({
                 quiz->pressWeiter();
             }
             const bool shown = waitFor([&] { return quiz->view() == State::View::Result && !quiz->nextDueText().isEmpty(); });
-            freshCardBox(ProgressStore::kDefaultCardSessionSize);
+            freshCardBox(ProgressStore::kDefaultCardBoxSessionSize);
             return shown;
         }},
     // A cell of the Lernstand practised.

@@ -19,7 +19,7 @@
 // come in a shuffled order, the longest overdue chosen first; new cards come
 // after them, at most `newPerDay` a day, mixed so no two of one letter follow
 // each other.
-namespace CardSession {
+namespace CardBoxSession {
 
 // Options in the progress store.
 inline const QString kNewPerDayOption = QStringLiteral("cardbox/newPerDay");
@@ -51,7 +51,7 @@ QList<CardKey> keysOf(const QList<ModeUnits::UnitInfo> &deck);
 struct Stored
 {
     CardBox box;
-    int sessionSize = ProgressStore::kDefaultCardSessionSize;
+    int sessionSize = ProgressStore::kDefaultCardBoxSessionSize;
     int newPerDay = kDefaultNewPerDay;
     int newToday = 0; // new cards first answered on box.today
     QStringList extraAspects;
@@ -87,4 +87,4 @@ QString nextDueText(const Outlook &outlook);
 QString movedUpText(int cards);
 QString fellBackText(int cards);
 
-} // namespace CardSession
+} // namespace CardBoxSession

@@ -5,7 +5,7 @@
 // The card box's rules: five boxes, a right answer moves a card up one box
 // (at most to box 5), a wrong one back to box 1; a card in box n is due again
 // 1, 2, 4, 8 or 16 days after it was answered. A new card counts as box 1.
-namespace Leitner {
+namespace CardBoxSchedule {
 
 constexpr int kFirstBox = 1;
 constexpr int kLastBox = 5;
@@ -28,4 +28,4 @@ inline QDate dueAfter(const QDate &answered, int box)
     return answered.addDays(intervalDays(box));
 }
 
-} // namespace Leitner
+} // namespace CardBoxSchedule

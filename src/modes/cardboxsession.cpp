@@ -1,7 +1,7 @@
-#include "cardsession.h"
+#include "cardboxsession.h"
 
 #include "coursecatalogue.h"
-#include "leitner.h"
+#include "cardboxschedule.h"
 #include "randomsource.h"
 
 #include <QHash>
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace CardSession {
+namespace CardBoxSession {
 
 namespace {
 
@@ -24,7 +24,7 @@ QString siblingGroup(const CardKey &key)
 // The day a stored card was last answered, from its box and due day.
 QDate answeredOn(const Card &card)
 {
-    return card.due.addDays(-Leitner::intervalDays(card.box));
+    return card.due.addDays(-CardBoxSchedule::intervalDays(card.box));
 }
 
 void shuffle(QList<Card> &cards, QRandomGenerator &random)
@@ -110,7 +110,7 @@ Composition composeFull(const Stored &stored, const QList<CardKey> &deck, bool p
     for (const CardKey &key : deck) {
         const auto found = box.stored.constFind(key);
         if (found == box.stored.cend()) {
-            fresh << Card{key, Leitner::kFirstBox, {}};
+            fresh << Card{key, CardBoxSchedule::kFirstBox, {}};
             continue;
         }
         answered << *found;
@@ -263,7 +263,7 @@ CardMove record(ProgressStore &store, const CardKey &card, bool right, bool prac
     const CardBox box = store.cardBox();
     const auto found = box.stored.constFind(card);
     if (practice && right) {
-        const int at = found == box.stored.cend() ? Leitner::kFirstBox : found->box;
+        const int at = found == box.stored.cend() ? CardBoxSchedule::kFirstBox : found->box;
         return {at, at, found == box.stored.cend() ? QDate() : found->due};
     }
     const CardMove move = store.recordCard(card, right);
@@ -304,4 +304,4 @@ QString fellBackText(int cards)
     return cards == 1 ? QStringLiteral("1 Karte zurück in Fach 1") : QStringLiteral("%1 Karten zurück in Fach 1").arg(cards);
 }
 
-} // namespace CardSession
+} // namespace CardBoxSession
