@@ -36,6 +36,8 @@ FocusFlickable {
 
         ChalkText {
             objectName: "movedUpText"
+            // "Heute üben" without a due card moved none: nothing to count.
+            visible: view.quiz.cardsMovedUp + view.quiz.cardsFellBack > 0
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "↑ " + view.quiz.movedUpText
@@ -46,6 +48,8 @@ FocusFlickable {
 
         ChalkText {
             objectName: "fellBackText"
+            // "Heute üben" without a due card moved none: nothing to count.
+            visible: view.quiz.cardsMovedUp + view.quiz.cardsFellBack > 0
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "↓ " + view.quiz.fellBackText
