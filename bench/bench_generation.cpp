@@ -183,6 +183,9 @@ private slots:
         SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
         const CourseStatements statements = prepareCourse(db, trace.templates);
         QVERIFY(statements.table && statements.octave);
+        // The session's options: its size, the new cards a day and today's, the added aspects.
+        const QStringList optionKeys{ProgressStore::kCardBoxSessionSizeOption, CardBoxSession::kNewPerDayOption,
+                                     CardBoxSession::kNewTodayOption, CardBoxSession::kExtraAspectsOption};
         int executed = 0;
         QList<double> directMs;
         for (int run = 0; run < kRuns; ++run) {
@@ -290,6 +293,9 @@ private slots:
         SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
         const CourseStatements statements = prepareCourse(db, trace.templates);
         QVERIFY(statements.table && statements.octave);
+        // The session's options: its size, the new cards a day and today's, the added aspects.
+        const QStringList optionKeys{ProgressStore::kCardBoxSessionSizeOption, CardBoxSession::kNewPerDayOption,
+                                     CardBoxSession::kNewTodayOption, CardBoxSession::kExtraAspectsOption};
         int executed = 0;
         QList<double> directMs;
         for (int run = 0; run < kRuns; ++run) {
@@ -358,8 +364,8 @@ private slots:
         storeTrace = nullptr;
         qInstallMessageHandler(previous);
 
-        // The floor: the course's read from the content, then the session
-        // size and the stored cards from the progress file.
+        // The floor: the course's read from the content, then the session's
+        // options and the stored cards from the progress file.
         QCOMPARE(content.templates.size(), 2);
         QCOMPARE(store.templates.size(), 2);
         QVERIFY2(store.templates.first().startsWith(QLatin1String("SELECT value FROM options")),
@@ -370,18 +376,23 @@ private slots:
         SQLite::Database progress(dir.filePath(ProgressStore::kFileName).toStdString(), SQLite::OPEN_READONLY);
         SQLite::Statement option(progress, store.templates.at(0).toStdString());
         SQLite::Statement cards(progress, store.templates.at(1).toStdString());
+        // The session's options: its size, the new cards a day and today's, the added aspects.
+        const QStringList optionKeys{ProgressStore::kCardBoxSessionSizeOption, CardBoxSession::kNewPerDayOption,
+                                     CardBoxSession::kNewTodayOption, CardBoxSession::kExtraAspectsOption};
         int executed = 0;
         QList<double> directMs;
         for (int run = 0; run < kRuns; ++run) {
             timer.start();
             executed = directCourse(*statements.table, *statements.octave);
-            option.bind(1, ProgressStore::kCardBoxSessionSizeOption.toStdString());
-            allTexts(option);
+            for (const QString &key : optionKeys) {
+                option.bind(1, key.toStdString());
+                allTexts(option);
+            }
             allTexts(cards);
             directMs << timer.nsecsElapsed() / 1e6;
         }
         QCOMPARE(executed, content.executed);
-        QCOMPARE(store.executed, 2);
+        QCOMPARE(store.executed, optionKeys.size() + 1);
 
         BenchReport::figure(QStringLiteral("Card-box session, Game::createCardBoxSession (%1 of %2 cards, %3 content + %4 "
                                            "store statements, both connections traced, median of %5)")
