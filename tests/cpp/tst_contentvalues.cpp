@@ -199,10 +199,33 @@ private slots:
         if (overflows)
             QVERIFY(sceneRect(last).top() > size.height());
 
-        for (int tabs = 0; tabs < 20 && !last->hasActiveFocus(); ++tabs)
-            QTest::keyClick(window.get(), Qt::Key_Tab);
-        QVERIFY(last->hasActiveFocus());
-        QTest::qWait(50);
+        const auto tabTo = [&](QQuickItem *item) {
+            for (int tabs = 0; tabs < 20 && !item->hasActiveFocus(); ++tabs)
+                QTest::keyClick(window.get(), Qt::Key_Tab);
+            QTest::qWait(50);
+            return item->hasActiveFocus();
+        };
+
+        // A cut label's tip holds a few lines of the value, not the page.
+        auto cut = std::find_if(chips.cbegin(), chips.cend(),
+            [](QQuickItem *chip) { return chip->property("truncated").toBool(); });
+        QVERIFY(cut != chips.cend());
+        QVERIFY(tabTo(*cut));
+        QTest::mouseMove(window.get(), sceneRect(*cut).center().toPoint());
+        auto *tip = (*cut)->findChild<QObject *>(QStringLiteral("valueToolTip"));
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("opened").toBool());
+        auto *tipItem = tip->property("contentItem").value<QQuickItem *>()->parentItem();
+        const QRectF tipPlace = tipItem->mapRectToScene(tipItem->boundingRect());
+        QVERIFY2(QRectF(QPointF(0, 0), size).contains(tipPlace), qPrintable(QString("%1,%2 %3x%4")
+            .arg(tipPlace.x()).arg(tipPlace.y()).arg(tipPlace.width()).arg(tipPlace.height())));
+        QVERIFY(tipPlace.height() <= size.height() / 3.0);
+        QVERIFY(tipPlace.width() <= std::max(size.width() / 2.0, 200.0));
+        saveShot(*window, QStringLiteral("quiz-tip-%1x%2").arg(size.width()).arg(size.height()));
+        QTest::mouseMove(window.get(), QPoint(size.width() - 1, 0));
+        QTRY_VERIFY(!tip->property("visible").toBool());
+
+        QVERIFY(tabTo(last));
         const QRectF place = sceneRect(last);
         QVERIFY2(place.top() >= 0 && place.top() < size.height(), qPrintable(QString::number(place.top())));
         const QPoint target(int(place.center().x()), int(std::min(place.center().y(), place.top() + 8)));
