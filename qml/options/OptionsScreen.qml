@@ -271,11 +271,17 @@ Page {
             Accessible.role: Accessible.Heading
         }
 
-        TextLabel {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: "Alle Karten des Zettelkastens gelten wieder als neu. Der übrige Lernstand bleibt."
-            font.pixelSize: 16
+        // A column holds the text, as on the Lernstand's dialog: a popup
+        // that sizes itself by a single wrapped text loops on its height
+        // when the window grows. The text takes the dialog's width, not the
+        // column's, which follows its children.
+        contentItem: Column {
+            TextLabel {
+                width: resetDialog.availableWidth
+                wrapMode: Text.WordWrap
+                text: "Alle Karten des Zettelkastens gelten wieder als neu. Der übrige Lernstand bleibt."
+                font.pixelSize: 16
+            }
         }
 
         footer: Row {

@@ -56,6 +56,20 @@ Page {
             }
 
             ChalkText {
+                objectName: "waitingAnswers"
+                visible: text !== ""
+                width: parent.width
+                text: progress.waiting
+                font.pixelSize: page.fontSize
+                font.italic: true
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: parent.text
+                }
+            }
+
+            ChalkText {
                 objectName: "cardsToday"
                 width: parent.width
                 text: progress.cardsToday

@@ -25,12 +25,12 @@ Rectangle {
     color: fill
     border.color: Colors.chalk
     border.width: chipSizes.outline
-    ToolTip.text: text
-    ToolTip.visible: truncated && hover.hovered
-    ToolTip.delay: 500
-
     HoverHandler {
-        id: hover
+        onHoveredChanged: hovered && chip.truncated ? whole.show(chip.text) : whole.close()
+    }
+
+    ValueToolTip {
+        id: whole
     }
 
     FontMetrics {

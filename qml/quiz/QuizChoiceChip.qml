@@ -6,7 +6,7 @@ import Kavrelin
 // One answer of the quiz: a rounded outline with its label, coloured by the
 // verdict once a choice is made; the chosen chip also shows a tick or cross.
 // A label too long for the page wraps to two lines and ends in an ellipsis;
-// the whole text is in the tooltip and the accessible name.
+// the tooltip shows a few lines more, the accessible name all of it.
 AbstractButton {
     id: chip
 
@@ -60,14 +60,18 @@ AbstractButton {
                         : verdict === QuizVerdict.Wrong ? ", falsch"
                         : verdict === QuizVerdict.Missed ? ", richtige Antwort" : "")
     Accessible.description: shortcut > 0 ? "Taste " + shortcut : ""
-    ToolTip.text: title
-    ToolTip.visible: truncated && hovered
-    ToolTip.delay: 500
-    // A long press shows a cut label whole; on a whole label it chooses, as a tap does.
-    onPressAndHold: truncated ? ToolTip.show(title, 4000) : clicked()
+    // A long press shows more of a cut label; on a whole label it chooses, as a tap does.
+    onPressAndHold: truncated ? whole.show(title, 4000) : clicked()
 
+    ValueToolTip {
+        id: whole
+    }
+
+    // The handler, not the button's own hover: that follows the platform's
+    // hover setting, and a cut label's tip is wanted wherever a mouse is.
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
+        onHoveredChanged: hovered && chip.truncated ? whole.show(chip.title) : whole.close()
     }
 
     TextMetrics {

@@ -115,8 +115,10 @@ void ProgressService::retryLaterIfPending()
         if (store != m_store.get())
             return; // shut down and started again meanwhile
         m_retryPlanned = false;
-        if (!store->retryPendingWrites())
-            announceWrite(); // in now: views read them
+        const qsizetype before = store->pendingWrites();
+        store->retryPendingWrites();
+        if (store->pendingWrites() < before)
+            announceWrite(); // some are in now: views read them
         retryLaterIfPending();
     });
 }

@@ -39,6 +39,9 @@ const QString ProgressStore::kLockedNote = ProgressStore::kNotSavedPrefix
                      "frei ist.");
 
 namespace {
+// The name an answer's write goes by, in the log and in the queue.
+constexpr char kAnswerWrite[] = "recording an answer";
+
 const QString kDamagedLead = QStringLiteral("Der gespeicherte Lernstand war beschädigt und wurde beiseitegelegt");
 const QString kUnknownLayoutLead =
     QStringLiteral("Der gespeicherte Lernstand hatte einen unbekannten Aufbau und wurde beiseitegelegt");
@@ -653,6 +656,12 @@ void ProgressStore::write(const char *what, const Work &work)
     flushPending();
 }
 
+int ProgressStore::waitingAnswers() const
+{
+    return int(std::count_if(m_pending.cbegin(), m_pending.cend(),
+        [](const auto &pending) { return pending.first == kAnswerWrite; }));
+}
+
 bool ProgressStore::retryPendingWrites()
 {
     flushPending();
@@ -701,7 +710,7 @@ void ProgressStore::flushPending()
 void ProgressStore::recordAnswer(const AnswerRecord &answer)
 {
     const qint64 at = msecs(now());
-    write("recording an answer", [this, answer, at](SQLite::Database &) {
+    write(kAnswerWrite, [this, answer, at](SQLite::Database &) {
         SQLite::Statement &insert = statement(
             "INSERT INTO answers (route, letter, asked, answer, chosen, is_right, at) VALUES (?, ?, ?, ?, ?, ?, ?)");
         Use use{insert};

@@ -200,7 +200,10 @@ public:
     // Writes held back by a lock; tried again, in order, by every write and
     // by retryPendingWrites(). True when some are still waiting.
     bool hasPendingWrites() const { return !m_pending.isEmpty(); }
+    qsizetype pendingWrites() const { return m_pending.size(); }
     bool retryPendingWrites();
+    // How many of them are answers: not yet in any read.
+    int waitingAnswers() const;
 
     // --- writes: one transaction each --------------------------------------
     void recordAnswer(const AnswerRecord &answer);

@@ -17,6 +17,7 @@ struct ProgressPageState::Snapshot
     QList<DayCount> days;
     std::array<int, 5> boxes{};
     Today today;
+    int waiting = 0;
 };
 
 ProgressPageState::ProgressPageState(QObject *parent)
@@ -135,6 +136,16 @@ QString ProgressPageState::nextStepText(const Today &today, const QList<CellKnow
     return QStringLiteral("Für heute ist alles geübt. Morgen geht es weiter.");
 }
 
+QString ProgressPageState::waitingText(int answers)
+{
+    if (answers <= 0)
+        return {};
+    return (answers == 1 ? QStringLiteral("1 Antwort wartet")
+                         : QStringLiteral("%1 Antworten warten").arg(answers))
+        + QStringLiteral(" noch darauf, gespeichert zu werden: Ein anderes Programm hält die Datei gerade fest. "
+                         "Unten sind sie noch nicht mitgezählt.");
+}
+
 void ProgressPageState::reset()
 {
     debugLine(lcProgress(), QStringLiteral("The learner resets the progress."));
@@ -158,7 +169,7 @@ QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
                 if (card.due <= cards.box.today)
                     ++today.due;
             return Snapshot{store.cellKnowledge(&KnowledgeGridModel::askedAspects), store.bestScores(),
-                store.answersPerDay(chartDays), store.boxCounts(), today};
+                store.answersPerDay(chartDays), store.boxCounts(), today, store.waitingAnswers()};
         });
     } catch (const std::exception &e) {
         logLine(lcProgress(), QStringLiteral("The progress page could not read: %1").arg(QString::fromUtf8(e.what())));
@@ -196,6 +207,7 @@ void ProgressPageState::show(const Snapshot &snapshot)
     m_boxesSummary = boxesSummary(cards);
     m_cardsToday = cardsTodayText(snapshot.today);
     m_nextStep = nextStepText(snapshot.today, snapshot.knowledge);
+    m_waiting = waitingText(snapshot.waiting);
     m_loaded = true;
     emit changed();
 }

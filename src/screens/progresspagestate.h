@@ -78,6 +78,9 @@ class ProgressPageState : public QObject
     Q_PROPERTY(ExamListModel *exams READ exams CONSTANT FINAL)
     // "Heute im Zettelkasten: 4 Karten fällig, bis zu 10 neue."
     Q_PROPERTY(QString cardsToday READ cardsToday NOTIFY changed FINAL)
+    // Answers held back by another program's lock on the file, not yet
+    // counted on the page; empty when none wait.
+    Q_PROPERTY(QString waiting READ waiting NOTIFY changed FINAL)
     // "Nächster Schritt: …"
     Q_PROPERTY(QString nextStep READ nextStep NOTIFY changed FINAL)
     // When a cell counts as "sicher".
@@ -101,6 +104,8 @@ public:
     ExamListModel *exams() const { return m_exams; }
     QString cardsToday() const { return m_cardsToday; }
     QString nextStep() const { return m_nextStep; }
+    QString waiting() const { return m_waiting; }
+    static QString waitingText(int answers);
     static QString knownRule() { return KnowledgeLevel::knownRule(); }
 
     // What the page says about today's cards and the next step.
@@ -137,5 +142,6 @@ private:
     ExamListModel *m_exams;
     QString m_cardsToday;
     QString m_nextStep;
+    QString m_waiting;
     bool m_loaded = false;
 };

@@ -592,6 +592,10 @@ class Walk:
         self.tab_to(lambda n: n.role == "push button" and n.name == "Optionen", "the button 'Optionen'")
         self.keys("Return")
         self.check("options", ["Karten pro Sitzung", "Neue Karten pro Tag"], title="Optionen")
+        # The aspects, the reset and "Über" with its fonts run below the fold.
+        self.reach_rule_sizes("options", "Zettelkasten zurücksetzen", [
+            "Zettelkasten", "Karten pro Sitzung", "Neue Karten pro Tag", "Weitere Aspekte im Zettelkasten",
+            "Bedeutung und Wert wählst Du", "Über", "Schriften"])
         self.confirmation("Zettelkasten zurücksetzen", "card box reset",
                           ["Zettelkasten zurücksetzen?", "Alle Karten des Zettelkastens"])
         self.keys("Escape")

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -55,8 +57,8 @@ import QtQuick.Controls
 import Kavrelin
 ApplicationWindow {
     property alias app: app
-    width: 1280
-    height: 800
+    width: %2
+    height: %3
     visible: true
     App { id: app; anchors.fill: parent; initialRoute: "%1" }
 }
@@ -160,6 +162,80 @@ private slots:
         saveShot(*window, shot);
     }
 
+    // Eight chips of 5,000 characters stack far below the window: the unit
+    // scrolls, Tab brings the last chip into view and a click there answers.
+    // Nothing in the layout loops on its own size.
+    void lastChipIsReachableInASmallWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        // The last chip starts below the window whichever values are drawn.
+        QTest::addColumn<bool>("overflows");
+        QTest::newRow("desktop") << QSize(1280, 800) << false;
+        QTest::newRow("phone") << QSize(390, 844) << true;
+        QTest::newRow("small") << QSize(300, 300) << true;
+    }
+    void lastChipIsReachableInASmallWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, overflows);
+        LogCapture log;
+        auto window = openWindow(QStringLiteral("/level02_02"), size);
+        QVERIFY(window);
+        QObject *quiz = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            QObject *page = currentPage(*window);
+            quiz = page ? page->property("quiz").value<QObject *>() : nullptr;
+            return quiz && quiz->property("view").toInt() == 3 && !quiz->property("awaitingUnit").toBool();
+        }, 10000));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(50);
+
+        QList<QQuickItem *> chips = itemsNamed(window->contentItem(), QStringLiteral("choiceChip"));
+        QCOMPARE(chips.size(), 8);
+        const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+        std::sort(chips.begin(), chips.end(),
+            [&](QQuickItem *a, QQuickItem *b) { return sceneRect(a).top() < sceneRect(b).top(); });
+        QQuickItem *last = chips.last();
+        if (overflows)
+            QVERIFY(sceneRect(last).top() > size.height());
+
+        const auto tabTo = [&](QQuickItem *item) {
+            for (int tabs = 0; tabs < 20 && !item->hasActiveFocus(); ++tabs)
+                QTest::keyClick(window.get(), Qt::Key_Tab);
+            QTest::qWait(50);
+            return item->hasActiveFocus();
+        };
+
+        // A cut label's tip holds a few lines of the value, not the page.
+        auto cut = std::find_if(chips.cbegin(), chips.cend(),
+            [](QQuickItem *chip) { return chip->property("truncated").toBool(); });
+        QVERIFY(cut != chips.cend());
+        QVERIFY(tabTo(*cut));
+        QTest::mouseMove(window.get(), sceneRect(*cut).center().toPoint());
+        auto *tip = (*cut)->findChild<QObject *>(QStringLiteral("valueToolTip"));
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("opened").toBool());
+        auto *tipItem = tip->property("contentItem").value<QQuickItem *>()->parentItem();
+        const QRectF tipPlace = tipItem->mapRectToScene(tipItem->boundingRect());
+        QVERIFY2(QRectF(QPointF(0, 0), size).contains(tipPlace), qPrintable(QString("%1,%2 %3x%4")
+            .arg(tipPlace.x()).arg(tipPlace.y()).arg(tipPlace.width()).arg(tipPlace.height())));
+        QVERIFY(tipPlace.height() <= size.height() / 3.0);
+        QVERIFY(tipPlace.width() <= std::max(size.width() / 2.0, 200.0));
+        saveShot(*window, QStringLiteral("quiz-tip-%1x%2").arg(size.width()).arg(size.height()));
+        QTest::mouseMove(window.get(), QPoint(size.width() - 1, 0));
+        QTRY_VERIFY(!tip->property("visible").toBool());
+
+        QVERIFY(tabTo(last));
+        const QRectF place = sceneRect(last);
+        QVERIFY2(place.top() >= 0 && place.top() < size.height(), qPrintable(QString::number(place.top())));
+        const QPoint target(int(place.center().x()), int(std::min(place.center().y(), place.top() + 8)));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, target);
+        QTRY_COMPARE(quiz->property("selectedAnswer").toString(), last->property("title").toString());
+
+        saveShot(*window, QStringLiteral("quiz-last-chip-%1x%2").arg(size.width()).arg(size.height()));
+        QVERIFY2(!log.contains(QStringLiteral("Binding loop")), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    }
+
     void puzzleChipsShowValuesLiterallyWithinTheStrip()
     {
         auto window = openWindow(QStringLiteral("/level04"));
@@ -207,12 +283,12 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QQuickWindow> openWindow(const QString &route)
+    std::unique_ptr<QQuickWindow> openWindow(const QString &route, QSize size = {1280, 800})
     {
         m_engine = std::make_unique<QQmlEngine>();
         App::prepareEngine(*m_engine);
         QQmlComponent component(m_engine.get());
-        component.setData(QString::fromLatin1(kWindowQml).arg(route).toUtf8(),
+        component.setData(QString::fromLatin1(kWindowQml).arg(route).arg(size.width()).arg(size.height()).toUtf8(),
             QUrl(QStringLiteral("qrc:/tests/Window.qml")));
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
         if (!window)

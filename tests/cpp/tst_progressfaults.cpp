@@ -2,6 +2,7 @@
 // folder that cannot be written, a full disk, two copies of the app at once
 // and a program killed while answers stream in. Each case: what the store
 // tells the learner and what lies on disk afterwards.
+#include "progresspagestate.h"
 #include "progressschema.h"
 #include "progressservice.h"
 #include "progressstore.h"
@@ -548,6 +549,46 @@ PRAGMA user_version = 2;
         QVERIFY(service.note().isEmpty());
         service.shutdown();
         QCOMPARE(chosenValues(file(), QStringLiteral("zahl")), (QList<int>{0, 1, 2, 3, 4, 42}));
+    }
+
+    // While the lock holds answers back, the Lernstand says how many wait and
+    // that its counts lack them; once they are in it counts them and the
+    // line goes. The page's reads run on the store's thread as ever.
+    void lernstandSaysWhichAnswersWait()
+    {
+        writeGoodStore(); // answered long ago: none in the last 30 days
+        TestSupport::PlatformScope platform;
+        TestSupport::useProgressDir(folder());
+        std::atomic<bool> holding = false;
+        std::atomic<bool> release = false;
+        std::thread holder([this, &holding, &release] {
+            SQLite::Database db(file().toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("BEGIN IMMEDIATE; INSERT INTO options VALUES ('held', 'yes');");
+            holding = true;
+            while (!release)
+                QThread::msleep(10);
+            db.exec("COMMIT");
+        });
+        while (!holding)
+            QThread::msleep(5);
+
+        ProgressPageState page;
+        QTRY_VERIFY(page.loaded());
+        QCOMPARE(page.waiting(), QString());
+        ProgressService &service = ProgressService::instance();
+        for (int i = 0; i < 2; ++i)
+            service.write([i](ProgressStore &store) { store.recordAnswer(answer(42 + i)); });
+        QTRY_COMPARE_WITH_TIMEOUT(page.waiting(), ProgressPageState::waitingText(2), 30000);
+        QCOMPARE(page.daysSummary(), ProgressPageState::daysSummary(0));
+        QVERIFY(page.waiting().startsWith(QStringLiteral("2 Antworten warten noch darauf, gespeichert zu werden")));
+
+        release = true;
+        holder.join();
+        QTRY_COMPARE_WITH_TIMEOUT(page.waiting(), QString(), 30000);
+        QCOMPARE(page.daysSummary(), ProgressPageState::daysSummary(2));
+        QVERIFY(service.note().isEmpty());
+        service.shutdown();
+        QCOMPARE(chosenValues(file(), QStringLiteral("zahl")), (QList<int>{0, 1, 2, 3, 4, 42, 43}));
     }
 
     // A file the learner cannot write (another owner's, or in a read-only

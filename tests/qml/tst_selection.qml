@@ -67,4 +67,28 @@ ChalkTestCase {
         verify(!control("bedeutungSwitch").checked && !control("wertSwitch").checked)
         verify(!start.enabled)
     }
+
+    // The card-box reset's dialog keeps its size without a loop when the
+    // window grows while it is closed, and opens whole afterwards.
+    function test_optionsDialogAfterTheWindowGrows() {
+        failOnWarning(/Binding loop/)
+        const app = createTemporaryObject(appComponent, testCase, {width: 390, height: 844})
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        app.routes("/levelmenu")
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        click(findChild(app.stack.currentItem, "optionsButton"))
+        tryVerify(() => app.stack.depth === 3 && !app.stack.busy)
+        const page = app.stack.currentItem
+        compare(page.objectName, "optionsScreen")
+        waitForRendering(page)
+        app.width = 1280
+        app.height = 800
+        waitForRendering(page)
+        click(findChild(page, "resetCardBoxButton"))
+        const dialog = findChild(page, "resetCardBoxDialog")
+        tryVerify(() => dialog.opened)
+        verify(dialog.height > dialog.topPadding + dialog.bottomPadding + 16)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.visible)
+    }
 }

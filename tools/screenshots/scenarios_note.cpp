@@ -1,5 +1,7 @@
 // The note about the learner's saved progress, over the levels overview:
-// it takes its own room above the page.
+// it takes its own room above the page. And the Lernstand while another
+// program holds the file: the answers that wait are named.
+#include "navigator.h"
 #include "progressservice.h"
 #include "progressstore.h"
 #include "scenario.h"
@@ -9,6 +11,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <SQLiteCpp/Database.h>
 
 #include <memory>
 #include <optional>
@@ -39,8 +43,41 @@ bool showDamagedNote()
     return waitFor([&] { return done.isFinished() && !progress.note().isEmpty(); });
 }
 
+std::unique_ptr<SQLite::Database> g_holder;
+
+// A store with one answer, then a write transaction held by a second
+// connection while two more answers are given.
+bool holdTwoAnswers()
+{
+    ProgressService &progress = ProgressService::instance();
+    progress.shutdown();
+    g_folder = std::make_unique<QTemporaryDir>();
+    FakePlatform &platform = TestSupport::fakePlatform();
+    g_previousDir = platform.progressDir();
+    platform.setProgressDir(g_folder->path());
+    const AnswerRecord answer{QStringLiteral("/level01_01"), QStringLiteral("א"), QStringLiteral("zahl"),
+                              QStringLiteral("bedeutung"), QStringLiteral("1"), true};
+    QFuture<void> first = progress.write([answer](ProgressStore &store) { store.recordAnswer(answer); });
+    if (!waitFor([&] { return first.isFinished(); }))
+        return false;
+    g_holder = std::make_unique<SQLite::Database>(g_folder->filePath(ProgressStore::kFileName).toStdString(),
+                                                  SQLite::OPEN_READWRITE);
+    g_holder->exec("BEGIN IMMEDIATE; INSERT INTO options VALUES ('held', 'yes');");
+    for (int i = 0; i < 2; ++i)
+        progress.write([answer](ProgressStore &store) { store.recordAnswer(answer); });
+    return true;
+}
+
+void releaseHold()
+{
+    if (g_holder)
+        g_holder->exec("ROLLBACK");
+    g_holder.reset();
+}
+
 void forgetNote()
 {
+    releaseHold();
     ProgressService &progress = ProgressService::instance();
     progress.dismissNote();
     progress.shutdown();
@@ -63,6 +100,18 @@ const bool registered = registerScenarios({
             });
             QTest::qWait(400);
             return shown;
+        },
+        forgetNote},
+    {QStringLiteral("lernstand-waiting"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *, QObject *app) {
+            if (!holdTwoAnswers())
+                return false;
+            Navigator::instance().pushPage(QStringLiteral("ProgressPage"));
+            return waitFor([app] {
+                QObject *page = currentPage(app);
+                QObject *waiting = page ? find(page, QStringLiteral("waitingAnswers")) : nullptr;
+                return waiting && waiting->property("text").toString().startsWith(QStringLiteral("2 Antworten"));
+            }, 20000);
         },
         forgetNote},
 });
