@@ -32,7 +32,7 @@ Item {
             objectName: "nextDueText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: view.quiz.nextDueText
+            text: view.quiz.run.nextDueText
             font.pixelSize: 0.6 * view.sizes.textFont
             Accessible.role: Accessible.Paragraph
             Accessible.name: text

@@ -38,27 +38,27 @@ FocusFlickable {
             objectName: "movedUpText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "↑ " + view.quiz.movedUpText
+            text: "↑ " + view.quiz.run.movedUpText
             font.pixelSize: 0.6 * view.sizes.textFont
             Accessible.role: Accessible.Paragraph
-            Accessible.name: view.quiz.movedUpText
+            Accessible.name: view.quiz.run.movedUpText
         }
 
         ChalkText {
             objectName: "fellBackText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "↓ " + view.quiz.fellBackText
+            text: "↓ " + view.quiz.run.fellBackText
             font.pixelSize: 0.6 * view.sizes.textFont
             Accessible.role: Accessible.Paragraph
-            Accessible.name: view.quiz.fellBackText
+            Accessible.name: view.quiz.run.fellBackText
         }
 
         ChalkText {
             objectName: "nextDueText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: view.quiz.nextDueText
+            text: view.quiz.run.nextDueText
             font.pixelSize: 0.6 * view.sizes.textFont
             Accessible.role: Accessible.Paragraph
             Accessible.name: text
@@ -67,14 +67,14 @@ FocusFlickable {
         MistakesList {
             x: view.sizes.gap
             width: parent.width - 2 * view.sizes.gap
-            mistakes: view.quiz.mistakes
+            mistakes: view.quiz.run.mistakes
             fontSize: view.sizes.mistakesFont
         }
 
         OutlineButton {
             objectName: "backToOverview"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: view.quiz.backText
+            text: view.quiz.run.backText
             fontSize: view.sizes.buttonFont
             radius: view.sizes.buttonRadius
             outline: view.sizes.outline

@@ -43,7 +43,7 @@ ChalkTestCase {
     function wrongTitle(quiz) {
         const titles = quiz.choiceTitles
         for (let i = 0; i < titles.length; ++i)
-            if (titles[i] !== quiz.correctAnswer)
+            if (titles[i] !== TestProbe.rightAnswerOf(quiz))
                 return titles[i]
         return ""
     }
@@ -62,10 +62,10 @@ ChalkTestCase {
     }
 
     function waitForUnit(page, number) {
-        tryVerify(() => page.quiz.unitNumber === number && page.quiz.view === TrainingUnitChoicechipScreenState.Unit
-                  && !page.quiz.awaitingUnit && chipFor(page, page.quiz.correctAnswer) !== null, 15000)
+        tryVerify(() => TestProbe.unitNumber(page.quiz) === number && page.quiz.view === TrainingUnitChoicechipScreenState.Unit
+                  && !TestProbe.awaitingUnit(page.quiz) && chipFor(page, TestProbe.rightAnswerOf(page.quiz)) !== null, 15000)
         // New chips sit at the row's start until their row is laid out.
-        const row = chipFor(page, page.quiz.correctAnswer).parent
+        const row = chipFor(page, TestProbe.rightAnswerOf(page.quiz)).parent
         waitForItemPolished(row)
         waitForItemPolished(row.parent)
     }
@@ -112,7 +112,7 @@ ChalkTestCase {
             verify(progress.text.endsWith("G: " + unit + " / 48"), progress.text)
             const weiter = findChild(page, "weiterButton")
             verify(!weiter.enabled)
-            click(chipFor(page, page.quiz.correctAnswer))
+            click(chipFor(page, TestProbe.rightAnswerOf(page.quiz)))
             verify(weiter.enabled)
             click(weiter)
         }
@@ -134,7 +134,7 @@ ChalkTestCase {
         const app = createTemporaryObject(appComponent, testCase)
         const page = openQuiz(app)
         waitForUnit(page, 1)
-        const right = chipFor(page, page.quiz.correctAnswer)
+        const right = chipFor(page, TestProbe.rightAnswerOf(page.quiz))
         const wrong = chipFor(page, wrongTitle(page.quiz))
         compare(right.background.color, Qt.rgba(0, 0, 0, 0))
 
@@ -144,23 +144,23 @@ ChalkTestCase {
         verify(!findChild(right, "verdictMark").visible)
         tryVerify(() => right.background.color.a > 0.6)
         tryVerify(() => right.background.color.a < 0.3)
-        compare(page.quiz.correctAnswersCount, 0)
+        compare(TestProbe.correctAnswersCount(page.quiz), 0)
 
         // A second tap changes nothing.
         click(right)
-        compare(page.quiz.selectedAnswer, wrong.title)
+        compare(TestProbe.selectedAnswer(page.quiz), wrong.title)
         compare(wrong.background.color, Qt.color("#E53935"))
-        compare(page.quiz.correctAnswersCount, 0)
+        compare(TestProbe.correctAnswersCount(page.quiz), 0)
         verify(!findChild(right, "verdictMark").visible)
 
         // The keys: Enter goes on, a digit chooses the chip at its place.
         keyClick(Qt.Key_Return)
         waitForUnit(page, 2)
-        const rightPlace = page.quiz.choiceTitles.indexOf(page.quiz.correctAnswer)
+        const rightPlace = page.quiz.choiceTitles.indexOf(TestProbe.rightAnswerOf(page.quiz))
         keyClick(Qt.Key_1 + rightPlace)
-        compare(page.quiz.selectedAnswer, page.quiz.correctAnswer)
-        compare(chipFor(page, page.quiz.correctAnswer).background.color, Qt.color("#43A047"))
-        compare(page.quiz.correctAnswersCount, 1)
+        compare(TestProbe.selectedAnswer(page.quiz), TestProbe.rightAnswerOf(page.quiz))
+        compare(chipFor(page, TestProbe.rightAnswerOf(page.quiz)).background.color, Qt.color("#43A047"))
+        compare(TestProbe.correctAnswersCount(page.quiz), 1)
         keyClick(Qt.Key_Space)
         waitForUnit(page, 3)
 

@@ -11,6 +11,7 @@
 #include "rendererchoice.h"
 #include "scenario.h"
 #include "trainingunitchoicechipscreenstate.h"
+#include "testprobe.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -178,7 +179,7 @@ bool unitShown(QObject *app)
 QString wrongAnswer(const TrainingUnitChoicechipScreenState &quiz)
 {
     for (const QString &title : quiz.choiceTitles())
-        if (title != quiz.correctAnswer())
+        if (title != TestProbe::rightAnswer(quiz))
             return title;
     return {};
 }
