@@ -234,10 +234,6 @@ QList<QuizChoice> TrainingUnitChoicechipScreenState::currentChoices() const
         choice.hebrew = isHebrew(choice.title);
         choice.spokenName = HebrewSpokenNames::spoken(choice.title);
         choice.verdict = verdictOf(choice.title);
-        if (!m_plan.showsVerdicts())
-            choice.fill = choice.title == m_selectedAnswer ? QColor::fromRgba(palette::examChosen) : QColor(Qt::transparent);
-        else
-            choice.fill = choice.verdict == QuizVerdict::Missed ? QColor(Qt::transparent) : checkVerdict(choice.title);
         choice.selected = choice.title == m_selectedAnswer;
         choice.shortcut = i < 9 ? int(i) + 1 : 0;
         list << choice;

@@ -300,7 +300,7 @@ private slots:
         QAbstractItemModelTester rowTester(&secondRow, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         QCOMPARE(model->rowCount(), 8);
-        const QStringList roles = {"title", "hebrew", "spokenName", "verdict", "fill", "selected", "shortcut"};
+        const QStringList roles = {"title", "hebrew", "spokenName", "verdict", "selected", "shortcut"};
         for (const QString &role : roles)
             QVERIFY2(model->roleNames().values().contains(role.toUtf8()), qPrintable(role));
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(log.rows(), marked);
         for (const auto &[row, roles] : log.changes) {
             QVERIFY(roles.contains(QuizChoiceListModel::VerdictRole));
-            // Only the chosen chip changes its selection and ground.
+            // Only the chosen chip changes its selection.
             QCOMPARE(roles.contains(QuizChoiceListModel::SelectedRole), row == chosenRow);
             QVERIFY(!roles.contains(QuizChoiceListModel::TitleRole));
         }

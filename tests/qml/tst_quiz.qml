@@ -24,6 +24,16 @@ ChalkTestCase {
         }
     }
 
+    Component {
+        id: modesComponent
+
+        App {
+            width: testCase.width
+            height: testCase.height
+            initialRoute: "/levelmenu"
+        }
+    }
+
     function itemsNamed(root, name, found) {
         if (root.objectName === name)
             found.push(root)
@@ -128,6 +138,35 @@ ChalkTestCase {
         click(findChild(page, "backToOverview"))
         tryCompare(app.stack, "depth", 1)
         compare(app.stack.currentItem, menu)
+    }
+
+    // The exam judges nothing on the page: the chosen chip only stands out,
+    // and choosing again moves that ground until "Weiter".
+    function test_examChipShowsOnlyTheChoice() {
+        const app = createTemporaryObject(modesComponent, testCase)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        const selection = app.stack.currentItem
+        waitForRendering(selection)
+        click(findChild(selection, "examRadio"))
+        click(findChild(selection, "startButton"))
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const page = app.stack.currentItem
+        waitForUnit(page, 1)
+        const right = chipFor(page, TestProbe.rightAnswerOf(page.quiz))
+        const wrong = chipFor(page, wrongTitle(page.quiz))
+        const none = Qt.rgba(0, 0, 0, 0)
+
+        click(wrong)
+        verify(Qt.colorEqual(wrong.background.color, Colors.examChosen))
+        compare(right.background.color, none)
+        verify(!findChild(wrong, "verdictMark").visible)
+        click(right)
+        verify(Qt.colorEqual(right.background.color, Colors.examChosen))
+        compare(wrong.background.color, none)
+        verify(!findChild(right, "verdictMark").visible)
+        // Still nothing that pulses.
+        wait(300)
+        compare(wrong.background.color, none)
     }
 
     function test_wrongAnswerIsRedAndTheRightOnePulses() {
