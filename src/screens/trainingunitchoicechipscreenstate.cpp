@@ -1,8 +1,8 @@
 #include "trainingunitchoicechipscreenstate.h"
 
+#include "coursecatalogue.h"
 #include "examunitprovider.h"
 #include "examunitrepo.h"
-#include "coursecatalogue.h"
 #include "hebrewspokennames.h"
 #include "log.h"
 #include "palette.h"
