@@ -32,7 +32,7 @@ Item {
             objectName: "nextDueText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: view.quiz.nextDueText
+            text: view.quiz.run.nextDueText
             font.pixelSize: 0.6 * view.sizes.textFont
             Accessible.role: Accessible.Paragraph
             Accessible.name: text
@@ -51,7 +51,7 @@ Item {
         OutlineButton {
             objectName: "backToOverview"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: view.quiz.backText
+            text: view.quiz.run.backText
             fontSize: view.sizes.buttonFont
             radius: view.sizes.buttonRadius
             outline: view.sizes.outline

@@ -37,32 +37,32 @@ FocusFlickable {
         ChalkText {
             objectName: "movedUpText"
             // "Heute üben" without a due card moved none: nothing to count.
-            visible: view.quiz.cardsMovedUp + view.quiz.cardsFellBack > 0
+            visible: view.quiz.run.cardsMovedUp + view.quiz.run.cardsFellBack > 0
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "↑ " + view.quiz.movedUpText
+            text: "↑ " + view.quiz.run.movedUpText
             font.pixelSize: 0.6 * view.sizes.textFont
             Accessible.role: Accessible.Paragraph
-            Accessible.name: view.quiz.movedUpText
+            Accessible.name: view.quiz.run.movedUpText
         }
 
         ChalkText {
             objectName: "fellBackText"
             // "Heute üben" without a due card moved none: nothing to count.
-            visible: view.quiz.cardsMovedUp + view.quiz.cardsFellBack > 0
+            visible: view.quiz.run.cardsMovedUp + view.quiz.run.cardsFellBack > 0
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "↓ " + view.quiz.fellBackText
+            text: "↓ " + view.quiz.run.fellBackText
             font.pixelSize: 0.6 * view.sizes.textFont
             Accessible.role: Accessible.Paragraph
-            Accessible.name: view.quiz.fellBackText
+            Accessible.name: view.quiz.run.fellBackText
         }
 
         ChalkText {
             objectName: "nextDueText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: view.quiz.nextDueText
+            text: view.quiz.run.nextDueText
             font.pixelSize: 0.6 * view.sizes.textFont
             Accessible.role: Accessible.Paragraph
             Accessible.name: text
@@ -71,14 +71,14 @@ FocusFlickable {
         MistakesList {
             x: view.sizes.gap
             width: parent.width - 2 * view.sizes.gap
-            mistakes: view.quiz.mistakes
+            mistakes: view.quiz.run.mistakes
             fontSize: view.sizes.mistakesFont
         }
 
         OutlineButton {
             objectName: "backToOverview"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: view.quiz.backText
+            text: view.quiz.run.backText
             fontSize: view.sizes.buttonFont
             radius: view.sizes.buttonRadius
             outline: view.sizes.outline

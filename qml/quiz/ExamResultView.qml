@@ -38,21 +38,21 @@ FocusFlickable {
             objectName: "examTime"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: view.quiz.examTimeText
+            text: view.quiz.run.examTimeText
             font.pixelSize: 0.6 * view.sizes.textFont
         }
 
         MistakesList {
             x: view.sizes.gap
             width: parent.width - 2 * view.sizes.gap
-            mistakes: view.quiz.mistakes
+            mistakes: view.quiz.run.mistakes
             fontSize: view.sizes.mistakesFont
         }
 
         OutlineButton {
             objectName: "backToOverview"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: view.quiz.backText
+            text: view.quiz.run.backText
             fontSize: view.sizes.buttonFont
             radius: view.sizes.buttonRadius
             outline: view.sizes.outline

@@ -15,7 +15,7 @@ AbstractButton {
     required property bool hebrew
     required property string spokenName
     required property int verdict
-    required property color fill
+    required property bool selected
     required property int shortcut
 
     required property quizPageSizes sizes
@@ -85,7 +85,12 @@ AbstractButton {
 
     background: Rectangle {
         radius: Math.min(chip.sizes.radius, height / 2)
-        color: chip.verdict === QuizVerdict.Missed ? chip.pulseColor : chip.fill
+        // The verdict's colour; the right answer missed pulses. The exam
+        // judges nothing on the page: its chosen chip only stands out.
+        color: chip.verdict === QuizVerdict.Right ? Colors.right
+               : chip.verdict === QuizVerdict.Wrong ? Colors.wrong
+               : chip.verdict === QuizVerdict.Missed ? chip.pulseColor
+               : chip.selected ? Colors.examChosen : "transparent"
         border.color: Colors.chalk
         border.width: chip.sizes.outline
     }

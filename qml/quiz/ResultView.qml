@@ -86,7 +86,7 @@ FocusFlickable {
         OutlineButton {
             objectName: "backToOverview"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: view.quiz.backText
+            text: view.quiz.run.backText
             fontSize: view.sizes.buttonFont
             radius: view.sizes.buttonRadius
             outline: view.sizes.outline
@@ -96,7 +96,7 @@ FocusFlickable {
         MistakesList {
             x: view.sizes.gap
             width: parent.width - 2 * view.sizes.gap
-            mistakes: view.quiz.mistakes
+            mistakes: view.quiz.run.mistakes
             fontSize: view.sizes.mistakesFont
         }
 

@@ -84,8 +84,7 @@ FocusScope {
     }
 
     Repeater {
-        model: page.view === TrainingUnitChoicechipScreenState.Result && !page.quiz.isExam && !page.quiz.isCardBox
-               && !page.quiz.isToday ? 1 : 0
+        model: page.view === TrainingUnitChoicechipScreenState.Result && page.quiz.run.ending === QuizRun.Score ? 1 : 0
 
         ResultView {
             anchors.fill: parent
@@ -95,7 +94,7 @@ FocusScope {
     }
 
     Repeater {
-        model: page.view === TrainingUnitChoicechipScreenState.Result && page.quiz.isExam ? 1 : 0
+        model: page.view === TrainingUnitChoicechipScreenState.Result && page.quiz.run.ending === QuizRun.Exam ? 1 : 0
 
         ExamResultView {
             anchors.fill: parent
@@ -105,7 +104,7 @@ FocusScope {
     }
 
     Repeater {
-        model: page.view === TrainingUnitChoicechipScreenState.Result && (page.quiz.isCardBox || page.quiz.isToday) ? 1 : 0
+        model: page.view === TrainingUnitChoicechipScreenState.Result && page.quiz.run.ending === QuizRun.CardBox ? 1 : 0
 
         CardBoxResultView {
             anchors.fill: parent

@@ -3,7 +3,7 @@
 #include "log.h"
 #include "mistakesmodel.h"
 #include "progressservice.h"
-#include "trainingunitchoicechipscreenstate.h"
+#include "quizrun.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +24,7 @@ QString ExamListModel::line(const ExamRecord &exam)
         .arg(exam.at.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy")))
         .arg(exam.score)
         .arg(exam.count)
-        .arg(TrainingUnitChoicechipScreenState::durationText(exam.durationMs));
+        .arg(QuizRun::durationText(exam.durationMs));
 }
 
 QString ExamListModel::mistakeLine(const ExamMistake &mistake)

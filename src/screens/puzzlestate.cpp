@@ -130,12 +130,6 @@ bool PuzzleState::placeChoice(int row)
     return m_dragTargets->checkOnAccept(m_choices->at(row));
 }
 
-QString PuzzleState::currentCorrectValue() const
-{
-    const auto aspect = currentAspect();
-    return aspect ? m_puzzleMaster->puzzleCard().value(*aspect) : QString();
-}
-
 bool PuzzleState::checkNextButtonEnable() const
 {
     const auto aspect = currentAspect();

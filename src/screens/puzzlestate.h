@@ -37,8 +37,6 @@ class PuzzleState : public QObject, public QQmlParserStatus
     Q_PROPERTY(PuzzleStripModel *choices READ choices CONSTANT FINAL)
     // The letter as a screen reader says it ("Aleph", "End-Kaf").
     Q_PROPERTY(QString letterSpokenName READ letterSpokenName NOTIFY letterChanged FINAL)
-    // The right value of the current aspect; lets tests find its chip.
-    Q_PROPERTY(QString currentCorrectValue READ currentCorrectValue NOTIFY aspectChanged FINAL)
     Q_PROPERTY(bool currentAspectSolved READ checkNextButtonEnable NOTIFY progressChanged FINAL)
     Q_PROPERTY(bool puzzleSolved READ puzzleSolved NOTIFY progressChanged FINAL)
     Q_PROPERTY(QString stepButtonText READ stepButtonText NOTIFY progressChanged FINAL)
@@ -72,7 +70,6 @@ public:
     QString caption() const;
     PuzzleStripModel *choices() const { return m_choices; }
     QString letterSpokenName() const;
-    QString currentCorrectValue() const;
     bool checkNextButtonEnable() const;
     bool puzzleSolved() const { return m_puzzleSolved; }
     QString stepButtonText() const;

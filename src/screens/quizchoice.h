@@ -2,7 +2,6 @@
 
 #include "quizverdict.h"
 
-#include <QColor>
 #include <QString>
 
 // One choice chip as the quiz page shows it: a row of QuizChoiceListModel.
@@ -12,9 +11,9 @@ struct QuizChoice
     bool hebrew = false;
     // What a screen reader says: Hebrew letters by their German names.
     QString spokenName;
+    // The chip's ground follows it: see QuizChoiceChip.qml.
     int verdict = QuizVerdict::Unjudged;
-    // The ground colour; a Missed chip takes the pulse colour instead.
-    QColor fill = Qt::transparent;
+    // Chosen; in the exam, which shows no verdict, this alone colours it.
     bool selected = false;
     // The digit key that chooses it (1–9), 0 for none.
     int shortcut = 0;

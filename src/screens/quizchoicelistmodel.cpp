@@ -29,8 +29,6 @@ QVariant QuizChoiceListModel::roleValue(const QuizChoice &choice, int role)
         return choice.spokenName;
     case VerdictRole:
         return choice.verdict;
-    case FillRole:
-        return choice.fill;
     case SelectedRole:
         return choice.selected;
     case ShortcutRole:
@@ -47,7 +45,6 @@ QHash<int, QByteArray> QuizChoiceListModel::roleNames() const
         {HebrewRole, "hebrew"},
         {SpokenNameRole, "spokenName"},
         {VerdictRole, "verdict"},
-        {FillRole, "fill"},
         {SelectedRole, "selected"},
         {ShortcutRole, "shortcut"},
     };

@@ -33,7 +33,6 @@ public:
         HebrewRole,
         SpokenNameRole,
         VerdictRole,
-        FillRole,
         SelectedRole,
         ShortcutRole,
     };

@@ -1,13 +1,12 @@
 #include "trainingunitchoicechipscreenstate.h"
 
+#include "coursecatalogue.h"
 #include "examunitprovider.h"
 #include "examunitrepo.h"
 #include "hebrewspokennames.h"
-#include "cardboxschedule.h"
-#include "coursecatalogue.h"
 #include "log.h"
+#include "palette.h"
 #include "platformservice.h"
-#include "progressservice.h"
 
 #include <QFuture>
 
@@ -15,8 +14,8 @@ TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *pa
     : QObject(parent)
     , m_isDesktop(PlatformService::instance().isDesktop())
     , m_bloc(ExamUnitProvider::of())
+    , m_run(new QuizRun(this))
     , m_choices(new QuizChoiceListModel(this))
-    , m_mistakes(new MistakesModel(this))
 {
     m_pulseController.setDuration(pulseMs);
     m_pulseController.setStartValue(0.0);
@@ -43,38 +42,8 @@ void TrainingUnitChoicechipScreenState::setGameModel(const GameModel &gameModel)
     if (m_gameModel == gameModel)
         return;
     m_gameModel = gameModel;
+    m_run->setPlan(m_gameModel, m_plan);
     emit gameModelChanged();
-}
-
-QString TrainingUnitChoicechipScreenState::route() const
-{
-    if (!m_route.isEmpty())
-        return m_route;
-    if (m_plan.kind() != QuizPlan::Kind::Level)
-        return {}; // the modes page's runs are no level quiz, whatever they ask
-    for (const CourseCatalogue::Level &level : CourseCatalogue::levels())
-        for (const CourseCatalogue::Quiz &quiz : level.quizzes)
-            if (quiz.questionKeys == m_gameModel.questionColumns()
-                && QStringList{quiz.answerKey} == m_gameModel.answerColumns())
-                return quiz.route;
-    return {};
-}
-
-void TrainingUnitChoicechipScreenState::setRoute(const QString &route)
-{
-    if (route == m_route)
-        return;
-    m_route = route;
-    emit routeChanged();
-}
-
-QString TrainingUnitChoicechipScreenState::letterOf(const GameModel &gameModel, const ExamUnitModel &unit)
-{
-    const QString task = getTaskLeft(unit.task());
-    if (gameModel.questionColumns().value(0) != CourseCatalogue::letterKey
-        && gameModel.answerColumns().contains(CourseCatalogue::letterKey) && !unit.cAs().isEmpty())
-        return unit.cAs().first().title();
-    return task;
 }
 
 void TrainingUnitChoicechipScreenState::setPlan(const QuizPlan &plan)
@@ -82,6 +51,7 @@ void TrainingUnitChoicechipScreenState::setPlan(const QuizPlan &plan)
     if (m_plan == plan)
         return;
     m_plan = plan;
+    m_run->setPlan(m_gameModel, m_plan);
     emit gameModelChanged();
 }
 
@@ -95,15 +65,11 @@ void TrainingUnitChoicechipScreenState::start()
 
 void TrainingUnitChoicechipScreenState::practiseLowestBoxes()
 {
-    if (!m_nothingDue)
+    if (m_phase != Phase::NothingDue)
         return;
-    debugLine(lcGame(), QStringLiteral("Nothing due: the learner practises the lowest boxes."));
-    m_nothingDue = false;
+    m_run->practise();
     m_game.reset();
-    m_gameLoaded = false;
-    m_nextDueText.clear();
-    emit cardBoxChanged();
-    viewUpdated();
+    setPhase(Phase::Loading);
     fetchGame(this, m_gameModel, m_plan, true);
 }
 
@@ -114,15 +80,7 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
     QString failure;
     DatabaseError::Cause cause = DatabaseError::Cause::Unknown;
     try {
-        // Two statements: g++ 12 miscompiles co_await inside ?: .
-        if (plan.kind() == QuizPlan::Kind::CardBox)
-            game = co_await Game::createCardBoxSession(std::move(gameModel), std::move(plan),
-                ProgressService::instance().read<CardBoxSession::Stored>(&CardBoxSession::stored), practice);
-        else if (plan.kind() == QuizPlan::Kind::Today)
-            game = co_await Game::createTodaySession(std::move(gameModel), std::move(plan),
-                ProgressService::instance().read<TodayPlan::Stored>(&TodayPlan::stored));
-        else
-            game = co_await Game::create(std::move(gameModel), std::move(plan));
+        game = co_await QuizRun::createGame(std::move(gameModel), std::move(plan), practice);
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
         cause = DatabaseError::causeOf(e);
@@ -140,41 +98,33 @@ QCoro::Task<> TrainingUnitChoicechipScreenState::fetchGame(
 void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
 {
     m_game = std::move(game);
-    if (isCardBox() && m_game->examList().isEmpty()) {
-        m_nothingDue = true;
-        m_nextDueText = CardBoxSession::nextDueText({false, m_game->nextCardDue()});
-        debugLine(lcGame(), QStringLiteral("No card is due: ") + m_nextDueText);
-        emit cardBoxChanged();
-        viewUpdated();
+    if (m_plan.kind() == QuizPlan::Kind::CardBox && m_game->examList().isEmpty()) {
+        m_run->nothingDue(*m_game);
+        setPhase(Phase::NothingDue);
         return;
     }
     if (m_game->examList().isEmpty()) {
-        gameFailed(QStringLiteral("no units"), DatabaseError::Cause::Unknown);
         m_failureOverride = QStringLiteral("Heute gibt es hier nichts zu üben.");
-        viewUpdated();
+        gameFailed(QStringLiteral("no units"), DatabaseError::Cause::Unknown);
         return;
     }
     m_queue = SessionQueue(int(m_game->examList().size()));
-    m_startedAt = QDateTime::currentDateTime();
     ExamUnitRepo::instance().load(m_game->examList());
-    m_gameLoaded = true;
-    m_examClock.start();
+    m_run->start();
+    m_phase = Phase::Running;
     // The first unit is asked for as soon as the page shows the game.
-    m_firstUnitPending = false;
-    m_initialized = true;
     requestUnit();
     m_firstSerial = m_bloc.lastRequestSerial();
     m_bloc.examUnitStream().listen(this, [this](const ExamUnitElement &element) { receive(element); });
     emit progressTextChanged();
-    viewUpdated();
+    emit viewChanged();
 }
 
 void TrainingUnitChoicechipScreenState::gameFailed(const QString &reason, DatabaseError::Cause cause)
 {
     logLine(lcGame(), QStringLiteral("The quiz could not be generated: ") + reason);
     m_failureCause = cause;
-    m_loadFailed = true;
-    viewUpdated();
+    setPhase(Phase::Failed);
 }
 
 void TrainingUnitChoicechipScreenState::requestUnit()
@@ -211,34 +161,38 @@ void TrainingUnitChoicechipScreenState::showUnit(const ExamUnitPtr &unit, quint6
     m_awaitingUnit = false;
     emit unitNumberChanged();
     m_examUnit = unit;
-    m_octaveProgress = unit ? unit->octaveProgress() : QString();
-    m_passProgress = unit ? unit->passProgress() : QString();
     m_choices->reset(currentChoices());
     emit unitChanged();
     emit choicesChanged();
     emit progressTextChanged();
-    viewUpdated();
+    emit viewChanged();
 }
 
 TrainingUnitChoicechipScreenState::View TrainingUnitChoicechipScreenState::view() const
 {
-    if (m_loadFailed)
+    switch (m_phase) {
+    case Phase::Loading:
+        return View::Loading;
+    case Phase::Failed:
         return View::Failed;
-    if (m_nothingDue)
+    case Phase::NothingDue:
         return View::NothingDue;
-    if (!m_gameLoaded || m_quizFinished)
-        return m_game && m_initialized && m_quizStarted ? View::Result : View::Loading;
+    case Phase::Running:
+        break;
+    case Phase::Finished:
+        return View::Result;
+    }
     return m_examUnit ? View::Unit : View::Waiting;
 }
 
-void TrainingUnitChoicechipScreenState::viewUpdated()
+void TrainingUnitChoicechipScreenState::setPhase(Phase phase)
 {
-    const View now = view();
-    if (now == View::Result && m_lastView != View::Result) {
+    const bool toResult = phase == Phase::Finished && m_phase != Phase::Finished;
+    m_phase = phase;
+    if (toResult) {
         logLine(lcGame(), resultText());
         m_pulseController.stop();
     }
-    m_lastView = now;
     emit viewChanged();
 }
 
@@ -258,17 +212,12 @@ QString TrainingUnitChoicechipScreenState::task() const
     return m_examUnit ? getTaskLeft(m_examUnit->task()) : QString();
 }
 
-QString TrainingUnitChoicechipScreenState::taskSpokenName() const
-{
-    return HebrewSpokenNames::spoken(task());
-}
-
 QString TrainingUnitChoicechipScreenState::additionalTasks() const
 {
     return m_examUnit ? getAdditionalTasks(m_examUnit->taskModel().tasks()) : QString();
 }
 
-QString TrainingUnitChoicechipScreenState::correctAnswer() const
+QString TrainingUnitChoicechipScreenState::rightTitle() const
 {
     return m_examUnit && !m_examUnit->cAs().isEmpty() ? m_examUnit->cAs().first().title() : QString();
 }
@@ -285,10 +234,6 @@ QList<QuizChoice> TrainingUnitChoicechipScreenState::currentChoices() const
         choice.hebrew = isHebrew(choice.title);
         choice.spokenName = HebrewSpokenNames::spoken(choice.title);
         choice.verdict = verdictOf(choice.title);
-        if (!m_plan.showsVerdicts())
-            choice.fill = choice.title == m_selectedAnswer ? QColor::fromRgba(palette::examChosen) : QColor(Qt::transparent);
-        else
-            choice.fill = choice.verdict == QuizVerdict::Missed ? QColor(Qt::transparent) : checkVerdict(choice.title);
         choice.selected = choice.title == m_selectedAnswer;
         choice.shortcut = i < 9 ? int(i) + 1 : 0;
         list << choice;
@@ -313,7 +258,7 @@ QStringList TrainingUnitChoicechipScreenState::choiceTitles() const
 
 QString TrainingUnitChoicechipScreenState::progressText() const
 {
-    QStringList lines{m_octaveProgress, m_passProgress};
+    QStringList lines{octaveProgress(), passProgress()};
     // The exam and the card box have no pass to count.
     if (m_plan.kind() != QuizPlan::Kind::Level)
         lines.removeAll(QString());
@@ -325,7 +270,7 @@ QColor TrainingUnitChoicechipScreenState::pulseColor() const
 {
     // From transparent black to opaque green, channel by channel.
     const qreal t = m_pulseController.currentValue().toReal();
-    const QColor green = QColor::fromRgba(rightColor);
+    const QColor green = QColor::fromRgba(palette::right);
     return QColor::fromRgbF(green.redF() * t, green.greenF() * t, green.blueF() * t, t);
 }
 
@@ -373,27 +318,11 @@ QColor TrainingUnitChoicechipScreenState::unitColor() const
     return QColor::fromRgba(palette::chalk);
 }
 
-QString TrainingUnitChoicechipScreenState::backText() const
-{
-    switch (m_plan.kind()) {
-    case QuizPlan::Kind::Octaves:
-    case QuizPlan::Kind::Exam:
-    case QuizPlan::Kind::CardBox:
-        return QStringLiteral("Zurück zu Training/Prüfung");
-    case QuizPlan::Kind::Cell:
-        return QStringLiteral("Zurück zum Lernstand");
-    case QuizPlan::Kind::Level:
-    case QuizPlan::Kind::Today:
-        break;
-    }
-    return QStringLiteral("Zurück zur Übersicht");
-}
-
 bool TrainingUnitChoicechipScreenState::asksBeforeLeaving() const
 {
     // An exam run cannot be taken up again; one answer given is worth asking.
     const View now = view();
-    return isExam() && !m_quizFinished && (now == View::Unit || now == View::Waiting);
+    return m_run->isExam() && (now == View::Unit || now == View::Waiting);
 }
 
 QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
@@ -412,7 +341,7 @@ QuizVerdict::Verdict TrainingUnitChoicechipScreenState::verdictOf(const QString 
     if (!m_hasSelected || !m_plan.showsVerdicts())
         return QuizVerdict::Unjudged;
     const bool chosen = title == m_selectedAnswer;
-    const bool right = title == correctAnswer() && m_examUnit && !m_examUnit->cAs().isEmpty();
+    const bool right = title == rightTitle() && m_examUnit && !m_examUnit->cAs().isEmpty();
     if (chosen)
         return right ? QuizVerdict::Right : QuizVerdict::Wrong;
     return right ? QuizVerdict::Missed : QuizVerdict::Unjudged;
@@ -422,9 +351,9 @@ QColor TrainingUnitChoicechipScreenState::checkVerdict(const QString &title) con
 {
     switch (verdictOf(title)) {
     case QuizVerdict::Right:
-        return QColor::fromRgba(rightColor);
+        return QColor::fromRgba(palette::right);
     case QuizVerdict::Wrong:
-        return QColor::fromRgba(wrongColor);
+        return QColor::fromRgba(palette::wrong);
     case QuizVerdict::Missed:
         return pulseColor();
     case QuizVerdict::Unjudged:
@@ -436,7 +365,7 @@ QColor TrainingUnitChoicechipScreenState::checkVerdict(const QString &title) con
 bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
 {
     // The exam shows no verdict, so its answer may change until "Weiter".
-    const bool changing = isExam() && m_hasSelected;
+    const bool changing = m_run->isExam() && m_hasSelected;
     if (view() != View::Unit || (m_hasSelected && !changing) || m_awaitingUnit)
         return false;
     QList<AnswerModel> &answers = m_examUnit->pAs();
@@ -451,18 +380,17 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
     }
 
     startPulse();
-    logLine(lcGame(), QStringLiteral("Chip: weiterBtnEnable = ") + boolText(m_weiterBtnEnable));
+    logLine(lcGame(), QStringLiteral("Chip: weiterBtnEnable = ") + boolText(weiterBtnEnable()));
     logLine(lcGame(), QStringLiteral("Chip: hasSelected = ") + boolText(m_hasSelected));
     m_selectedAnswer = title;
     m_hasSelected = true;
-    m_weiterBtnEnable = true;
     for (AnswerModel &answer : answers)
         if (answer.title() == title)
             answer.setSelected(true);
     for (const AnswerModel &answer : std::as_const(answers))
         logLine(lcGame(), answer.title() + QStringLiteral(": ") + boolText(answer.isSelected()));
     // The exam judges the answer that stands when "Weiter" is pressed.
-    if (!isExam())
+    if (!m_run->isExam())
         judge();
     choicesUpdated();
     return true;
@@ -474,8 +402,7 @@ void TrainingUnitChoicechipScreenState::judge()
     const bool repeat = m_game->isRepeat(index);
     // A mistake asked again scores nothing, right or wrong.
     const bool right = repeat ? Game::isRight(*m_examUnit) : m_game->checkExam(*m_examUnit);
-    recordAnswer(right);
-    noteAnswer(right);
+    m_run->answered(*m_game, {index, task(), m_selectedAnswer, rightTitle(), right});
     if (m_plan.repeatsMistakes()) {
         const int at = m_queue.answer(right);
         if (at >= 0) {
@@ -497,116 +424,31 @@ bool TrainingUnitChoicechipScreenState::chooseAnswerAt(int index)
 
 void TrainingUnitChoicechipScreenState::pressWeiter()
 {
-    if (!m_weiterBtnEnable)
+    if (!weiterBtnEnable())
         return;
-    if (isExam() && m_examUnit)
+    if (m_run->isExam() && m_examUnit)
         judge();
-    m_quizStarted = true;
-    logLine(lcGame(), QStringLiteral("weiterBtnEnable: ") + boolText(m_weiterBtnEnable));
-    logLine(lcGame(), QStringLiteral("initialized: ") + boolText(m_initialized));
-    logLine(lcGame(), QStringLiteral("quizStarted: ") + boolText(m_quizStarted));
-    if (m_unitNumber < unitCount()) {
+    // The press itself starts the quiz: quizStarted() holds from here on.
+    logLine(lcGame(), QStringLiteral("weiterBtnEnable: ") + boolText(weiterBtnEnable()));
+    logLine(lcGame(), QStringLiteral("initialized: ") + boolText(initialized()));
+    logLine(lcGame(), QStringLiteral("quizStarted: ") + boolText(true));
+    const bool last = m_unitNumber >= unitCount();
+    if (!last) {
         m_queue.next();
         requestUnit();
         ++m_unitNumber;
         emit unitNumberChanged();
         emit progressTextChanged();
     } else {
-        m_quizFinished = true;
-        if (isExam())
-            finishExam();
-        else if (isCardBox() || isToday())
-            finishCardBoxSession();
-        else
-            recordQuiz();
+        m_run->finish(*m_game);
     }
     m_hasSelected = false;
-    m_weiterBtnEnable = false;
     m_selectedAnswer.clear();
     choicesUpdated();
-    viewUpdated();
-}
-
-void TrainingUnitChoicechipScreenState::recordAnswer(bool right)
-{
-    const QString correct = correctAnswer();
-    const int index = m_unitNumber - 1;
-    AnswerRecord answer{route(), letterOf(m_gameModel, *m_examUnit), m_gameModel.questionColumns().value(0),
-        m_gameModel.answerColumns().value(0), m_selectedAnswer, right};
-    // A mode's units each have their own letter and direction.
-    if (m_game && index >= 0 && index < m_game->unitInfos().size()) {
-        const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
-        answer.letter = info.letter;
-        answer.askedAspect = info.askedAspect;
-        answer.answerAspect = info.answerAspect;
-    }
-    if (!right)
-        m_mistakes->append({task(), m_selectedAnswer, correct, answer.askedAspect, answer.answerAspect});
-    // Queued to the store's thread: the chips change colour without waiting.
-    ProgressService::instance().write([answer](ProgressStore &store) { store.recordAnswer(answer); });
-    if (m_game && m_game->movesCard(index))
-        recordCard(right);
-}
-
-void TrainingUnitChoicechipScreenState::recordCard(bool right)
-{
-    const int index = m_unitNumber - 1;
-    if (!m_game || index < 0 || index >= m_game->unitInfos().size())
-        return;
-    const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
-    const CardKey key{info.letter, info.askedAspect, info.answerAspect};
-    const bool practice = m_game->isCardPractice();
-    // The move comes back from the store's thread; the page counts it then.
-    ProgressService::instance()
-        .read<CardMove>([key, right, practice](ProgressStore &store) { return CardBoxSession::record(store, key, right, practice); })
-        .then(this,
-            [this](const CardMove &move) {
-                // A wrong answer sends any card to box 1, one already there included.
-                if (move.toBox > move.fromBox)
-                    ++m_cardsMovedUp;
-                else if (move.toBox == CardBoxSchedule::kFirstBox)
-                    ++m_cardsFellBack;
-                emit cardBoxChanged();
-            })
-        .onFailed(this, [] { logLine(lcProgress(), QStringLiteral("A card's move could not be stored.")); });
-}
-
-void TrainingUnitChoicechipScreenState::finishCardBoxSession()
-{
-    if (!m_game)
-        return;
-    const QList<CardKey> deck = m_game->cardDeck();
-    // Queued behind the session's moves, so it sees them all.
-    ProgressService::instance()
-        .read<CardBoxSession::Outlook>([deck](ProgressStore &store) { return CardBoxSession::outlook(store, deck); })
-        .then(this,
-            [this](const CardBoxSession::Outlook &outlook) {
-                m_nextDueText = CardBoxSession::nextDueText(outlook);
-                debugLine(lcGame(), QStringLiteral("Card box session finished: %1 up, %2 back; %3")
-                                      .arg(m_cardsMovedUp)
-                                      .arg(m_cardsFellBack)
-                                      .arg(m_nextDueText));
-                emit cardBoxChanged();
-            })
-        .onFailed(this, [] { logLine(lcProgress(), QStringLiteral("The card box's next day could not be read.")); });
-}
-
-QString TrainingUnitChoicechipScreenState::movedUpText() const
-{
-    return CardBoxSession::movedUpText(m_cardsMovedUp);
-}
-
-QString TrainingUnitChoicechipScreenState::fellBackText() const
-{
-    return CardBoxSession::fellBackText(m_cardsFellBack);
-}
-
-void TrainingUnitChoicechipScreenState::recordQuiz()
-{
-    if (route().isEmpty())
-        return; // a training run of the modes page is no quiz of a level
-    QuizRecord quiz{route(), correctAnswersCount(), unitCount(), m_startedAt};
-    ProgressService::instance().write([quiz](ProgressStore &store) { store.recordQuiz(quiz); });
+    if (last)
+        setPhase(Phase::Finished);
+    else
+        emit viewChanged();
 }
 
 void TrainingUnitChoicechipScreenState::startPulse()
@@ -633,44 +475,4 @@ QString TrainingUnitChoicechipScreenState::getTaskLeft(const QString &text)
 QString TrainingUnitChoicechipScreenState::getAdditionalTasks(const std::optional<QStringList> &tasks)
 {
     return tasks ? tasks->join(QStringLiteral(" - ")) : QString();
-}
-
-QString TrainingUnitChoicechipScreenState::feedbackAsset(int correctAnswersCount)
-{
-    return CourseCatalogue::feedbackPicture(correctAnswersCount);
-}
-
-void TrainingUnitChoicechipScreenState::noteAnswer(bool right)
-{
-    if (!isExam() || right || !m_game)
-        return;
-    const int index = m_unitNumber - 1;
-    if (index < 0 || index >= m_game->unitInfos().size())
-        return;
-    const ModeUnits::UnitInfo &info = m_game->unitInfos().at(index);
-    m_examMistakes << ExamMistake{info.letter, info.askedAspect, info.answerAspect, m_selectedAnswer, correctAnswer()};
-}
-
-void TrainingUnitChoicechipScreenState::finishExam()
-{
-    m_examDurationMs = m_examClock.elapsed();
-    ExamRecord record;
-    record.score = correctAnswersCount();
-    record.count = unitCount();
-    record.durationMs = m_examDurationMs;
-    record.mistakes = m_examMistakes;
-    debugLine(lcGame(), QStringLiteral("Exam finished: %1 / %2").arg(record.score).arg(record.count));
-    ProgressService::instance().write([record](ProgressStore &store) { store.recordExam(record); });
-}
-
-QString TrainingUnitChoicechipScreenState::durationText(qint64 ms)
-{
-    const qint64 seconds = (ms + 500) / 1000;
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString TrainingUnitChoicechipScreenState::examTimeText() const
-{
-    return isExam() && m_quizFinished ? QStringLiteral("Zeit: ") + durationText(m_examDurationMs) + QStringLiteral(" min")
-                                      : QString();
 }

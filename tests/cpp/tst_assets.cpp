@@ -2,8 +2,8 @@
 // the overview table says what the database says.
 #include "app.h"
 #include "blackboardpicture.h"
+#include "coursecatalogue.h"
 #include "testsupport.h"
-#include "trainingunitchoicechipscreenstate.h"
 #include "welcomecontent.h"
 
 #include <QDirIterator>
@@ -64,7 +64,7 @@ private slots:
             QCOMPARE(small.size(), QSize(WelcomeContent::stripPictureSide(), WelcomeContent::stripPictureSide()));
         }
         for (int right : {48, 46, 42, 30})
-            keys << TrainingUnitChoicechipScreenState::feedbackAsset(right);
+            keys << CourseCatalogue::feedbackPicture(right);
         for (const QString &key : keys) {
             const QImage picture(QStringLiteral(":/") + key);
             QVERIFY2(!picture.isNull(), qPrintable(key));

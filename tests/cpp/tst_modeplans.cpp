@@ -7,6 +7,7 @@
 #include "modeunits.h"
 #include "practiceroutes.h"
 #include "progressservice.h"
+#include "testprobe.h"
 #include "trainingunitchoicechipscreenstate.h"
 #include "sessionqueue.h"
 #include "testsupport.h"
@@ -40,7 +41,7 @@ ExamPlan::Random randomSource(const QString &name)
 QString wrongAnswerOf(const State &state)
 {
     for (const QString &title : state.choiceTitles())
-        if (title != state.correctAnswer())
+        if (title != TestProbe::rightAnswer(state))
             return title;
     return {};
 }
@@ -337,8 +338,8 @@ private slots:
             const bool wrong = state.unitNumber() == 1;
             if (wrong)
                 missed = state.task();
-            QVERIFY(state.chooseAnswer(wrong ? wrongAnswerOf(state) : state.correctAnswer()));
-            QVERIFY(!state.chooseAnswer(state.correctAnswer())); // the first tap counts
+            QVERIFY(state.chooseAnswer(wrong ? wrongAnswerOf(state) : TestProbe::rightAnswer(state)));
+            QVERIFY(!state.chooseAnswer(TestProbe::rightAnswer(state))); // the first tap counts
             state.pressWeiter();
         }
         if (qEnvironmentVariableIsSet("KAVRELIN_PRINT_SESSION"))
@@ -346,8 +347,8 @@ private slots:
         QCOMPARE(asked.size(), 6);
         QVERIFY(asked.at(4).startsWith(missed + QLatin1Char(' ')));
         QCOMPARE(state.resultText(), QStringLiteral("Richtige Antworten:\n4 von 5"));
-        QCOMPARE(state.mistakes()->count(), 1);
-        QCOMPARE(state.backText(), QStringLiteral("Zurück zu Training/Prüfung"));
+        QCOMPARE(state.run()->mistakes()->count(), 1);
+        QCOMPARE(state.run()->backText(), QStringLiteral("Zurück zu Training/Prüfung"));
         const auto boxes = onStore<std::array<int, 5>>([](ProgressStore &store) { return store.boxCounts(); });
         QCOMPARE(boxes[0], 1); // still in box 1 after its right repetition
         QCOMPARE(boxes[1], 4);
@@ -375,9 +376,9 @@ private slots:
             const bool wrong = state.unitNumber() % 3 == 0;
             asked << QStringLiteral("%1. %2 | %3 | %4 → %5%6")
                          .arg(state.unitNumber())
-                         .arg(state.octaveProgress(), state.prompt(), state.task(), state.correctAnswer(),
+                         .arg(state.octaveProgress(), state.prompt(), state.task(), TestProbe::rightAnswer(state),
                              wrong ? QStringLiteral("  (falsch beantwortet)") : QString());
-            QVERIFY(state.chooseAnswer(wrong ? wrongAnswerOf(state) : state.correctAnswer()));
+            QVERIFY(state.chooseAnswer(wrong ? wrongAnswerOf(state) : TestProbe::rightAnswer(state)));
             state.pressWeiter();
         }
         qInfo().noquote() << asked.join(QLatin1Char('\n'));
@@ -398,21 +399,21 @@ private slots:
         QCOMPARE(state.choiceTitles().size(), CourseCatalogue::examChoiceCount);
 
         QVERIFY(state.chooseAnswer(wrongAnswerOf(state)));
-        QVERIFY(state.chooseAnswer(state.correctAnswer()));
-        QCOMPARE(state.selectedAnswer(), state.correctAnswer());
+        QVERIFY(state.chooseAnswer(TestProbe::rightAnswer(state)));
+        QCOMPARE(state.selectedAnswer(), TestProbe::rightAnswer(state));
         QCOMPARE(state.correctAnswersCount(), 0); // nothing judged before "Weiter"
         state.pressWeiter();
         QCOMPARE(state.correctAnswersCount(), 1);
         for (int unit = 2; unit <= 27; ++unit) {
             QVERIFY(unitReady(state));
-            QVERIFY(state.chooseAnswer(state.correctAnswer()));
+            QVERIFY(state.chooseAnswer(TestProbe::rightAnswer(state)));
             QVERIFY(state.chooseAnswer(wrongAnswerOf(state)));
             state.pressWeiter();
         }
         QVERIFY(state.quizFinished());
         QVERIFY(!state.asksBeforeLeaving());
         QCOMPARE(state.correctAnswersCount(), 1);
-        QCOMPARE(state.mistakes()->count(), 26);
+        QCOMPARE(state.run()->mistakes()->count(), 26);
     }
 
     // Today's plan runs as a session and ends like the card box's.
@@ -431,7 +432,7 @@ private slots:
         QVERIFY(unitReady(state));
         QCOMPARE(state.unitCount(), 4);
         QVERIFY(!state.prompt().isEmpty());
-        QCOMPARE(state.backText(), QStringLiteral("Zurück zur Übersicht"));
+        QCOMPARE(state.run()->backText(), QStringLiteral("Zurück zur Übersicht"));
     }
 
     // Read from a real store on its own clock.

@@ -10,6 +10,7 @@
 #include "progressservice.h"
 #include "progresssummary.h"
 #include "routetable.h"
+#include "testprobe.h"
 #include "testsupport.h"
 #include "trainingunitchoicechipscreenstate.h"
 
@@ -31,7 +32,7 @@ GameModel quizModel(const QString &route)
 QString wrongAnswerOf(const State &state)
 {
     for (const QString &title : state.choiceTitles())
-        if (title != state.correctAnswer())
+        if (title != TestProbe::rightAnswer(state))
             return title;
     return {};
 }
@@ -68,16 +69,16 @@ private slots:
         state.setGameModel(quizModel(QStringLiteral("/level01_03")));
         state.start();
         QVERIFY(QTest::qWaitFor([&] { return state.view() == State::View::Unit; }));
-        QCOMPARE(state.route(), QStringLiteral("/level01_03"));
+        QCOMPARE(state.run()->route(), QStringLiteral("/level01_03"));
 
         QList<Mistake> expected;
         const int count = state.unitCount();
         for (int unit = 0; unit < count; ++unit) {
             QVERIFY(QTest::qWaitFor([&] { return state.view() == State::View::Unit && !state.awaitingUnit(); }));
             const bool wrong = unit == 1 || unit == 5;
-            const QString chosen = wrong ? wrongAnswerOf(state) : state.correctAnswer();
+            const QString chosen = wrong ? wrongAnswerOf(state) : TestProbe::rightAnswer(state);
             if (wrong)
-                expected.append({state.task(), chosen, state.correctAnswer(), QStringLiteral("lat_buchstabe"),
+                expected.append({state.task(), chosen, TestProbe::rightAnswer(state), QStringLiteral("lat_buchstabe"),
                                  QStringLiteral("hebr_buchstabe")});
             QVERIFY(state.chooseAnswer(chosen));
             state.pressWeiter();
@@ -85,7 +86,7 @@ private slots:
         QVERIFY(state.quizFinished());
 
         // The run's mistakes, in order; the question is Latin, the answers Hebrew.
-        MistakesModel *mistakes = state.mistakes();
+        MistakesModel *mistakes = state.run()->mistakes();
         QCOMPARE(mistakes->mistakes(), expected);
         const QModelIndex first = mistakes->index(0);
         QCOMPARE(first.data(MistakesModel::QuestionIsHebrewRole).toBool(), false);
@@ -185,9 +186,7 @@ private slots:
         QFETCH(QString, task);
         QFETCH(QString, correct);
         QFETCH(QString, letter);
-        const ExamUnitModel unit = ExamUnitModel::octaves(task, ExamUnitModel::answersFrom({correct, QStringLiteral("?")}),
-            ExamUnitModel::answersFrom({correct}), {}, {});
-        QCOMPARE(State::letterOf(quizModel(route), unit), letter);
+        QCOMPARE(QuizRun::letterOf(quizModel(route), State::getTaskLeft(task), correct), letter);
     }
 
     void knowledgeLevels_data()

@@ -4,6 +4,7 @@
 #include "puzzledragtargetsstate.h"
 #include "puzzleoverviewlayout.h"
 #include "puzzlestate.h"
+#include "testprobe.h"
 #include "testsupport.h"
 
 #include <QAbstractItemModelTester>
@@ -173,13 +174,13 @@ private slots:
 
             QString wrong;
             for (const PuzzleDraggableModel &choice : state.choices()->draggables())
-                if (choice.value() != state.currentCorrectValue())
+                if (choice.value() != TestProbe::rightValue(state))
                     wrong = choice.value();
             QVERIFY(state.dragTargets()->checkOnAccept(PuzzleDraggableModel(wrong, aspect)));
             QVERIFY(!state.checkNextButtonEnable());
             state.dragTargets()->emptyWrongSlot(aspect);
 
-            QVERIFY(state.dragTargets()->checkOnAccept(PuzzleDraggableModel(state.currentCorrectValue(), aspect)));
+            QVERIFY(state.dragTargets()->checkOnAccept(PuzzleDraggableModel(TestProbe::rightValue(state), aspect)));
             QVERIFY(state.checkNextButtonEnable());
             QCOMPARE(state.puzzleSolved(), i == captions.size() - 1);
             QCOMPARE(state.stepButtonText(),
@@ -252,10 +253,10 @@ private slots:
         QCOMPARE(state.letterSpokenName(), QStringLiteral("Beth"));
         PuzzleStripModel *choices = state.choices();
         QVERIFY(choices->rowCount() > 1);
-        const int right = choices->indexOfValue(state.currentCorrectValue());
+        const int right = choices->indexOfValue(TestProbe::rightValue(state));
         QVERIFY(right >= 0);
         const int wrong = right == 0 ? 1 : 0;
-        QCOMPARE(choices->data(choices->index(right), PuzzleStripModel::ValueRole).toString(), state.currentCorrectValue());
+        QCOMPARE(choices->data(choices->index(right), PuzzleStripModel::ValueRole).toString(), TestProbe::rightValue(state));
 
         QVERIFY(!state.placeChoice(-1));
         QVERIFY(!state.placeChoice(choices->rowCount()));
@@ -269,7 +270,7 @@ private slots:
         QSignalSpy reset(choices, &QAbstractItemModel::modelReset);
         state.nextAspect();
         QCOMPARE(reset.size(), 1);
-        QCOMPARE(choices->indexOfValue(state.currentCorrectValue()) >= 0, true);
+        QCOMPARE(choices->indexOfValue(TestProbe::rightValue(state)) >= 0, true);
     }
 
     void failedBuildIsReported()

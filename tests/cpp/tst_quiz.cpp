@@ -6,6 +6,7 @@
 #include "quizlayout.h"
 #include "routetable.h"
 #include "sublevelscreenlayout.h"
+#include "testprobe.h"
 #include "testsupport.h"
 #include "trainingunitchoicechipscreenstate.h"
 
@@ -41,7 +42,7 @@ std::unique_ptr<State> startedQuiz(const QString &route)
 QString wrongAnswerOf(const State &state)
 {
     for (const QString &title : state.choiceTitles())
-        if (title != state.correctAnswer())
+        if (title != TestProbe::rightAnswer(state))
             return title;
     return {};
 }
@@ -89,7 +90,7 @@ struct ChangeLog
 bool answerAndGoOn(State &state, bool right)
 {
     const int number = state.unitNumber();
-    if (!state.chooseAnswer(right ? state.correctAnswer() : wrongAnswerOf(state)))
+    if (!state.chooseAnswer(right ? TestProbe::rightAnswer(state) : wrongAnswerOf(state)))
         return false;
     state.pressWeiter();
     if (state.quizFinished())
@@ -157,8 +158,8 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(QString, file);
-        QCOMPARE(State::feedbackAsset(count), "assets/pics/feedback/oktavenquiz/" + file);
-        QVERIFY2(QFile::exists(":/" + State::feedbackAsset(count)), "picture not bundled");
+        QCOMPARE(CourseCatalogue::feedbackPicture(count), "assets/pics/feedback/oktavenquiz/" + file);
+        QVERIFY2(QFile::exists(":/" + CourseCatalogue::feedbackPicture(count)), "picture not bundled");
     }
 
     // The band and its words per count: a run of 48 keeps the four pictures,
@@ -244,7 +245,7 @@ private slots:
     {
         auto state = startedQuiz(QStringLiteral("/level01_02"));
         QVERIFY(state);
-        const QString right = state->correctAnswer();
+        const QString right = TestProbe::rightAnswer(*state);
         const QString wrong = wrongAnswerOf(*state);
         QCOMPARE(state->checkVerdict(right), QColor(Qt::transparent));
 
@@ -276,7 +277,7 @@ private slots:
     {
         auto state = startedQuiz(QStringLiteral("/level03_01"));
         QVERIFY(state);
-        const QString right = state->correctAnswer();
+        const QString right = TestProbe::rightAnswer(*state);
         QVERIFY(state->chooseAnswer(right));
         QCOMPARE(state->correctAnswersCount(), 1);
         QCOMPARE(state->checkVerdict(right), QColor(0x43, 0xA0, 0x47));
@@ -299,7 +300,7 @@ private slots:
         QAbstractItemModelTester rowTester(&secondRow, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         QCOMPARE(model->rowCount(), 8);
-        const QStringList roles = {"title", "hebrew", "spokenName", "verdict", "fill", "selected", "shortcut"};
+        const QStringList roles = {"title", "hebrew", "spokenName", "verdict", "selected", "shortcut"};
         for (const QString &role : roles)
             QVERIFY2(model->roleNames().values().contains(role.toUtf8()), qPrintable(role));
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -331,9 +332,9 @@ private slots:
         QFETCH(bool, right);
         auto state = startedQuiz(QStringLiteral("/level01_02"));
         QVERIFY(state);
-        const QString chosen = right ? state->correctAnswer() : wrongAnswerOf(*state);
+        const QString chosen = right ? TestProbe::rightAnswer(*state) : wrongAnswerOf(*state);
         const int chosenRow = rowOf(*state, chosen);
-        const int rightRow = rowOf(*state, state->correctAnswer());
+        const int rightRow = rowOf(*state, TestProbe::rightAnswer(*state));
         QList<int> marked = {chosenRow};
         if (!right)
             marked << rightRow;
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(log.rows(), marked);
         for (const auto &[row, roles] : log.changes) {
             QVERIFY(roles.contains(QuizChoiceListModel::VerdictRole));
-            // Only the chosen chip changes its selection and ground.
+            // Only the chosen chip changes its selection.
             QCOMPARE(roles.contains(QuizChoiceListModel::SelectedRole), row == chosenRow);
             QVERIFY(!roles.contains(QuizChoiceListModel::TitleRole));
         }

@@ -11,6 +11,7 @@
 #include "navigator.h"
 #include "puzzlestate.h"
 #include "routetable.h"
+#include "testprobe.h"
 #include "testsupport.h"
 #include "trainingunitchoicechipscreenstate.h"
 
@@ -243,10 +244,10 @@ bool SoakTest::playQuiz(const QString &route, int number)
         const auto unitShown = [&] {
             if (quiz->view() != Quiz::View::Unit || quiz->unitNumber() != unit || quiz->awaitingUnit())
                 return false;
-            QString answer = quiz->correctAnswer();
+            QString answer = TestProbe::rightAnswer(*quiz);
             if (wrong)
                 for (const QString &title : quiz->choiceTitles())
-                    if (title != quiz->correctAnswer())
+                    if (title != TestProbe::rightAnswer(*quiz))
                         answer = title;
             chip = findItem(page(), [&](QQuickItem *item) {
                 return item->objectName() == QLatin1String("choiceChip") && item->property("text").toString() == answer
@@ -313,7 +314,7 @@ bool SoakTest::playPuzzle(const QString &letter)
     for (int aspect = 0; aspect < state->aspectCount(); ++aspect) {
         if (state->aspectIndex() != aspect)
             return false;
-        const int index = state->choices()->indexOfValue(state->currentCorrectValue());
+        const int index = state->choices()->indexOfValue(TestProbe::rightValue(*state));
         QQuickItem *chip = nullptr;
         // ListView.Center
         QMetaObject::invokeMethod(strip, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));

@@ -1,5 +1,6 @@
 #include "app.h"
 #include "databasehook.h"
+#include "testprobe.h"
 #include "testsupport.h"
 
 #include <QQmlEngine>
@@ -14,6 +15,7 @@ public slots:
     {
         TestSupport::prepareLikeTheProgram();
         DatabaseHook::install();
+        TestProbe::install();
     }
     void qmlEngineAvailable(QQmlEngine *engine) { App::prepareEngine(*engine); }
 };

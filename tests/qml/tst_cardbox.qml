@@ -29,7 +29,7 @@ ChalkTestCase {
     function wrongTitle(quiz) {
         const titles = quiz.choiceTitles
         for (let i = 0; i < titles.length; ++i)
-            if (titles[i] !== quiz.correctAnswer)
+            if (titles[i] !== TestProbe.rightAnswerOf(quiz))
                 return titles[i]
         return ""
     }
@@ -66,33 +66,33 @@ ChalkTestCase {
         click(findChild(selection, "startButton"))
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
         const quiz = app.stack.currentItem.quiz
-        verify(quiz.isCardBox)
+        compare(quiz.run.ending, QuizRun.CardBox)
         tryVerify(() => quiz.view === TrainingUnitChoicechipScreenState.Unit, 10000)
-        compare(quiz.unitCount, 3)
+        compare(TestProbe.unitCount(quiz), 3)
         for (let unit = 1; unit <= 3; ++unit) {
-            tryVerify(() => quiz.unitNumber === unit && quiz.view === TrainingUnitChoicechipScreenState.Unit
-                      && !quiz.awaitingUnit)
+            tryVerify(() => TestProbe.unitNumber(quiz) === unit && quiz.view === TrainingUnitChoicechipScreenState.Unit
+                      && !TestProbe.awaitingUnit(quiz))
             // A new card shows where it stands.
             verify(quiz.progressText.startsWith("Neue Karte"))
-            const chosen = unit === 2 ? wrongTitle(quiz) : quiz.correctAnswer
+            const chosen = unit === 2 ? wrongTitle(quiz) : TestProbe.rightAnswerOf(quiz)
             verify(quiz.chooseAnswer(chosen))
             // Verdicts as in the level quizzes.
             verify(Qt.colorEqual(quiz.checkVerdict(chosen), unit === 2 ? Colors.wrong : Colors.right))
             quiz.pressWeiter()
         }
         // The card answered wrong comes back once more; only its first answer moves it.
-        tryVerify(() => quiz.unitNumber === 4 && quiz.view === TrainingUnitChoicechipScreenState.Unit
-                  && !quiz.awaitingUnit)
-        verify(quiz.chooseAnswer(quiz.correctAnswer))
+        tryVerify(() => TestProbe.unitNumber(quiz) === 4 && quiz.view === TrainingUnitChoicechipScreenState.Unit
+                  && !TestProbe.awaitingUnit(quiz))
+        verify(quiz.chooseAnswer(TestProbe.rightAnswerOf(quiz)))
         quiz.pressWeiter()
         tryCompare(quiz, "view", TrainingUnitChoicechipScreenState.Result)
         const page = app.stack.currentItem
         tryVerify(() => findChild(page, "cardBoxResultView") !== null)
-        tryCompare(quiz, "cardsMovedUp", 2)
-        tryCompare(quiz, "cardsFellBack", 1)
-        tryVerify(() => quiz.nextDueText.startsWith("Nächste Karte fällig am "))
-        compare(quiz.movedUpText, "2 Karten eine Stufe höher")
-        compare(quiz.fellBackText, "1 Karte zurück in Fach 1")
+        tryCompare(quiz.run, "cardsMovedUp", 2)
+        tryCompare(quiz.run, "cardsFellBack", 1)
+        tryVerify(() => quiz.run.nextDueText.startsWith("Nächste Karte fällig am "))
+        compare(quiz.run.movedUpText, "2 Karten eine Stufe höher")
+        compare(quiz.run.fellBackText, "1 Karte zurück in Fach 1")
         click(findChild(page, "backToOverview"))
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kavrelin
+import KavrelinTest
 
 // A finished quiz as the learner meets it again: its mistakes on the
 // result, its best score on the menu and the overview, the progress page
@@ -28,7 +29,7 @@ ChalkTestCase {
     function wrongTitle(quiz) {
         const titles = quiz.choiceTitles
         for (let i = 0; i < titles.length; ++i)
-            if (titles[i] !== quiz.correctAnswer)
+            if (titles[i] !== TestProbe.rightAnswerOf(quiz))
                 return titles[i]
         return ""
     }
@@ -54,13 +55,13 @@ ChalkTestCase {
         const quiz = page.quiz
         const wrong = []
         for (let unit = 1; unit <= 48; ++unit) {
-            tryVerify(() => quiz.unitNumber === unit && quiz.view === TrainingUnitChoicechipScreenState.Unit
-                      && !quiz.awaitingUnit)
+            tryVerify(() => TestProbe.unitNumber(quiz) === unit && quiz.view === TrainingUnitChoicechipScreenState.Unit
+                      && !TestProbe.awaitingUnit(quiz))
             if (unit === 2 || unit === 7) {
-                wrong.push({ question: quiz.task, chosen: wrongTitle(quiz), correct: quiz.correctAnswer })
+                wrong.push({ question: quiz.task, chosen: wrongTitle(quiz), correct: TestProbe.rightAnswerOf(quiz) })
                 verify(quiz.chooseAnswer(wrongTitle(quiz)))
             } else {
-                verify(quiz.chooseAnswer(quiz.correctAnswer))
+                verify(quiz.chooseAnswer(TestProbe.rightAnswerOf(quiz)))
             }
             quiz.pressWeiter()
         }

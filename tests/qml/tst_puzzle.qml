@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kavrelin
+import KavrelinTest
 
 // The puzzle played through the real pages with the mouse: open a letter on
 // the grid, drag the right chip of each aspect into the field, once a wrong
@@ -50,7 +51,7 @@ ChalkTestCase {
     function wrongValue(puzzle) {
         const choices = puzzle.puzzleState.choices
         for (let i = 0; i < choices.count; ++i)
-            if (choices.at(i).value !== puzzle.puzzleState.currentCorrectValue)
+            if (choices.at(i).value !== TestProbe.rightValueOf(puzzle.puzzleState))
                 return choices.at(i).value
         return ""
     }
@@ -89,15 +90,15 @@ ChalkTestCase {
                 compare(slotValue(puzzle, key), wrong)
                 verify(!step.enabled, "a wrong drop leaves the step button grey")
                 // The red chip blocks its slot: the right chip snaps back.
-                dragOnto(chipFor(puzzle, state.currentCorrectValue), block)
+                dragOnto(chipFor(puzzle, TestProbe.rightValueOf(state)), block)
                 wait(100)
                 compare(slotValue(puzzle, key), wrong)
                 dragOnto(findChild(puzzle, "slot_" + key), findChild(puzzle, "trashCan"))
                 tryCompare(findChild(puzzle, "slot_" + key), "value", "")
             }
-            dragOnto(chipFor(puzzle, state.currentCorrectValue), block)
+            dragOnto(chipFor(puzzle, TestProbe.rightValueOf(state)), block)
             tryCompare(findChild(puzzle, "slot_" + key), "solved", true)
-            compare(slotValue(puzzle, key), state.currentCorrectValue)
+            compare(slotValue(puzzle, key), TestProbe.rightValueOf(state))
             verify(state.puzzleSolved || findChild(puzzle, "dragTargets").border.color === Qt.color("white"),
                    "the frame stays white until the last aspect")
             tryCompare(step, "enabled", true)
@@ -158,7 +159,7 @@ ChalkTestCase {
             tabTo(strip)
             compare(strip.currentIndex, 0)
             const key = state.choices.at(0).columnKey
-            const right = state.choices.indexOfValue(state.currentCorrectValue)
+            const right = state.choices.indexOfValue(TestProbe.rightValueOf(state))
             if (i === 0) {
                 keyClick(Qt.Key_Return)
                 if (right !== 0) {

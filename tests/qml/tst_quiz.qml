@@ -24,6 +24,16 @@ ChalkTestCase {
         }
     }
 
+    Component {
+        id: modesComponent
+
+        App {
+            width: testCase.width
+            height: testCase.height
+            initialRoute: "/levelmenu"
+        }
+    }
+
     function itemsNamed(root, name, found) {
         if (root.objectName === name)
             found.push(root)
@@ -43,7 +53,7 @@ ChalkTestCase {
     function wrongTitle(quiz) {
         const titles = quiz.choiceTitles
         for (let i = 0; i < titles.length; ++i)
-            if (titles[i] !== quiz.correctAnswer)
+            if (titles[i] !== TestProbe.rightAnswerOf(quiz))
                 return titles[i]
         return ""
     }
@@ -62,10 +72,10 @@ ChalkTestCase {
     }
 
     function waitForUnit(page, number) {
-        tryVerify(() => page.quiz.unitNumber === number && page.quiz.view === TrainingUnitChoicechipScreenState.Unit
-                  && !page.quiz.awaitingUnit && chipFor(page, page.quiz.correctAnswer) !== null, 15000)
+        tryVerify(() => TestProbe.unitNumber(page.quiz) === number && page.quiz.view === TrainingUnitChoicechipScreenState.Unit
+                  && !TestProbe.awaitingUnit(page.quiz) && chipFor(page, TestProbe.rightAnswerOf(page.quiz)) !== null, 15000)
         // New chips sit at the row's start until their row is laid out.
-        const row = chipFor(page, page.quiz.correctAnswer).parent
+        const row = chipFor(page, TestProbe.rightAnswerOf(page.quiz)).parent
         waitForItemPolished(row)
         waitForItemPolished(row.parent)
     }
@@ -112,7 +122,7 @@ ChalkTestCase {
             verify(progress.text.endsWith("G: " + unit + " / 48"), progress.text)
             const weiter = findChild(page, "weiterButton")
             verify(!weiter.enabled)
-            click(chipFor(page, page.quiz.correctAnswer))
+            click(chipFor(page, TestProbe.rightAnswerOf(page.quiz)))
             verify(weiter.enabled)
             click(weiter)
         }
@@ -130,11 +140,40 @@ ChalkTestCase {
         compare(app.stack.currentItem, menu)
     }
 
+    // The exam judges nothing on the page: the chosen chip only stands out,
+    // and choosing again moves that ground until "Weiter".
+    function test_examChipShowsOnlyTheChoice() {
+        const app = createTemporaryObject(modesComponent, testCase)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        const selection = app.stack.currentItem
+        waitForRendering(selection)
+        click(findChild(selection, "examRadio"))
+        click(findChild(selection, "startButton"))
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const page = app.stack.currentItem
+        waitForUnit(page, 1)
+        const right = chipFor(page, TestProbe.rightAnswerOf(page.quiz))
+        const wrong = chipFor(page, wrongTitle(page.quiz))
+        const none = Qt.rgba(0, 0, 0, 0)
+
+        click(wrong)
+        verify(Qt.colorEqual(wrong.background.color, Colors.examChosen))
+        compare(right.background.color, none)
+        verify(!findChild(wrong, "verdictMark").visible)
+        click(right)
+        verify(Qt.colorEqual(right.background.color, Colors.examChosen))
+        compare(wrong.background.color, none)
+        verify(!findChild(right, "verdictMark").visible)
+        // Still nothing that pulses.
+        wait(300)
+        compare(wrong.background.color, none)
+    }
+
     function test_wrongAnswerIsRedAndTheRightOnePulses() {
         const app = createTemporaryObject(appComponent, testCase)
         const page = openQuiz(app)
         waitForUnit(page, 1)
-        const right = chipFor(page, page.quiz.correctAnswer)
+        const right = chipFor(page, TestProbe.rightAnswerOf(page.quiz))
         const wrong = chipFor(page, wrongTitle(page.quiz))
         compare(right.background.color, Qt.rgba(0, 0, 0, 0))
 
@@ -144,23 +183,23 @@ ChalkTestCase {
         verify(!findChild(right, "verdictMark").visible)
         tryVerify(() => right.background.color.a > 0.6)
         tryVerify(() => right.background.color.a < 0.3)
-        compare(page.quiz.correctAnswersCount, 0)
+        compare(TestProbe.correctAnswersCount(page.quiz), 0)
 
         // A second tap changes nothing.
         click(right)
-        compare(page.quiz.selectedAnswer, wrong.title)
+        compare(TestProbe.selectedAnswer(page.quiz), wrong.title)
         compare(wrong.background.color, Qt.color("#E53935"))
-        compare(page.quiz.correctAnswersCount, 0)
+        compare(TestProbe.correctAnswersCount(page.quiz), 0)
         verify(!findChild(right, "verdictMark").visible)
 
         // The keys: Enter goes on, a digit chooses the chip at its place.
         keyClick(Qt.Key_Return)
         waitForUnit(page, 2)
-        const rightPlace = page.quiz.choiceTitles.indexOf(page.quiz.correctAnswer)
+        const rightPlace = page.quiz.choiceTitles.indexOf(TestProbe.rightAnswerOf(page.quiz))
         keyClick(Qt.Key_1 + rightPlace)
-        compare(page.quiz.selectedAnswer, page.quiz.correctAnswer)
-        compare(chipFor(page, page.quiz.correctAnswer).background.color, Qt.color("#43A047"))
-        compare(page.quiz.correctAnswersCount, 1)
+        compare(TestProbe.selectedAnswer(page.quiz), TestProbe.rightAnswerOf(page.quiz))
+        compare(chipFor(page, TestProbe.rightAnswerOf(page.quiz)).background.color, Qt.color("#43A047"))
+        compare(TestProbe.correctAnswersCount(page.quiz), 1)
         keyClick(Qt.Key_Space)
         waitForUnit(page, 3)
 

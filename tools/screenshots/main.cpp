@@ -12,6 +12,7 @@
 #include "rendererchoice.h"
 #include "scenario.h"
 #include "trainingunitchoicechipscreenstate.h"
+#include "testprobe.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -179,7 +180,7 @@ bool unitShown(QObject *app)
 QString wrongAnswer(const TrainingUnitChoicechipScreenState &quiz)
 {
     for (const QString &title : quiz.choiceTitles())
-        if (title != quiz.correctAnswer())
+        if (title != TestProbe::rightAnswer(quiz))
             return title;
     return {};
 }

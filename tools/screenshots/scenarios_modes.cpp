@@ -8,6 +8,7 @@
 #include "scenario.h"
 #include "trainingortestselectionscreenstate.h"
 #include "trainingunitchoicechipscreenstate.h"
+#include "testprobe.h"
 
 #include <QQuickWindow>
 
@@ -47,7 +48,7 @@ std::function<bool(QQuickWindow *, QObject *)> started(bool exam, bool answer, i
             for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
                 if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
                     return false;
-                quiz->chooseAnswer(unit <= wrongToEnd ? wrongAnswer(*quiz) : quiz->correctAnswer());
+                quiz->chooseAnswer(unit <= wrongToEnd ? wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
                 quiz->pressWeiter();
             }
             return waitFor([&] { return quiz->view() == State::View::Result; });
@@ -155,10 +156,10 @@ const bool registered = registerScenarios({
             for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
                 if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
                     return false;
-                quiz->chooseAnswer(unit % 2 == 0 ? wrongAnswer(*quiz) : quiz->correctAnswer());
+                quiz->chooseAnswer(unit % 2 == 0 ? wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
                 quiz->pressWeiter();
             }
-            return waitFor([&] { return quiz->view() == State::View::Result && !quiz->nextDueText().isEmpty(); });
+            return waitFor([&] { return quiz->view() == State::View::Result && !quiz->run()->nextDueText().isEmpty(); });
         }},
     // Every card of the values answered right today: nothing is due.
     {QStringLiteral("cardbox-nothing-due"), QStringLiteral("/levelmenu"),
@@ -296,10 +297,10 @@ const bool registered = registerScenarios({
             for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
                 if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
                     return false;
-                quiz->chooseAnswer(unit == 2 || unit == 4 ? wrongAnswer(*quiz) : quiz->correctAnswer());
+                quiz->chooseAnswer(unit == 2 || unit == 4 ? wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
                 quiz->pressWeiter();
             }
-            const bool shown = waitFor([&] { return quiz->view() == State::View::Result && !quiz->nextDueText().isEmpty(); });
+            const bool shown = waitFor([&] { return quiz->view() == State::View::Result && !quiz->run()->nextDueText().isEmpty(); });
             freshCardBox(ProgressStore::kDefaultCardBoxSessionSize);
             return shown;
         }},

@@ -4,6 +4,7 @@
 #include "puzzlestate.h"
 #include "scenario.h"
 #include "trainingunitchoicechipscreenstate.h"
+#include "testprobe.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -71,7 +72,7 @@ const bool registered = registerScenarios({
                 return false;
             QString wrong;
             for (const QString &title : quiz->choiceTitles())
-                if (title != quiz->correctAnswer())
+                if (title != TestProbe::rightAnswer(*quiz))
                     wrong = title;
             if (!quiz->chooseAnswer(wrong))
                 return false;

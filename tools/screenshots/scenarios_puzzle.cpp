@@ -1,6 +1,7 @@
 // The letter grid and the puzzle screen: half solved with a wrong chip, and solved.
 #include "puzzlestate.h"
 #include "scenario.h"
+#include "testprobe.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,7 +28,7 @@ PuzzleState *openPuzzle(QQuickWindow *window, QObject *app, int cell)
 QString wrongValue(PuzzleState *state)
 {
     for (const PuzzleDraggableModel &draggable : state->choices()->draggables()) {
-        if (draggable.value() != state->currentCorrectValue())
+        if (draggable.value() != TestProbe::rightValue(*state))
             return draggable.value();
     }
     return {};
@@ -37,7 +38,7 @@ QString wrongValue(PuzzleState *state)
 bool solveCurrent(PuzzleState *state)
 {
     const auto aspect = state->currentAspect();
-    if (!aspect || !state->dragTargets()->checkOnAccept(PuzzleDraggableModel(state->currentCorrectValue(), *aspect)))
+    if (!aspect || !state->dragTargets()->checkOnAccept(PuzzleDraggableModel(TestProbe::rightValue(*state), *aspect)))
         return false;
     state->nextAspect();
     return true;
