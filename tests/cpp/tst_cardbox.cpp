@@ -71,14 +71,6 @@ struct Answer
     int daysAgo;
 };
 
-template <typename R>
-R readStore(std::function<R(ProgressStore &)> job)
-{
-    QFuture<R> future = ProgressService::instance().read<R>(std::move(job));
-    future.waitForFinished();
-    return future.result();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Answer>)
@@ -279,19 +271,19 @@ private slots:
         OptionsScreenState options;
         QVERIFY(QTest::qWaitFor([&] { return options.loaded(); }));
         QCOMPARE(options.sessionSize(), 10);
-        QCOMPARE(readStore<int>([](ProgressStore &store) { return store.cardSessionSize(); }), 10);
+        QCOMPARE(TestSupport::onStore<int>([](ProgressStore &store) { return store.cardSessionSize(); }), 10);
 
         const CardKey card = smallDeck().first();
-        readStore<int>([card](ProgressStore &store) {
+        TestSupport::onStore<int>([card](ProgressStore &store) {
             store.recordAnswer({QString(), card.letter, card.askedAspect, card.answerAspect, QStringLiteral("1"), true});
             return store.recordCard(card, true).toBox;
         });
         options.resetCardBox();
         QVERIFY(QTest::qWaitFor([&] { return !options.resetText().isEmpty(); }));
-        const auto boxes = readStore<std::array<int, 5>>([](ProgressStore &store) { return store.boxCounts(); });
+        const auto boxes = TestSupport::onStore<std::array<int, 5>>([](ProgressStore &store) { return store.boxCounts(); });
         QCOMPARE(boxes, (std::array<int, 5>{}));
-        QVERIFY(readStore<qsizetype>([](ProgressStore &store) { return store.knowledge().size(); }) > 0);
-        QCOMPARE(readStore<int>([](ProgressStore &store) { return store.cardSessionSize(); }), 10);
+        QVERIFY(TestSupport::onStore<qsizetype>([](ProgressStore &store) { return store.knowledge().size(); }) > 0);
+        QCOMPARE(TestSupport::onStore<int>([](ProgressStore &store) { return store.cardSessionSize(); }), 10);
     }
 };
 

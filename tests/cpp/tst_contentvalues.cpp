@@ -1,6 +1,7 @@
 // Values from the content database as the pages show them: literally, never
 // as markup, and within the page however long they are.
 #include "app.h"
+#include "testprobe.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -116,7 +117,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             page = currentPage(*window);
             auto *quiz = page ? page->property("quiz").value<QObject *>() : nullptr;
-            return quiz && quiz->property("view").toInt() == 3 && !quiz->property("awaitingUnit").toBool();
+            return quiz && quiz->property("view").toInt() == 3 && !TestProbe().awaitingUnit(quiz);
         }, 10000));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(50);
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             QObject *page = currentPage(*window);
             quiz = page ? page->property("quiz").value<QObject *>() : nullptr;
-            return quiz && quiz->property("view").toInt() == 3 && !quiz->property("awaitingUnit").toBool();
+            return quiz && quiz->property("view").toInt() == 3 && !TestProbe().awaitingUnit(quiz);
         }, 10000));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(50);
@@ -230,7 +231,7 @@ private slots:
         QVERIFY2(place.top() >= 0 && place.top() < size.height(), qPrintable(QString::number(place.top())));
         const QPoint target(int(place.center().x()), int(std::min(place.center().y(), place.top() + 8)));
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, target);
-        QTRY_COMPARE(quiz->property("selectedAnswer").toString(), last->property("title").toString());
+        QTRY_COMPARE(TestProbe().selectedAnswer(quiz), last->property("title").toString());
 
         saveShot(*window, QStringLiteral("quiz-last-chip-%1x%2").arg(size.width()).arg(size.height()));
         QVERIFY2(!log.contains(QStringLiteral("Binding loop")), qPrintable(log.lines().join(QLatin1Char('\n'))));

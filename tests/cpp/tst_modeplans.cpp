@@ -38,23 +38,6 @@ ExamPlan::Random randomSource(const QString &name)
     return [generator](int bound) { return int(generator->bounded(bound)); };
 }
 
-QString wrongAnswerOf(const State &state)
-{
-    for (const QString &title : state.choiceTitles())
-        if (title != TestProbe::rightAnswer(state))
-            return title;
-    return {};
-}
-
-// Runs a job on the store's thread and waits for it.
-template <typename R>
-R onStore(std::function<R(ProgressStore &)> job)
-{
-    QFuture<R> future = ProgressService::instance().read<R>(std::move(job));
-    future.waitForFinished();
-    return future.result();
-}
-
 bool unitReady(const State &state)
 {
     return QTest::qWaitFor([&] { return state.view() == State::View::Unit && !state.awaitingUnit(); });
@@ -317,7 +300,7 @@ private slots:
     // its repetition neither scores nor moves the card up again.
     void cardBoxSessionAsksMistakesAgain()
     {
-        onStore<int>([](ProgressStore &store) {
+        TestSupport::onStore<int>([](ProgressStore &store) {
             store.resetCardBox();
             store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("5"));
             return 0;
@@ -338,7 +321,7 @@ private slots:
             const bool wrong = state.unitNumber() == 1;
             if (wrong)
                 missed = state.task();
-            QVERIFY(state.chooseAnswer(wrong ? wrongAnswerOf(state) : TestProbe::rightAnswer(state)));
+            QVERIFY(state.chooseAnswer(wrong ? TestProbe::wrongAnswer(state) : TestProbe::rightAnswer(state)));
             QVERIFY(!state.chooseAnswer(TestProbe::rightAnswer(state))); // the first tap counts
             state.pressWeiter();
         }
@@ -349,7 +332,7 @@ private slots:
         QCOMPARE(state.resultText(), QStringLiteral("Richtige Antworten:\n4 von 5"));
         QCOMPARE(state.run()->mistakes()->count(), 1);
         QCOMPARE(state.run()->backText(), QStringLiteral("Zurück zu Training/Prüfung"));
-        const auto boxes = onStore<std::array<int, 5>>([](ProgressStore &store) { return store.boxCounts(); });
+        const auto boxes = TestSupport::onStore<std::array<int, 5>>([](ProgressStore &store) { return store.boxCounts(); });
         QCOMPARE(boxes[0], 1); // still in box 1 after its right repetition
         QCOMPARE(boxes[1], 4);
     }
@@ -360,7 +343,7 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("KAVRELIN_PRINT_SESSION"))
             QSKIP("listed on request only");
-        onStore<int>([](ProgressStore &store) {
+        TestSupport::onStore<int>([](ProgressStore &store) {
             store.resetCardBox();
             store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("20"));
             return 0;
@@ -378,7 +361,7 @@ private slots:
                          .arg(state.unitNumber())
                          .arg(state.octaveProgress(), state.prompt(), state.task(), TestProbe::rightAnswer(state),
                              wrong ? QStringLiteral("  (falsch beantwortet)") : QString());
-            QVERIFY(state.chooseAnswer(wrong ? wrongAnswerOf(state) : TestProbe::rightAnswer(state)));
+            QVERIFY(state.chooseAnswer(wrong ? TestProbe::wrongAnswer(state) : TestProbe::rightAnswer(state)));
             state.pressWeiter();
         }
         qInfo().noquote() << asked.join(QLatin1Char('\n'));
@@ -398,7 +381,7 @@ private slots:
         QVERIFY(!state.prompt().isEmpty());
         QCOMPARE(state.choiceTitles().size(), CourseCatalogue::examChoiceCount);
 
-        QVERIFY(state.chooseAnswer(wrongAnswerOf(state)));
+        QVERIFY(state.chooseAnswer(TestProbe::wrongAnswer(state)));
         QVERIFY(state.chooseAnswer(TestProbe::rightAnswer(state)));
         QCOMPARE(state.selectedAnswer(), TestProbe::rightAnswer(state));
         QCOMPARE(state.correctAnswersCount(), 0); // nothing judged before "Weiter"
@@ -407,7 +390,7 @@ private slots:
         for (int unit = 2; unit <= 27; ++unit) {
             QVERIFY(unitReady(state));
             QVERIFY(state.chooseAnswer(TestProbe::rightAnswer(state)));
-            QVERIFY(state.chooseAnswer(wrongAnswerOf(state)));
+            QVERIFY(state.chooseAnswer(TestProbe::wrongAnswer(state)));
             state.pressWeiter();
         }
         QVERIFY(state.quizFinished());
@@ -419,7 +402,7 @@ private slots:
     // Today's plan runs as a session and ends like the card box's.
     void todaySessionRuns()
     {
-        onStore<int>([](ProgressStore &store) {
+        TestSupport::onStore<int>([](ProgressStore &store) {
             store.resetAll();
             store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("4"));
             return 0;

@@ -29,22 +29,6 @@ GameModel quizModel(const QString &route)
     return RouteTable::find(route)->properties.value(QStringLiteral("gameModel")).value<GameModel>();
 }
 
-QString wrongAnswerOf(const State &state)
-{
-    for (const QString &title : state.choiceTitles())
-        if (title != TestProbe::rightAnswer(state))
-            return title;
-    return {};
-}
-
-// Every job queued before has run once this returns.
-template <typename R>
-R readStore(std::function<R(ProgressStore &)> job)
-{
-    QFuture<R> future = ProgressService::instance().read<R>(std::move(job));
-    future.waitForFinished();
-    return future.result();
-}
 } // namespace
 
 class TstProgressRecording : public QObject
@@ -76,7 +60,7 @@ private slots:
         for (int unit = 0; unit < count; ++unit) {
             QVERIFY(QTest::qWaitFor([&] { return state.view() == State::View::Unit && !state.awaitingUnit(); }));
             const bool wrong = unit == 1 || unit == 5;
-            const QString chosen = wrong ? wrongAnswerOf(state) : TestProbe::rightAnswer(state);
+            const QString chosen = wrong ? TestProbe::wrongAnswer(state) : TestProbe::rightAnswer(state);
             if (wrong)
                 expected.append({state.task(), chosen, TestProbe::rightAnswer(state), QStringLiteral("lat_buchstabe"),
                                  QStringLiteral("hebr_buchstabe")});
@@ -94,7 +78,7 @@ private slots:
         QCOMPARE(first.data(MistakesModel::CorrectRole).toString(), expected.first().correct);
         QCOMPARE(first.data(MistakesModel::AspectRole).toString(), QStringLiteral("Lat. Buchstabe → Hebr. Buchstabe"));
 
-        const auto best = readStore<std::optional<BestScore>>(
+        const auto best = TestSupport::onStore<std::optional<BestScore>>(
             [](ProgressStore &store) { return store.bestScore(QStringLiteral("/level01_03")); });
         QVERIFY(best);
         QCOMPARE(best->score, count - 2);
@@ -102,7 +86,7 @@ private slots:
         QVERIFY(!best->fullMarks);
 
         // One row per answer, each counted for the Hebrew letter it was about.
-        const auto known = readStore<QList<AspectKnowledge>>([](ProgressStore &store) { return store.knowledge(); });
+        const auto known = TestSupport::onStore<QList<AspectKnowledge>>([](ProgressStore &store) { return store.knowledge(); });
         int right = 0;
         int wrong = 0;
         for (const AspectKnowledge &entry : known) {

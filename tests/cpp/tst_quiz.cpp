@@ -39,14 +39,6 @@ std::unique_ptr<State> startedQuiz(const QString &route)
     return state;
 }
 
-QString wrongAnswerOf(const State &state)
-{
-    for (const QString &title : state.choiceTitles())
-        if (title != TestProbe::rightAnswer(state))
-            return title;
-    return {};
-}
-
 int verdictOf(const State &state, const QString &title)
 {
     const QAbstractItemModel &model = *state.choices();
@@ -90,7 +82,7 @@ struct ChangeLog
 bool answerAndGoOn(State &state, bool right)
 {
     const int number = state.unitNumber();
-    if (!state.chooseAnswer(right ? TestProbe::rightAnswer(state) : wrongAnswerOf(state)))
+    if (!state.chooseAnswer(right ? TestProbe::rightAnswer(state) : TestProbe::wrongAnswer(state)))
         return false;
     state.pressWeiter();
     if (state.quizFinished())
@@ -246,7 +238,7 @@ private slots:
         auto state = startedQuiz(QStringLiteral("/level01_02"));
         QVERIFY(state);
         const QString right = TestProbe::rightAnswer(*state);
-        const QString wrong = wrongAnswerOf(*state);
+        const QString wrong = TestProbe::wrongAnswer(*state);
         QCOMPARE(state->checkVerdict(right), QColor(Qt::transparent));
 
         QVERIFY(state->chooseAnswer(wrong));
@@ -284,7 +276,7 @@ private slots:
         for (const QString &title : state->choiceTitles())
             if (title != right)
                 QCOMPARE(verdictOf(*state, title), int(QuizVerdict::Unjudged));
-        QVERIFY(!state->chooseAnswer(wrongAnswerOf(*state)));
+        QVERIFY(!state->chooseAnswer(TestProbe::wrongAnswer(*state)));
         QCOMPARE(state->correctAnswersCount(), 1);
     }
 
@@ -332,7 +324,7 @@ private slots:
         QFETCH(bool, right);
         auto state = startedQuiz(QStringLiteral("/level01_02"));
         QVERIFY(state);
-        const QString chosen = right ? TestProbe::rightAnswer(*state) : wrongAnswerOf(*state);
+        const QString chosen = right ? TestProbe::rightAnswer(*state) : TestProbe::wrongAnswer(*state);
         const int chosenRow = rowOf(*state, chosen);
         const int rightRow = rowOf(*state, TestProbe::rightAnswer(*state));
         QList<int> marked = {chosenRow};

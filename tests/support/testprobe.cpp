@@ -20,6 +20,15 @@ QString TestProbe::rightAnswer(const TrainingUnitChoicechipScreenState &quiz)
     return unit && !unit->cAs().isEmpty() ? unit->cAs().first().title() : QString();
 }
 
+QString TestProbe::wrongAnswer(const TrainingUnitChoicechipScreenState &quiz)
+{
+    const QString right = rightAnswer(quiz);
+    for (const QString &title : quiz.choiceTitles())
+        if (title != right)
+            return title;
+    return {};
+}
+
 QString TestProbe::rightValue(const PuzzleState &puzzle)
 {
     const auto aspect = puzzle.currentAspect();

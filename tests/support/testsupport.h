@@ -3,6 +3,7 @@
 #include "databaseerror.h"
 #include "gdb.h"
 #include "kavrelindb.h"
+#include "progressservice.h"
 #include "fakeplatform.h"
 
 #include <QCoro/QCoroTask>
@@ -132,6 +133,16 @@ QString errorOf(QCoro::Task<T> &&task)
         return QString::fromUtf8(e.what());
     }
     return {};
+}
+
+// Runs a job on the progress store's thread and waits for it; every job
+// queued before has run once this returns.
+template <typename R>
+R onStore(std::function<R(ProgressStore &)> job)
+{
+    QFuture<R> future = ProgressService::instance().read<R>(std::move(job));
+    future.waitForFinished();
+    return future.result();
 }
 
 } // namespace TestSupport

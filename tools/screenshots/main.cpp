@@ -177,14 +177,6 @@ bool unitShown(QObject *app)
     });
 }
 
-QString wrongAnswer(const TrainingUnitChoicechipScreenState &quiz)
-{
-    for (const QString &title : quiz.choiceTitles())
-        if (title != TestProbe::rightAnswer(quiz))
-            return title;
-    return {};
-}
-
 } // namespace ScreenshotSteps
 
 int main(int argc, char **argv)

@@ -41,6 +41,4 @@ QObject *currentPage(QObject *app);
 TrainingUnitChoicechipScreenState *quizOf(QObject *app);
 // Waits until the quiz on top shows a unit with its chips.
 bool unitShown(QObject *app);
-// A chip's title that is not the right answer.
-QString wrongAnswer(const TrainingUnitChoicechipScreenState &quiz);
 } // namespace ScreenshotSteps

@@ -48,12 +48,12 @@ std::function<bool(QQuickWindow *, QObject *)> started(bool exam, bool answer, i
             for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
                 if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
                     return false;
-                quiz->chooseAnswer(unit <= wrongToEnd ? wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
+                quiz->chooseAnswer(unit <= wrongToEnd ? TestProbe::wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
                 quiz->pressWeiter();
             }
             return waitFor([&] { return quiz->view() == State::View::Result; });
         }
-        return !answer || quiz->chooseAnswer(wrongAnswer(*quiz));
+        return !answer || quiz->chooseAnswer(TestProbe::wrongAnswer(*quiz));
     };
 }
 
@@ -156,7 +156,7 @@ const bool registered = registerScenarios({
             for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
                 if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
                     return false;
-                quiz->chooseAnswer(unit % 2 == 0 ? wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
+                quiz->chooseAnswer(unit % 2 == 0 ? TestProbe::wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
                 quiz->pressWeiter();
             }
             return waitFor([&] { return quiz->view() == State::View::Result && !quiz->run()->nextDueText().isEmpty(); });
@@ -297,7 +297,7 @@ const bool registered = registerScenarios({
             for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
                 if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
                     return false;
-                quiz->chooseAnswer(unit == 2 || unit == 4 ? wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
+                quiz->chooseAnswer(unit == 2 || unit == 4 ? TestProbe::wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
                 quiz->pressWeiter();
             }
             const bool shown = waitFor([&] { return quiz->view() == State::View::Result && !quiz->run()->nextDueText().isEmpty(); });

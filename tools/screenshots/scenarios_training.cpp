@@ -17,7 +17,7 @@ bool answered(QObject *app, bool right)
     if (!unitShown(app))
         return false;
     State *quiz = quizOf(app);
-    if (!quiz->chooseAnswer(right ? TestProbe::rightAnswer(*quiz) : wrongAnswer(*quiz)))
+    if (!quiz->chooseAnswer(right ? TestProbe::rightAnswer(*quiz) : TestProbe::wrongAnswer(*quiz)))
         return false;
     // The pulse near its green end.
     QTest::qWait(right ? 100 : 900);
@@ -34,7 +34,7 @@ std::function<bool(QQuickWindow *, QObject *)> resultWith(int wrong)
         for (int unit = 1; unit <= quiz->unitCount(); ++unit) {
             if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
                 return false;
-            quiz->chooseAnswer(unit <= wrong ? wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
+            quiz->chooseAnswer(unit <= wrong ? TestProbe::wrongAnswer(*quiz) : TestProbe::rightAnswer(*quiz));
             quiz->pressWeiter();
         }
         return waitFor([&] { return quiz->view() == State::View::Result; });
