@@ -60,7 +60,7 @@ Page {
                 visible: text !== ""
                 width: parent.width
                 text: progress.waiting
-                font.pixelSize: page.fontSize
+                font.pixelSize: page.sizes.font
                 font.italic: true
                 Accessible.ignored: true
 
