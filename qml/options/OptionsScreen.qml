@@ -10,6 +10,8 @@ import Kavrelin
 Page {
     id: page
 
+    readonly property optionsSizes sizes: OptionsScreenLayout.sizes(width)
+
     objectName: "optionsScreen"
     title: "Optionen"
 
@@ -24,7 +26,7 @@ Page {
     }
 
     header: ToolBar {
-        height: 40
+        height: page.sizes.barHeight
         // Flat with the software renderer, as on the choice page.
         background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         Material.background: Colors.selectionAccent
@@ -49,7 +51,7 @@ Page {
             anchors.left: closeButton.right
             anchors.verticalCenter: parent.verticalCenter
             text: "Optionen"
-            font.pixelSize: 20
+            font.pixelSize: page.sizes.headingFont
             Accessible.role: Accessible.Heading
         }
     }
@@ -72,15 +74,15 @@ Page {
         Column {
             id: column
 
-            x: 16
-            width: Math.min(list.width - 32, 640)
-            topPadding: 12
-            bottomPadding: 24
-            spacing: 8
+            x: page.sizes.margin
+            width: page.sizes.columnWidth
+            topPadding: page.sizes.sectionGap
+            bottomPadding: page.sizes.endGap
+            spacing: page.sizes.gap
 
             TextLabel {
                 text: "Zettelkasten"
-                font.pixelSize: 20
+                font.pixelSize: page.sizes.headingFont
                 font.bold: true
                 Accessible.role: Accessible.Heading
             }
@@ -89,11 +91,11 @@ Page {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Karten pro Sitzung"
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
             }
 
             Row {
-                spacing: 8
+                spacing: page.sizes.gap
 
                 Repeater {
                     model: options.sessionSizes
@@ -114,11 +116,11 @@ Page {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Neue Karten pro Tag"
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
             }
 
             Row {
-                spacing: 8
+                spacing: page.sizes.gap
 
                 Repeater {
                     model: options.newPerDayChoices
@@ -139,14 +141,14 @@ Page {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Weitere Aspekte im Zettelkasten"
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
             }
 
             TextLabel {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Bedeutung und Wert wählst Du auf der Seite „Training/Prüfung“; diese kommen hinzu, in beiden Richtungen."
-                font.pixelSize: 14
+                font.pixelSize: page.sizes.noteFont
             }
 
             Repeater {
@@ -168,7 +170,7 @@ Page {
             Button {
                 objectName: "resetCardBoxButton"
                 text: "Zettelkasten zurücksetzen"
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
                 font.capitalization: Font.MixedCase
                 background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                 Material.background: Colors.selectionAccent
@@ -184,17 +186,17 @@ Page {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: options.resetText
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
             }
 
             Item {
                 width: 1
-                height: 12
+                height: page.sizes.sectionGap
             }
 
             TextLabel {
                 text: "Über"
-                font.pixelSize: 20
+                font.pixelSize: page.sizes.headingFont
                 font.bold: true
                 Accessible.role: Accessible.Heading
             }
@@ -202,14 +204,14 @@ Page {
             TextLabel {
                 objectName: "aboutName"
                 text: options.appName + " · " + options.versionText
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
             }
 
             TextLabel {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: options.contentText
-                font.pixelSize: 14
+                font.pixelSize: page.sizes.noteFont
                 Accessible.ignored: true
 
                 ReadingStop {
@@ -219,7 +221,7 @@ Page {
 
             TextLabel {
                 text: "Schriften"
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
                 font.bold: true
                 Accessible.role: Accessible.Heading
             }
@@ -233,7 +235,7 @@ Page {
                     width: column.width
                     wrapMode: Text.WordWrap
                     text: modelData
-                    font.pixelSize: 14
+                    font.pixelSize: page.sizes.noteFont
                     Accessible.ignored: true
 
                     // Below the fold: a stop scrolls it into a reader's view.
@@ -251,7 +253,7 @@ Page {
         objectName: "resetCardBoxDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
-        width: Math.min(page.width - 32, 420)
+        width: page.sizes.dialogWidth
         modal: true
         // Takes the keys while open.
         focus: true
@@ -264,10 +266,10 @@ Page {
         header: TextLabel {
             text: resetDialog.title
             elide: Text.ElideRight
-            padding: 24
+            padding: page.sizes.dialogPadding
             bottomPadding: 0
             font.bold: true
-            font.pixelSize: 16
+            font.pixelSize: page.sizes.font
             Accessible.role: Accessible.Heading
         }
 
@@ -280,14 +282,14 @@ Page {
                 width: resetDialog.availableWidth
                 wrapMode: Text.WordWrap
                 text: "Alle Karten des Zettelkastens gelten wieder als neu. Der übrige Lernstand bleibt."
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
             }
         }
 
         footer: Row {
             layoutDirection: Qt.RightToLeft
-            padding: 8
-            spacing: 8
+            padding: page.sizes.gap
+            spacing: page.sizes.gap
 
             Button {
                 objectName: "confirmCardBoxReset"

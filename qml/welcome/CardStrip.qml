@@ -69,7 +69,7 @@ ListView {
         required property string modelData
         required property int index
         readonly property string tag: WelcomeContent.transitionTag(modelData)
-        readonly property alias picture: picture
+        readonly property alias picture: cardPicture
 
         width: strip.cardSide + 2 * strip.cardMargin
         height: strip.cardSide
@@ -79,7 +79,7 @@ ListView {
         Accessible.onPressAction: strip.cardTapped(delegate.modelData)
 
         Image {
-            id: picture
+            id: cardPicture
 
             objectName: delegate.tag
             x: strip.cardMargin
@@ -99,11 +99,11 @@ ListView {
             // Built only for a missing picture and for the keyboard's card;
             // one of each on every card cost the page's start.
             Repeater {
-                model: picture.status === Image.Error ? 1 : 0
+                model: cardPicture.status === Image.Error ? 1 : 0
 
                 MissingPicture {
-                    picture: picture
-                    file: WelcomeContent.stripPictureFileUrl(delegate.modelData, picture.pixels)
+                    picture: cardPicture
+                    file: WelcomeContent.stripPictureFileUrl(delegate.modelData, cardPicture.pixels)
                     caption: WelcomeContent.cardCaption(delegate.modelData)
                 }
             }

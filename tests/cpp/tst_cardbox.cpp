@@ -1,6 +1,7 @@
 // The card box's sessions: which cards one asks, what it offers when
 // nothing is due, and the options that shape it.
 #include "cardboxsession.h"
+#include "optionsscreenlayout.h"
 #include "optionsscreenstate.h"
 #include "progressservice.h"
 #include "testsupport.h"
@@ -284,6 +285,31 @@ private slots:
         QCOMPARE(boxes, (std::array<int, 5>{}));
         QVERIFY(TestSupport::onStore<qsizetype>([](ProgressStore &store) { return store.knowledge().size(); }) > 0);
         QCOMPARE(TestSupport::onStore<int>([](ProgressStore &store) { return store.cardSessionSize(); }), 10);
+    }
+
+    // The options page's column and its dialog keep a margin on either side
+    // in any window, even one narrower than the margins, and the column stays
+    // a reading width on a wide one.
+    void theOptionsPageFitsItsWindow_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("narrower than the margins") << qreal(20);
+        QTest::newRow("300 x 300") << qreal(300);
+        QTest::newRow("phone") << qreal(390);
+        QTest::newRow("phone landscape") << qreal(844);
+        QTest::newRow("desktop") << qreal(1280);
+        QTest::newRow("wide desktop") << qreal(3840);
+    }
+    void theOptionsPageFitsItsWindow()
+    {
+        QFETCH(qreal, width);
+        const OptionsSizes sizes = OptionsScreenLayout::sizes(width);
+        QVERIFY(sizes.columnWidth >= 0 && sizes.dialogWidth >= 0);
+        QVERIFY(sizes.columnWidth + 2 * sizes.margin <= std::max(width, 2 * sizes.margin));
+        QVERIFY(sizes.dialogWidth + 2 * sizes.margin <= std::max(width, 2 * sizes.margin));
+        QVERIFY(sizes.columnWidth <= 60 * sizes.font);
+        if (width >= 300)
+            QVERIFY(sizes.columnWidth >= 15 * sizes.font);
     }
 };
 

@@ -258,12 +258,19 @@ private slots:
         }, 10000));
         QTest::qWait(400);
 
+        // The strip's order is drawn anew on every build and only the chips
+        // in view exist: walk the whole strip, so every value is looked at
+        // whatever the draw.
         auto *strip = findItem(window->contentItem(), QStringLiteral("choiceStrip"));
         QVERIFY(strip);
-        const QList<QQuickItem *> chips = itemsNamed(strip, QStringLiteral("choiceChip"));
-        QVERIFY(!chips.isEmpty());
+        const int count = strip->property("count").toInt();
+        QVERIFY(count > 0);
         int longChips = 0;
-        for (QQuickItem *chip : chips) {
+        for (int index = 0; index < count; ++index) {
+            strip->setProperty("currentIndex", index);
+            QQuickItem *chip = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(strip, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, chip), Q_ARG(int, index)));
+            QVERIFY2(chip && chip->objectName() == QLatin1String("choiceChip"), qPrintable(QString::number(index)));
             const QString value = chip->property("value").toString();
             auto *label = itemsNamed(chip, QStringLiteral("chipLabel")).value(0);
             QVERIFY(label);
