@@ -48,5 +48,8 @@ ToolTip {
         maximumLineCount: Math.max(2, Math.floor(tip.windowHeight / 4 / metrics.lineSpacing))
         font: tip.font
         color: tip.Material.foreground
+        // A reader hears the value whole, not the cut the box shows.
+        Accessible.role: Accessible.ToolTip
+        Accessible.name: tip.text
     }
 }

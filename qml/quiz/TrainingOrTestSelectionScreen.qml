@@ -9,6 +9,9 @@ import Kavrelin
 Page {
     id: page
 
+    // The Optionen page it opens shares its sizes.
+    readonly property optionsSizes sizes: OptionsScreenLayout.sizes(width)
+
     objectName: "trainingOrTestSelection"
     title: "Training/Prüfung"
 
@@ -23,7 +26,7 @@ Page {
     }
 
     header: ToolBar {
-        height: 40
+        height: page.sizes.barHeight
         // Material draws its shadows with shaders, which the software
         // renderer lacks: the layer would hide the bar, so it goes flat there.
         background.layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
@@ -50,7 +53,7 @@ Page {
             anchors.left: closeButton.right
             anchors.verticalCenter: parent.verticalCenter
             text: "Training/Prüfung"
-            font.pixelSize: 20
+            font.pixelSize: page.sizes.headingFont
             Accessible.role: Accessible.Heading
         }
 
@@ -85,7 +88,7 @@ Page {
             id: choices
 
             width: parent.width
-            topPadding: 8
+            topPadding: page.sizes.gap
 
             SelectionRadio {
                 objectName: "trainingRadio"
@@ -140,9 +143,9 @@ Page {
                 id: startButton
 
                 objectName: "startButton"
-                x: 16
+                x: page.sizes.margin
                 text: "Start"
-                font.pixelSize: 16
+                font.pixelSize: page.sizes.font
                 font.capitalization: Font.MixedCase
                 enabled: selection.startEnabled
                 // Flat with the software renderer, as the bar above.

@@ -6,9 +6,9 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The sizes of the Optionen page, a short form in fixed logical pixels on
-// every platform: a column of at most 640 px with a margin either side, and
-// its reset question in a dialog of at most 420 px.
+// The sizes of the Training/Prüfung page and its Optionen page, short forms
+// in fixed logical pixels on every platform: a column of at most 640 px with
+// a margin either side, and the reset question in a dialog of at most 420 px.
 class OptionsSizes
 {
     Q_GADGET
