@@ -9,6 +9,8 @@ FocusFlickable {
 
     required property TrainingUnitChoicechipScreenState quiz
     required property quizResultSizes sizes
+    // "Heute üben" without a due card moved none: nothing to count.
+    readonly property bool cardsMoved: quiz.run.cardsMovedUp + quiz.run.cardsFellBack > 0
 
     objectName: "cardBoxResultView"
     contentWidth: width
@@ -36,8 +38,7 @@ FocusFlickable {
 
         ChalkText {
             objectName: "movedUpText"
-            // "Heute üben" without a due card moved none: nothing to count.
-            visible: view.quiz.run.cardsMovedUp + view.quiz.run.cardsFellBack > 0
+            visible: view.cardsMoved
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "↑ " + view.quiz.run.movedUpText
@@ -48,8 +49,7 @@ FocusFlickable {
 
         ChalkText {
             objectName: "fellBackText"
-            // "Heute üben" without a due card moved none: nothing to count.
-            visible: view.quiz.run.cardsMovedUp + view.quiz.run.cardsFellBack > 0
+            visible: view.cardsMoved
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "↓ " + view.quiz.run.fellBackText
