@@ -12,7 +12,7 @@ Dialog {
 
     objectName: "openResultDialog"
     // Names the dialog for screen readers; the box draws its own heading.
-    title: "PDF Öffnen"
+    title: "PDF öffnen"
     header: null
     parent: Overlay.overlay
     anchors.centerIn: parent

@@ -118,7 +118,7 @@ Column {
 
             // The row speaks for its cells, Hebrew by its letters' names.
             ReadingStop {
-                text: "Frage " + HebrewSpeech.spoken(row.question) + ", deine Antwort "
+                text: "Frage " + HebrewSpeech.spoken(row.question) + ", Deine Antwort "
                       + HebrewSpeech.spoken(row.chosen) + ", richtig " + HebrewSpeech.spoken(row.correct)
                       + (row.aspect === "" ? "" : ", gefragt " + row.aspect)
             }

@@ -296,7 +296,7 @@ QString nextDueText(const Outlook &outlook)
 
 QString movedUpText(int cards)
 {
-    return cards == 1 ? QStringLiteral("1 Karte eine Stufe höher") : QStringLiteral("%1 Karten eine Stufe höher").arg(cards);
+    return cards == 1 ? QStringLiteral("1 Karte ein Fach weiter") : QStringLiteral("%1 Karten ein Fach weiter").arg(cards);
 }
 
 QString fellBackText(int cards)

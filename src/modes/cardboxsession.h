@@ -83,7 +83,7 @@ void reset(ProgressStore &store);
 QString germanDate(const QDate &date);
 // "Nächste Karte fällig am 18. Dezember 2026", or what holds instead.
 QString nextDueText(const Outlook &outlook);
-// "2 Karten eine Stufe höher", "1 Karte zurück in Fach 1"
+// "2 Karten ein Fach weiter", "1 Karte zurück in Fach 1"
 QString movedUpText(int cards);
 QString fellBackText(int cards);
 

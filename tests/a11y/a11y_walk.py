@@ -659,7 +659,7 @@ class Walk:
             task = next((n.name[len("Aufgabe: "):] for n in nodes if n.name.startswith("Aufgabe: ")), "")
             if chosen:
                 wrong += 1
-                mistakes.add(f"Frage {task}, deine Antwort {chosen[0]}, richtig {right[0] if right else ''}")
+                mistakes.add(f"Frage {task}, Deine Antwort {chosen[0]}, richtig {right[0] if right else ''}")
             if first:
                 if not any(n.name.endswith((", richtig", ", falsch")) for n in chips):
                     fail(f"{screen}: the chosen chip does not say its verdict ({chips})")

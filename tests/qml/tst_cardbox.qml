@@ -91,7 +91,7 @@ ChalkTestCase {
         tryCompare(quiz.run, "cardsMovedUp", 2)
         tryCompare(quiz.run, "cardsFellBack", 1)
         tryVerify(() => quiz.run.nextDueText.startsWith("Nächste Karte fällig am "))
-        compare(quiz.run.movedUpText, "2 Karten eine Stufe höher")
+        compare(quiz.run.movedUpText, "2 Karten ein Fach weiter")
         compare(quiz.run.fellBackText, "1 Karte zurück in Fach 1")
         click(findChild(page, "backToOverview"))
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)

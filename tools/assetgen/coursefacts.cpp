@@ -111,12 +111,14 @@ QList<std::pair<QString, QString>> conventions(const Content &content)
     return {
         {QStringLiteral("Chip"),
             keepOrder(QStringLiteral(
-                "Der Chip (Lat. Buchstabe) schreibt den Laut so, wie ein Deutscher ihn schreibt. Th, Tz, W, J, Ch "
-                "und Sch folgen den deutschen Namen Thet, Zade, Waw, Jod, Chet und Schin. Wo ein Buchstabe für "
-                "Deutsche stumm ist oder sonst zwei Buchstaben denselben Chip bekämen, nimmt der Kurs den "
-                "lateinischen Buchstaben, der vom hebräischen abstammt: A für א, O für ע, Z für ז, Q für ק und "
-                "T für ת. So haben alle 22 Buchstaben verschiedene Chips. Der Chip zeigt den harten oder üblichen "
-                "Laut; die "
+                "Der Chip (Lat. Buchstabe) schreibt meist den Laut so, wie ein Deutscher ihn schreibt: W, J, Ch, "
+                "Sch und T für ו, י, ח, ש und ת. Wo der Laut für Deutsche stumm ist oder zwei Buchstaben denselben "
+                "Chip bekämen, nimmt der Kurs den lateinischen Buchstaben, der vom hebräischen abstammt: A für א, "
+                "O für ע und Q für ק. Th für ט folgt dem griechischen Theta, das von Thet abstammt, und der "
+                "überlieferten Umschrift; so bleibt T für ת. Z und Tz sind ein Paar: ז klingt wie das s in "
+                "„Sonne“ und trägt Z, weil das lateinische Z von ihm abstammt; ein Deutscher liest Z aber als ts, "
+                "und dieser Laut gehört צ, dessen Chip Tz ihn schreibt wie in „Katze“. So haben alle 22 Buchstaben "
+                "verschiedene Chips. Der Chip zeigt den harten oder üblichen Laut; die "
                 "weichen Laute von ב, כ und פ und das s von שׂ zeigt er nicht."))},
         {kFinalForms,
             keepOrder(QStringLiteral("Eine Endform ist derselbe Buchstabe in der Gestalt, die er am Wortende hat. "

@@ -58,6 +58,7 @@ const char *const kManualScreens[] = {
     "level04-puzzle-wrong",
     "level04-puzzle-bravo",
     "levelmenu-training",
+    "lernstand-today",
     "cardbox-end",
     "exam-result",
     "lernstand-boxes",
@@ -78,7 +79,9 @@ int importScreens(const QString &shotDir, const QString &contentDir)
             std::fprintf(stderr, "kavrelin-assetgen: cannot read %s\n", qPrintable(from));
             return 1;
         }
-        ImageFiles::saveJpeg(shot.convertToFormat(QImage::Format_RGB32).scaledToWidth(960, Qt::SmoothTransformation),
+        // Full desktop width: the manual shows parts of these large enough to read in print.
+        const QImage rgb = shot.convertToFormat(QImage::Format_RGB32);
+        ImageFiles::saveJpeg(rgb.width() > 1280 ? rgb.scaledToWidth(1280, Qt::SmoothTransformation) : rgb,
             target.filePath(QLatin1String(name) + QStringLiteral(".jpg")), 82);
     }
     return 0;

@@ -42,7 +42,7 @@ QList<Level> quizLevels()
     return {
         {QStringLiteral("Level 1"), kLevel1,
             {{QStringLiteral("Hebr. Buchstabe - Lat. Buchstabe"), letter, QStringLiteral("den lat. Buchstaben")},
-                {QStringLiteral("Hebr. Buchstabe - Zahl"), QStringLiteral("den Buchstaben, dazu den lat. Buchstaben"),
+                {QStringLiteral("Hebr. Buchstabe - Zahl"), QStringLiteral("den Buchstaben, dazu\nden lat. Buchstaben"),
                     QStringLiteral("die Zahl")},
                 {QStringLiteral("Lat. Buchstabe - Hebr. Buchstabe"), QStringLiteral("den lat. Buchstaben"), letter},
                 {QStringLiteral("Zahl - Hebr. Buchstabe"), QStringLiteral("die Zahl"), letter}}},
@@ -126,6 +126,40 @@ void drawQuizTable(QPainter &p, const QRectF &area)
     p.setPen(QPen(kRule, 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(area.left(), area.top(), area.width(), y - area.top()));
+}
+
+// The letters whose point changes the sound, large enough to see the point,
+// each pair with what it sounds like.
+void drawPointPairs(QPainter &p, const QRectF &area)
+{
+    const QList<std::pair<QString, QString>> signs = {
+        {QStringLiteral("בּ"), QStringLiteral("b")},
+        {QStringLiteral("ב"), QStringLiteral("w")},
+        {QStringLiteral("כּ"), QStringLiteral("k")},
+        {QStringLiteral("כ"), QStringLiteral("ch")},
+        {QStringLiteral("פּ"), QStringLiteral("p")},
+        {QStringLiteral("פ"), QStringLiteral("f")},
+        {QStringLiteral("שׁ"), QStringLiteral("sch")},
+        {QStringLiteral("שׂ"), QStringLiteral("s")},
+        {QStringLiteral("וֹ"), QStringLiteral("o")},
+        {QStringLiteral("וּ"), QStringLiteral("u")},
+    };
+    const double pairGap = 10;
+    const double cell = (area.width() - pairGap * (signs.size() / 2 - 1)) / signs.size();
+    for (int i = 0; i < signs.size(); ++i) {
+        const double x = area.left() + i * cell + (i / 2) * pairGap;
+        if (i % 2 == 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kSlateLight);
+            p.drawRoundedRect(QRectF(x, area.top(), 2 * cell, area.height()), 4, 4);
+        }
+        p.setPen(kInk);
+        p.setFont(Fonts::hebrewPoints(34));
+        PrintText::draw(p, QRectF(x, area.top(), cell, area.height() - 18), Qt::AlignCenter, signs[i].first);
+        p.setPen(kMutedInk);
+        p.setFont(Fonts::chalkPoints(10));
+        PrintText::draw(p, QRectF(x, area.bottom() - 20, cell, 18), Qt::AlignCenter, signs[i].second);
+    }
 }
 
 // "ך, ם, ן, ף und ץ" in that order: a mark after each letter keeps the
@@ -240,7 +274,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
     flow.section(QStringLiteral("So ist die App aufgebaut"), 90);
     flow.paragraph(QStringLiteral(
         "Von der Startseite kommst Du zur Seite *Training-Level*. Dort führen vier Knöpfe zu den Leveln: Level 1 bis "
-        "3 sind Quiz, in denen Du zu einer Aufgabe die passende Antwort wählst; Level 4 ist ein Puzzle, in dem Du "
+        "3 sind Quizze, in denen Du zu einer Aufgabe die passende Antwort wählst; Level 4 ist ein Puzzle, in dem Du "
         "einem Buchstaben alle seine Aspekte zuordnest. Darunter öffnet *Training/Prüfung* das Training in 3er "
         "Oktaven, den Zettelkasten und die Prüfung, und *Lernstand* zeigt, was Du schon kannst."));
     flow.figure(
@@ -254,17 +288,24 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "kleine Punkte und Striche unter, über oder in den Buchstaben (die Nikud). Bücher für Erwachsene und "
         "Zeitungen lassen die Punkte meist weg, Lernbücher, Gebetbücher und Gedichte setzen sie."));
     flow.paragraph(keepOrder(QStringLiteral(
-        "Jeder Buchstabe hat einen Laut, auch א und ע: Sie sind Konsonanten, keine Vokale. Heute spricht man sie "
-        "meist gar nicht; sie tragen nur den Vokal, den die Punkte ihnen geben (אָ ist a). ו und י sind "
-        "Konsonanten (w und j), können aber auch einen Vokal anzeigen: וֹ ist o, וּ ist u, י nach einem Punkt i.")));
+        "Jeder Buchstabe hat einen Laut, auch א und ע: Sie sind Konsonanten, keine Vokale. Im biblischen "
+        "Hebräisch ist א ein Knacklaut (wie vor dem a in „be-achten“) und ע ein Laut tief in der Kehle; im "
+        "heutigen Hebräisch hört man beide oft gar nicht, dann tragen sie nur den Vokal, den die Punkte ihnen "
+        "geben (אָ ist a). ו und י sind Konsonanten (w und j), können aber auch einen Vokal anzeigen: וֹ ist o, "
+        "וּ ist u; י nach dem Punkt Chirek ist i, nach den zwei Punkten Zere e.")));
     flow.paragraph(keepOrder(QStringLiteral(
         "Drei Buchstaben haben zwei Laute: Mit einem Punkt in der Mitte (dem Dagesch) sind בּ, כּ und פּ hart, "
-        "also b, k und p; ohne ihn sind ב, כ und פ weich, also w, ch und f. Auch ש hat zwei Laute: שׁ mit dem "
+        "also b, k und p; ohne ihn sind ב, כ und פ weich, also w, ch (wie in „Bach“) und f. Auch ש hat zwei Laute: שׁ mit dem "
         "Punkt rechts oben ist sch, שׂ mit dem Punkt links oben ist s.")));
+    // The points are what this passage teaches: at body size they vanish.
+    flow.figure(
+        78, [](QPainter &p, const QRectF &r) { drawPointPairs(p, r); },
+        QStringLiteral("Die Punkte groß: links mit, rechts ohne Dagesch; bei ש der Punkt rechts oder links; ו als o "
+                       "oder u."));
     flow.paragraph(keepOrder(QStringLiteral(
         "Fünf Buchstaben haben am Wortende eine eigene Gestalt, ihre Endform: %1 werden am Wortende zu %2. Eine "
         "Endform ist kein neuer Buchstabe, sondern derselbe in anderer Gestalt. ך und ף sprichst Du immer weich, "
-        "also ch und f.")
+        "also ch wie in „Bach“ und f.")
                                  .arg(hebrewList(bases), hebrewList(finals))));
     flow.section(QStringLiteral("Wörter zum Lesen"), 200);
     flow.paragraph(
@@ -345,16 +386,18 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
     screen(QStringLiteral("welcome"),
         QStringLiteral("Die Startseite. Ziehe den Streifen mit den %1 Buchstabenkarten zur Seite, um alle zu sehen; "
                        "ein Tipp auf eine Karte zeigt sie groß, ein weiterer Tipp bringt Dich zurück.")
-            .arg(content.letters.size()));
+            .arg(content.letters.size()),
+        1.0);
     flow.paragraph(QStringLiteral("*Weiter zu den Training-Level* öffnet die Übersicht der Level."));
 
     flow.chapter(QStringLiteral("Die Training-Level"), 300);
     screen(QStringLiteral("overview"),
-        QStringLiteral("Die Seite Training-Level unter Windows und Linux; auf Tablet und Telefon stehen die Knöpfe "
-                       "unten."));
+        QStringLiteral("Die Seite Training-Level unter Windows und Linux (oberer Teil); auf Tablet und Telefon "
+                       "stehen die Knöpfe unten."),
+        1.0, QRectF(0, 0, 1, 0.53));
     flow.paragraph(QStringLiteral(
         "Die Seite *Training-Level* erklärt die vier Level und zeigt das Bild der drei Oktaven. Jedes Level hat einen "
-        "farbigen Knopf; unter den Knöpfen der Level 1 bis 3 steht, wie viele ihrer Quiz Du schon zu Ende gespielt "
+        "farbigen Knopf; unter den Knöpfen der Level 1 bis 3 steht, wie viele ihrer Quizze Du schon zu Ende gespielt "
         "hast. *Training/Prüfung* öffnet das Training, den Zettelkasten und die Prüfung, *Lernstand* Deinen "
         "Lernstand. *Heute üben* stellt Dir den Plan für heute zusammen: zuerst die fälligen Karten Deines "
         "Zettelkastens, dann die Felder, die Du am wenigsten sicher kannst. Zweimal steht im Text das Wort *hier*: "
@@ -366,7 +409,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         {QStringLiteral("Level 4"), QStringLiteral("Hebr. Buchstaben – Puzzlespiel")},
     });
 
-    flow.chapter(QStringLiteral("Level 1 bis 3: die Quiz"));
+    flow.chapter(QStringLiteral("Level 1 bis 3: die Quizze"));
     flow.paragraph(QStringLiteral(
         "Jedes dieser Level öffnet ein Untermenü mit seinen Abfragen. Der Titel einer Abfrage nennt zuerst, was Du "
         "siehst, und dann, was Du wählst: Bei *Hebr. Buchstabe - Zahl* siehst Du einen hebräischen Buchstaben und "
@@ -378,7 +421,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
                        "Symbolik."));
 
     flow.section(QStringLiteral("Die drei Oktaven"), 300);
-    flow.paragraph(QStringLiteral("Die Quiz fragen die %1 Buchstaben in drei Oktaven zu je acht Zeichen ab. Jede neue "
+    flow.paragraph(QStringLiteral("Die Quizze fragen die %1 Buchstaben in drei Oktaven zu je acht Zeichen ab. Jede neue "
                                   "Oktave beginnt mit dem letzten Buchstaben der vorigen: %2 (%3) schließt die erste "
                                   "Oktave und eröffnet die zweite, %4 (%5) schließt die zweite und eröffnet die "
                                   "dritte.")
@@ -394,7 +437,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         QStringLiteral("Das Bild der drei Oktaven, wie es auch die Seite Training-Level zeigt."));
     flow.paragraph(keepOrder(QStringLiteral(
         "Jede Oktave kommt in einem Quiz zweimal dran, in zwei Durchgängen mit jeweils neu gemischten Fragen. Ein "
-        "Quiz hat daher 2 × (%1 + %2 + %3) = %4 Fragen. Die Endformen %5 gehören zu keiner Oktave: Die Quiz fragen "
+        "Quiz hat daher 2 × (%1 + %2 + %3) = %4 Fragen. Die Endformen %5 gehören zu keiner Oktave: Die Quizze fragen "
         "sie nicht ab; Du übst sie im Puzzle, im Zettelkasten und in der Prüfung.")
                                  .arg(octave1.size())
                                  .arg(octave2.size())
@@ -456,8 +499,8 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
 
     flow.chapter(QStringLiteral("Training und Prüfung"), 300);
     screen(QStringLiteral("levelmenu-training"),
-        QStringLiteral("Die Seite Training/Prüfung (oberer Teil): Training in 3er Oktaven ist gewählt."), 0.85,
-        QRectF(0, 0, 1, 0.5));
+        QStringLiteral("Die Seite Training/Prüfung (oberer Teil): Training in 3er Oktaven ist gewählt."), 0.5,
+        QRectF(0, 0, 0.3, 0.48));
     flow.paragraph(QStringLiteral(
         "Auf der Seite *Training/Prüfung* wählst Du zuerst *Training* oder *Prüfung*. Beim Training wählst Du "
         "dann *3er Oktaven* oder *Zettelkasten* und mit den Schaltern, was Du übst: die *Bedeutung*, den *Wert* "
@@ -469,7 +512,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "hast. Am Ende siehst Du Dein Ergebnis und die Liste Deiner Fehler."));
     flow.section(QStringLiteral("Der Zettelkasten"), 200);
     flow.paragraph(QStringLiteral(
-        "Der Zettelkasten ist eine Lernkartei. Jede Karte ist eine Frage, etwa „Welche Zahl hat ב?“. Die Karten "
+        "Im Zettelkasten ist jede Karte eine Frage, etwa „Welche Zahl hat ב?“. Die Karten "
         "liegen in fünf Fächern. Eine neue Karte beginnt in Fach 1. Weißt Du die Antwort, rückt die Karte ein Fach "
         "weiter; weißt Du sie nicht, geht sie zurück in Fach 1. Je weiter hinten eine Karte liegt, desto länger "
         "ruht sie, bis sie wieder fällig ist:"));
@@ -485,10 +528,13 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
     flow.paragraph(QStringLiteral(
         "Eine Sitzung fragt die Karten, die heute fällig sind, höchstens so viele, wie Du in den Optionen unter "
         "*Karten pro Sitzung* eingestellt hast. Neue Karten kommen jeden Tag nur bis zu einer Höchstzahl dazu, damit "
-        "der Kasten nicht überläuft. Am Ende zeigt die App, wie viele Karten ein Fach weiter gerückt und wie viele "
+        "der Kasten nicht überläuft. Beantwortest Du eine Karte falsch, kommt sie in derselben Sitzung etwa drei "
+        "Fragen später noch einmal. Am Ende zeigt die App, wie viele Karten ein Fach weiter gerückt und wie viele "
         "zurück in Fach 1 gegangen sind, und wann die nächste Karte fällig ist. Ist heute keine Karte fällig, sagt "
-        "sie es Dir; mit *Trotzdem üben (unterste Fächer)* übst Du dann die Karten der vorderen Fächer."));
-    screen(QStringLiteral("cardbox-end"), QStringLiteral("Das Ende einer Sitzung im Zettelkasten."), 0.65);
+        "sie es Dir; mit *Trotzdem üben (unterste Fächer)* übst Du dann die Karten der vorderen Fächer. Eine solche "
+        "Übung rückt keine Karte weiter; eine falsche Antwort legt die Karte aber zurück in Fach 1."));
+    screen(QStringLiteral("cardbox-end"), QStringLiteral("Das Ende einer Sitzung im Zettelkasten."), 0.85,
+        QRectF(0.15, 0.05, 0.7, 0.95));
     flow.section(QStringLiteral("Die Prüfung"), 200);
     flow.paragraph(QStringLiteral(
         "Die Prüfung fragt jedes der %1 Zeichen einmal ab, die Endformen eingeschlossen, nach einem festen Plan über "
@@ -496,7 +542,8 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "Prüfung erst am Ende, was richtig war: Dann siehst Du Dein Ergebnis, die Zeit, die Du gebraucht hast, und "
         "die Liste Deiner Fehler. Jede Prüfung erscheint im Lernstand.")
                        .arg(content.letters.size()));
-    screen(QStringLiteral("exam-result"), QStringLiteral("Das Ergebnis einer Prüfung mit vier Fehlern."), 0.65);
+    screen(QStringLiteral("exam-result"), QStringLiteral("Das Ergebnis einer Prüfung mit vier Fehlern."), 0.85,
+        QRectF(0.15, 0.1, 0.7, 0.85));
 
     flow.chapter(QStringLiteral("Der Lernstand"), 300);
     flow.paragraph(QStringLiteral(
@@ -516,14 +563,18 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
             {QStringLiteral("Prüfungen"), QStringLiteral("jede Prüfung mit Datum, Ergebnis und Zeit.")},
         },
         124);
+    screen(QStringLiteral("lernstand-today"),
+        QStringLiteral("Der Lernstand, oben: heute fällige Karten, der nächste Schritt und das Raster."), 1.0,
+        QRectF(0, 0, 0.75, 1));
     screen(QStringLiteral("lernstand-boxes"),
         QStringLiteral("Der Lernstand, unten: die letzten 30 Tage, die Fächer des Zettelkastens und die Prüfungen."), 0.65);
     flow.paragraph(QStringLiteral(
-        "*Fortschritt zurücksetzen* löscht nach einer Rückfrage alle Antworten, besten Ergebnisse und die "
-        "Lernkartei. Das lässt sich nicht rückgängig machen."));
+        "Ein Tipp auf ein Feld des Rasters startet eine kurze Übung genau dieses Zeichens und Aspekts. "
+        "*Fortschritt zurücksetzen* löscht nach einer Rückfrage alle Antworten, besten Ergebnisse, Prüfungen, "
+        "gelösten Puzzles und den Zettelkasten. Das lässt sich nicht rückgängig machen."));
 
     flow.chapter(QStringLiteral("Die Optionen"), 300);
-    screen(QStringLiteral("options"), QStringLiteral("Die Optionen (oberer Teil)."), 0.85, QRectF(0, 0, 1, 0.6));
+    screen(QStringLiteral("options"), QStringLiteral("Die Optionen (oberer Teil)."), 0.6, QRectF(0, 0, 0.4, 0.6));
     flow.definitions(
         {
             {QStringLiteral("Karten pro Sitzung"),

@@ -289,7 +289,7 @@ double drawNotes(QPainter &p, const Content &content, double top, double left, d
                            "Menschen. Endformen tragen beide Symboliken ihres Grundbuchstabens.")},
         {QStringLiteral("Oktave"),
             QStringLiteral("die 22 Buchstaben bilden drei Oktaven zu je acht; %1 gehören zu zwei Oktaven. Die "
-                           "Endformen gehören zu keiner Oktave: Die Quiz der Level 1 bis 3 fragen sie nicht ab, "
+                           "Endformen gehören zu keiner Oktave: Die Quizze der Level 1 bis 3 fragen sie nicht ab, "
                            "Du übst sie im Puzzle, im Zettelkasten und in der Prüfung.")
                 .arg(shared.join(QStringLiteral(" und ")))},
     };
