@@ -394,7 +394,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
     screen(QStringLiteral("overview"),
         QStringLiteral("Die Seite Training-Level unter Windows und Linux (oberer Teil); auf Tablet und Telefon "
                        "stehen die Knöpfe unten."),
-        1.0, QRectF(0, 0, 1, 0.53));
+        1.0, QRectF(0, 0, 1, 0.72));
     flow.paragraph(QStringLiteral(
         "Die Seite *Training-Level* erklärt die vier Level und zeigt das Bild der drei Oktaven. Jedes Level hat einen "
         "farbigen Knopf; unter den Knöpfen der Level 1 bis 3 steht, wie viele ihrer Quizze Du schon zu Ende gespielt "
@@ -533,8 +533,8 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "zurück in Fach 1 gegangen sind, und wann die nächste Karte fällig ist. Ist heute keine Karte fällig, sagt "
         "sie es Dir; mit *Trotzdem üben (unterste Fächer)* übst Du dann die Karten der vorderen Fächer. Eine solche "
         "Übung rückt keine Karte weiter; eine falsche Antwort legt die Karte aber zurück in Fach 1."));
-    screen(QStringLiteral("cardbox-end"), QStringLiteral("Das Ende einer Sitzung im Zettelkasten."), 0.85,
-        QRectF(0.15, 0.05, 0.7, 0.95));
+    screen(QStringLiteral("cardbox-end"), QStringLiteral("Das Ende einer Sitzung im Zettelkasten (oberer Teil)."), 0.6,
+        QRectF(0.2, 0.12, 0.6, 0.3));
     flow.section(QStringLiteral("Die Prüfung"), 200);
     flow.paragraph(QStringLiteral(
         "Die Prüfung fragt jedes der %1 Zeichen einmal ab, die Endformen eingeschlossen, nach einem festen Plan über "
@@ -542,8 +542,8 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         "Prüfung erst am Ende, was richtig war: Dann siehst Du Dein Ergebnis, die Zeit, die Du gebraucht hast, und "
         "die Liste Deiner Fehler. Jede Prüfung erscheint im Lernstand.")
                        .arg(content.letters.size()));
-    screen(QStringLiteral("exam-result"), QStringLiteral("Das Ergebnis einer Prüfung mit vier Fehlern."), 0.85,
-        QRectF(0.15, 0.1, 0.7, 0.85));
+    screen(QStringLiteral("exam-result"), QStringLiteral("Das Ergebnis einer Prüfung mit vier Fehlern."), 1.0,
+        QRectF(0, 0.1, 1, 0.85));
 
     flow.chapter(QStringLiteral("Der Lernstand"), 300);
     flow.paragraph(QStringLiteral(
@@ -565,9 +565,10 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         124);
     screen(QStringLiteral("lernstand-today"),
         QStringLiteral("Der Lernstand, oben: heute fällige Karten, der nächste Schritt und das Raster."), 1.0,
-        QRectF(0, 0, 0.75, 1));
+        QRectF(0, 0, 0.85, 1));
     screen(QStringLiteral("lernstand-boxes"),
-        QStringLiteral("Der Lernstand, unten: die letzten 30 Tage, die Fächer des Zettelkastens und die Prüfungen."), 0.65);
+        QStringLiteral("Der Lernstand, unten: die letzten 30 Tage, die Fächer des Zettelkastens und die Prüfungen."), 0.85,
+        QRectF(0, 0, 0.62, 1));
     flow.paragraph(QStringLiteral(
         "Ein Tipp auf ein Feld des Rasters startet eine kurze Übung genau dieses Zeichens und Aspekts. "
         "*Fortschritt zurücksetzen* löscht nach einer Rückfrage alle Antworten, besten Ergebnisse, Prüfungen, "

@@ -129,7 +129,7 @@ void PageFlow::section(const QString &title, double keepWithNext)
 double PageFlow::setText(
     const QString &marked, double left, double width, double top, bool draw, double size, const QColor &colour)
 {
-    const auto [plain, labels] = parseMarks(marked);
+    const auto [plain, labels] = parseMarks(PrintText::textLayerSafe(marked));
     const QFont body = Fonts::hebrewPoints(size);
     const QFont label = Fonts::chalkPoints(size * 0.97);
     QList<QTextLayout::FormatRange> formats;

@@ -10,6 +10,11 @@ namespace PrintText {
 void draw(QPainter &painter, const QRectF &rect, int flags, const QString &text);
 void draw(QPainter &painter, QPointF baseline, const QString &text);
 
+// The same text with וֹ as its presentation form: the font's ligature glyph
+// for it carries no character in the PDF's text layer, so copying and screen
+// readers lost it; the presentation form's glyph keeps it.
+QString textLayerSafe(const QString &text);
+
 // Height the text takes when wrapped into the width with the current font.
 double wrappedHeight(QPainter &painter, double width, const QString &text);
 
