@@ -14,13 +14,10 @@
 
 set(KAVRELIN_APP_ID de.kavrelin.trainer)
 set(KAVRELIN_PACKAGE_NAME kavrelin-trainer)
-set(KAVRELIN_INSTALL_PROGRAM_DIR lib/${KAVRELIN_PACKAGE_NAME})
-set(KAVRELIN_INSTALL_ASSET_DIR share/${KAVRELIN_PACKAGE_NAME})
 set(KAVRELIN_INSTALL_DOC_DIR share/doc/${KAVRELIN_PACKAGE_NAME})
 
-install(TARGETS kavrelin-trainer RUNTIME DESTINATION ${KAVRELIN_INSTALL_PROGRAM_DIR})
+# The program and the assets are installed by the main CMakeLists.txt.
 install(FILES ${KAVRELIN_LIB_DIR}/libsqlite3.so.0 DESTINATION ${KAVRELIN_INSTALL_PROGRAM_DIR}/lib)
-install(FILES ${KAVRELIN_DESKTOP_ASSETS} DESTINATION ${KAVRELIN_INSTALL_ASSET_DIR})
 
 # install(FILES) copies a link as a link; these are made once here.
 set(links ${CMAKE_BINARY_DIR}/install-links)
