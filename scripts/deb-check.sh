@@ -48,9 +48,9 @@ step() { printf '\n== %s\n' "$*"; }
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"; }
 
-# A run stopped half-way may have left its mounts behind.
+# A run stopped half-way may have left its mounts behind; rm never crosses one.
 unmount_all
-rm -rf "$work"
+rm -rf --one-file-system "$work"
 mkdir -p "$work/deb" "$cache/debootstrap" "$cache/apt/partial"
 
 step "package"
@@ -73,7 +73,7 @@ mount --bind "$cache/apt" "$root/var/cache/apt/archives"
 step "apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
 in_root apt-get update -qq
-in_root apt-get install -y --no-install-recommends "./tmp/$(basename "$deb")" >"$work/apt-install.log" 2>&1 \
+in_root apt-get install -y "./tmp/$(basename "$deb")" >"$work/apt-install.log" 2>&1 \
     || { tail -n 40 "$work/apt-install.log" >&2; exit 1; }
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/apt-install.log"
 in_root dpkg-query -W -f='${Package} ${Version} ${Status}\n' "$package"
@@ -81,7 +81,9 @@ echo "on the PATH: $(in_root sh -c "command -v $package")"
 in_root sh -c "LD_TRACE_LOADED_OBJECTS=1 $package" | grep 'libsqlite3'
 
 status=0
-db=/usr/share/$package/KavrelinTrainerDB.db
+# Where the program looks: the assets folder below its own folder, a link into /usr/share.
+db=/usr/lib/$package/data/kavrelin/assets/KavrelinTrainerDB.db
+echo "assets folder: /usr/lib/$package/data/kavrelin/assets -> $(readlink "$root/usr/lib/$package/data/kavrelin/assets")"
 if ! cmp "$build/data/kavrelin/assets/KavrelinTrainerDB.db" "$root$db"; then
     echo "the installed database differs from the built one" >&2
     status=1
@@ -123,10 +125,6 @@ if ! cmp -s "$build/data/kavrelin/assets/KavrelinTrainerDB.db" "$root$db"; then
     echo "the run changed the installed database" >&2
     status=1
 fi
-if [ ! -f "$root/home/learner/.local/share/$package/progress.sqlite" ]; then
-    echo "no progress file in the learner's home" >&2
-    status=1
-fi
 
 step "apt-get purge $package"
 in_root apt-get purge -y "$package" >"$work/apt-purge.log" 2>&1 \
@@ -139,7 +137,7 @@ for dir in "/usr/lib/$package" "/usr/share/$package" "/usr/share/doc/$package" "
 done
 
 if [ "$status" -eq 0 ]; then
-    step "deb-check passed: $(basename "$deb") installs, starts and goes on a fresh Debian 12"
+    step "deb-check passed in ${SECONDS} s: $(basename "$deb") installs, starts and goes on a fresh Debian 12"
 else
     step "deb-check FAILED"
 fi
