@@ -3,7 +3,7 @@
 # minimal bookworm into a folder of its own, `apt-get install ./<package>.deb`
 # there, start `kavrelin-trainer` from the PATH offscreen as an ordinary user
 # until Qt Quick has rendered its first frame, stop it, purge the package.
-# Slow and downloads some 300 packages, so `make deb-check` runs it, not
+# Slow and downloads some 370 packages, so `make deb-check` runs it, not
 # `make test`. Needs root (debootstrap, chroot, mount).
 # Usage: deb-check.sh <build dir> [<work dir>]
 set -euo pipefail
