@@ -3,12 +3,14 @@
 # make fuzz  — libFuzzer on the database file for FUZZ_SECONDS (clang, build-fuzz/)
 # make check-asan — the whole suite under AddressSanitizer + UBSan (build-asan/)
 # make soak  — 200 quizzes and 100 puzzles through the real window; fails if memory grows
+# make deb   — the Debian package, build/deb/kavrelin-trainer_<version>-1_amd64.deb
+# make deb-check — that package on a fresh Debian 12 (debootstrap; slow, downloads, root)
 # make windows       — the Windows zip, cross-built (needs the Qt from scripts/windows/build-qt.sh)
 # make windows-check — that zip under Wine: unit tests, a quiz, a puzzle, the Lernstand
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure screenshots gallery assets bench clean fuzz check-asan windows windows-check
+.PHONY: run test build deps configure screenshots gallery assets bench clean soak fuzz check-asan deb deb-check windows windows-check
 
 run: build
 	./$(BUILD_DIR)/kavrelin-trainer
@@ -47,6 +49,14 @@ bench: build
 
 soak: build
 	QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material KAVRELIN_SOAK_ROUNDS=100 ./$(BUILD_DIR)/tests/tst_soak
+
+deb: build
+	cpack -G DEB --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)/deb
+
+# Installs the package into a minimal bookworm made by debootstrap and starts
+# it there; run before a release (make test checks the package with lintian).
+deb-check: build
+	bash scripts/deb-check.sh $(BUILD_DIR)
 
 FUZZ_SECONDS ?= 60
 fuzz: build

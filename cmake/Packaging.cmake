@@ -1,49 +1,80 @@
-# Desktop integration and the Debian package.
+# The Linux install layout, shared by `cmake --install` and the Debian package.
 #
-# `cmake --install <build> --prefix P` gives a relocatable tree: the program at
-# P's root, the SQLite it loads (RUNPATH $ORIGIN/lib) in P/lib, the content in
-# P/data/kavrelin/assets, and the freedesktop files under P/share.
+#   bin/kavrelin-trainer                  -> ../lib/kavrelin-trainer/kavrelin-trainer
+#   lib/kavrelin-trainer/kavrelin-trainer    the program, RUNPATH $ORIGIN/lib
+#   lib/kavrelin-trainer/lib/libsqlite3.so*  the SQLite it loads
+#   lib/kavrelin-trainer/data/kavrelin/assets -> ../../../../share/kavrelin-trainer
+#   share/kavrelin-trainer/                  content database, PDFs (read-only)
+#   share/applications, metainfo, icons, man/man1, doc/kavrelin-trainer
 #
-# `cpack -G DEB` packs the same tree into /opt/kavrelin-trainer and adds links
-# from the places the system looks at (/usr/bin, /usr/share/...) into it.
+# The program finds its SQLite and its assets below its own folder, as in the
+# build tree; the links keep Debian's places for each kind of file. All links
+# are relative, so the tree works from any prefix. `cpack -G DEB` packs it
+# with the prefix /usr.
 
 set(KAVRELIN_APP_ID de.kavrelin.trainer)
 set(KAVRELIN_PACKAGE_NAME kavrelin-trainer)
-set(KAVRELIN_DEB_PREFIX /opt/${KAVRELIN_PACKAGE_NAME})
+set(KAVRELIN_INSTALL_DOC_DIR share/doc/${KAVRELIN_PACKAGE_NAME})
 
-set(KAVRELIN_DESKTOP_FILE share/applications/${KAVRELIN_PACKAGE_NAME}.desktop)
-set(KAVRELIN_METAINFO_FILE share/metainfo/${KAVRELIN_APP_ID}.metainfo.xml)
-set(KAVRELIN_ICON_FILE share/icons/hicolor/256x256/apps/${KAVRELIN_PACKAGE_NAME}.png)
+# The program and the assets are installed by the main CMakeLists.txt.
+install(FILES ${KAVRELIN_LIB_DIR}/libsqlite3.so.0 DESTINATION ${KAVRELIN_INSTALL_PROGRAM_DIR}/lib)
+
+# install(FILES) copies a link as a link; these are made once here.
+set(links ${CMAKE_BINARY_DIR}/install-links)
+file(MAKE_DIRECTORY ${links}/bin ${links}/lib ${links}/assets)
+file(CREATE_LINK ../${KAVRELIN_INSTALL_PROGRAM_DIR}/kavrelin-trainer ${links}/bin/kavrelin-trainer SYMBOLIC)
+file(CREATE_LINK libsqlite3.so.0 ${links}/lib/libsqlite3.so SYMBOLIC)
+file(CREATE_LINK ../../../../${KAVRELIN_INSTALL_ASSET_DIR} ${links}/assets/assets SYMBOLIC)
+install(FILES ${links}/bin/kavrelin-trainer DESTINATION bin)
+install(FILES ${links}/lib/libsqlite3.so DESTINATION ${KAVRELIN_INSTALL_PROGRAM_DIR}/lib)
+install(FILES ${links}/assets/assets DESTINATION ${KAVRELIN_INSTALL_PROGRAM_DIR}/data/kavrelin)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/${KAVRELIN_PACKAGE_NAME}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/${KAVRELIN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/${KAVRELIN_PACKAGE_NAME}.png DESTINATION share/icons/hicolor/256x256/apps)
-# The fonts are compiled into the program; their licence asks to ship its text.
-install(FILES ${CMAKE_SOURCE_DIR}/assets/fonts/OFL-Ezra.txt ${CMAKE_SOURCE_DIR}/assets/fonts/OFL-CabinSketch.txt
-        DESTINATION share/doc/${KAVRELIN_PACKAGE_NAME})
+# The licences of everything shipped, the fonts' OFL text among them.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/copyright DESTINATION ${KAVRELIN_INSTALL_DOC_DIR})
 
-# Only the package gets these links; a plain `cmake --install` stays inside its prefix.
-# CPack runs the install with DESTDIR set to its staging folder (CPACK_SET_DESTDIR).
-install(CODE "set(KAVRELIN_DEB_PREFIX ${KAVRELIN_DEB_PREFIX})
-set(KAVRELIN_LINKED_FILES ${KAVRELIN_DESKTOP_FILE} ${KAVRELIN_METAINFO_FILE} ${KAVRELIN_ICON_FILE})
-set(KAVRELIN_PROGRAM ${KAVRELIN_PACKAGE_NAME})" COMPONENT system_links EXCLUDE_FROM_ALL)
-install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallSystemLinks.cmake COMPONENT system_links EXCLUDE_FROM_ALL)
+# Manual page and Debian changelog, compressed the way Debian wants them
+# (-9, and -n: no name or time stamp, so the package is reproducible).
+set(KAVRELIN_PACKAGING_BUILD_DIR ${CMAKE_BINARY_DIR}/packaging)
+set(man_gz ${KAVRELIN_PACKAGING_BUILD_DIR}/${KAVRELIN_PACKAGE_NAME}.1.gz)
+set(changelog_gz ${KAVRELIN_PACKAGING_BUILD_DIR}/changelog.Debian.gz)
+foreach(pair IN ITEMS "${KAVRELIN_PACKAGE_NAME}.1|${man_gz}" "changelog|${changelog_gz}")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 output)
+  string(REGEX REPLACE "\\.gz$" "" plain ${output})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/linux/${source} ${plain}
+    COMMAND gzip -9nf ${plain}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/linux/${source}
+    VERBATIM)
+endforeach()
+add_custom_target(kavrelin_packaging_docs ALL DEPENDS ${man_gz} ${changelog_gz})
+install(FILES ${man_gz} DESTINATION share/man/man1)
+# The changelog belongs to the package only.
+install(FILES ${changelog_gz} DESTINATION ${KAVRELIN_INSTALL_DOC_DIR} COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/lintian-overrides
+  DESTINATION share/lintian/overrides RENAME ${KAVRELIN_PACKAGE_NAME} COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME ${KAVRELIN_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Kavrelin")
-set(CPACK_PACKAGE_CONTACT "Kavrelin Trainer <kavrelin-trainer@localhost>")
+set(CPACK_PACKAGE_CONTACT "Kavrelin Trainer <trainer@kavrelin.de>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Learn the 27 Hebrew letters (German-language course)")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The package's own revision; packaging/linux/changelog names it too.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_SET_DESTDIR ON)
-set(CPACK_INSTALL_PREFIX ${KAVRELIN_DEB_PREFIX})
-set(CPACK_PACKAGING_INSTALL_PREFIX ${KAVRELIN_DEB_PREFIX})
-# Everything in one package, including the links that `cmake --install` leaves out.
-set(CPACK_COMPONENTS_ALL Unspecified system_links)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_COMPONENTS_ALL Unspecified debian)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION "A self-study course for the 22 Hebrew letters and their 5 final forms
 with quizzes and a letter puzzle. The user interface is German.")
 set(CPACK_STRIP_FILES ON)

@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix, moves the tree elsewhere, and checks
-# that it is complete and still finds its own SQLite; validates the desktop
-# entry and the AppStream metainfo when the validators are at hand; starts the
-# program from the tree made read-only.
+# that it is complete and that the program, started through bin/, still finds
+# its own SQLite and its assets; validates the desktop entry and the AppStream
+# metainfo when the validators are at hand; starts the program from the tree
+# made read-only.
 # Usage: cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P install_tree.cmake
 set(prefix ${WORK_DIR}/prefix)
 # The tree moves below /tmp: every user can reach it there, also when the
@@ -25,37 +26,50 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(problems "")
+# The program keeps its SQLite and its assets folder below its own folder, as
+# in the build tree; the assets folder is a link into share/.
+set(program_dir lib/kavrelin-trainer)
+set(assets ${program_dir}/data/kavrelin/assets)
 foreach(path IN ITEMS
-    kavrelin-trainer
-    lib/libsqlite3.so.0
-    lib/libsqlite3.so
-    data/kavrelin/assets/KavrelinTrainerDB.db
-    data/kavrelin/assets/Kavrelin-Lernsoftware-Anleitung.pdf
-    data/kavrelin/assets/Kavrelin-Lernsoftware-Uebersichtstabelle.pdf
+    bin/kavrelin-trainer
+    ${program_dir}/kavrelin-trainer
+    ${program_dir}/lib/libsqlite3.so.0
+    ${program_dir}/lib/libsqlite3.so
+    ${assets}/KavrelinTrainerDB.db
+    ${assets}/Kavrelin-Lernsoftware-Anleitung.pdf
+    ${assets}/Kavrelin-Lernsoftware-Uebersichtstabelle.pdf
+    share/kavrelin-trainer/KavrelinTrainerDB.db
     share/applications/kavrelin-trainer.desktop
     share/metainfo/de.kavrelin.trainer.metainfo.xml
-    share/icons/hicolor/256x256/apps/kavrelin-trainer.png)
+    share/icons/hicolor/256x256/apps/kavrelin-trainer.png
+    share/doc/kavrelin-trainer/copyright
+    share/man/man1/kavrelin-trainer.1.gz)
   if(NOT EXISTS ${moved}/${path})
     string(APPEND problems "missing: ${path}\n")
   endif()
 endforeach()
-# The package-only links into /usr stay out of a plain install.
-if(EXISTS ${moved}/usr OR EXISTS ${moved}/bin)
-  string(APPEND problems "a plain install must not create usr/ or bin/\n")
+if(NOT IS_SYMLINK ${moved}/bin/kavrelin-trainer)
+  string(APPEND problems "bin/kavrelin-trainer is not a link to the program\n")
+endif()
+# The Debian changelog belongs to the package only.
+if(EXISTS ${moved}/share/doc/kavrelin-trainer/changelog.Debian.gz OR EXISTS ${moved}/usr)
+  string(APPEND problems "a plain install must not carry the package's own files\n")
 endif()
 
 file(SHA256 ${BUILD_DIR}/data/kavrelin/assets/KavrelinTrainerDB.db built)
-file(SHA256 ${moved}/data/kavrelin/assets/KavrelinTrainerDB.db installed)
+file(SHA256 ${moved}/${assets}/KavrelinTrainerDB.db installed)
 if(NOT built STREQUAL installed)
   string(APPEND problems "the installed database differs from the built one\n")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_TRACE_LOADED_OBJECTS=1 ${moved}/kavrelin-trainer
+# Started through the link on the PATH, the loader's $ORIGIN is the program's
+# real folder.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_TRACE_LOADED_OBJECTS=1 ${moved}/bin/kavrelin-trainer
   OUTPUT_VARIABLE loaded RESULT_VARIABLE rc)
 string(REGEX MATCH "libsqlite3\\.so[^\n]*=> ([^ ]+)" line "${loaded}")
 set(sqlite ${CMAKE_MATCH_1})
-if(NOT sqlite STREQUAL "${moved}/lib/libsqlite3.so.0")
-  string(APPEND problems "SQLite resolves to '${sqlite}', expected ${moved}/lib/libsqlite3.so.0\n")
+if(NOT sqlite STREQUAL "${moved}/${program_dir}/lib/libsqlite3.so.0")
+  string(APPEND problems "SQLite resolves to '${sqlite}', expected ${moved}/${program_dir}/lib/libsqlite3.so.0\n")
 endif()
 if(loaded MATCHES "not found")
   string(APPEND problems "unresolved libraries:\n${loaded}\n")
@@ -93,7 +107,7 @@ if(uid STREQUAL "0" AND SETPRIV)
   set(run_as ${SETPRIV} --reuid=nobody --regid=nogroup --clear-groups)
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen HOME=${WORK_DIR}
-                        ${run_as} ${moved}/kavrelin-trainer
+                        ${run_as} ${moved}/bin/kavrelin-trainer
   WORKING_DIRECTORY ${WORK_DIR} TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc MATCHES "timeout")
   string(APPEND problems "the program ended within 3 s (${rc}):\n${out}\n")
@@ -104,7 +118,7 @@ foreach(sign IN ITEMS "qrc:/" "QQmlApplicationEngine failed" "SQLite library loa
     string(APPEND problems "the read-only start reported '${sign}':\n${out}\n")
   endif()
 endforeach()
-file(SHA256 ${moved}/data/kavrelin/assets/KavrelinTrainerDB.db after_run)
+file(SHA256 ${moved}/${assets}/KavrelinTrainerDB.db after_run)
 if(NOT after_run STREQUAL built)
   string(APPEND problems "the run changed the installed database\n")
 endif()
