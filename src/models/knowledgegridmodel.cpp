@@ -36,8 +36,8 @@ KnowledgeLevel::Level KnowledgeLevel::classify(const CellKnowledge &cell)
 
 QString KnowledgeLevel::knownRule()
 {
-    return QStringLiteral("„sicher“ ist ein Feld, wenn Du es in beide Richtungen (Buchstabe → Aspekt und Aspekt → "
-                          "Buchstabe) mindestens %1 Tage nach einer richtigen Antwort wieder richtig weißt, ohne "
+    return QStringLiteral("„sicher“ ist ein Feld, wenn Du es in beide Richtungen (vom Buchstaben zum Aspekt und "
+                          "zurück) mindestens %1 Tage nach einer richtigen Antwort wieder richtig weißt, ohne "
                           "Fehler dazwischen – es zählt nur die erste Antwort pro Karte und Tag, und nach %2 Tagen "
                           "ohne Übung ist es wieder „im Lernen“.")
         .arg(MemoryModel::kGapDays)

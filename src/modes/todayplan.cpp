@@ -57,26 +57,55 @@ void shuffle(QList<T> &list, const Random &random)
 }
 
 // The items in their order, each next one the first that differs in letter
-// from the one before (and, where it can, in aspect too).
+// from the one before (and, where it can, in aspect too); a letter holding
+// more than half of what is left goes next, or it would end up in a row.
 QList<Item> spread(QList<Item> rest, const Item *before)
 {
     QList<Item> order;
     while (!rest.isEmpty()) {
         const Item *last = order.isEmpty() ? before : &order.constLast();
-        qsizetype pick = 0;
-        if (last) {
-            const Cell previous = cellOf(last->key);
-            qsizetype found = -1;
-            for (int pass = 0; pass < 2 && found < 0; ++pass)
-                for (qsizetype i = 0; i < rest.size() && found < 0; ++i) {
-                    const Cell cell = cellOf(rest.at(i).key);
-                    if (cell.letter != previous.letter && (pass == 1 || cell.aspect != previous.aspect))
+        const QString previous = last ? cellOf(last->key).letter : QString();
+        QHash<QString, int> counts;
+        for (const Item &item : std::as_const(rest))
+            ++counts[item.key.letter];
+        QString crowded;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.key() != previous && 2 * it.value() > rest.size())
+                crowded = it.key();
+        qsizetype found = -1;
+        for (int pass = 0; pass < 2 && found < 0; ++pass)
+            for (qsizetype i = 0; i < rest.size() && found < 0; ++i) {
+                const Cell cell = cellOf(rest.at(i).key);
+                if (!crowded.isEmpty()) {
+                    if (cell.letter == crowded)
                         found = i;
+                    continue;
                 }
-            pick = std::max<qsizetype>(found, 0);
-        }
-        order << rest.takeAt(pick);
+                const bool otherAspect = !last || cell.aspect != cellOf(last->key).aspect;
+                if (cell.letter != previous && (pass == 1 || otherAspect))
+                    found = i;
+            }
+        order << rest.takeAt(std::max<qsizetype>(found, 0));
     }
+    return order;
+}
+
+// One cell of each letter in turn, in the order the letters first come: the
+// first few cells taken belong to as many letters as can be.
+QList<Cell> interleaved(const QList<Cell> &cells)
+{
+    QStringList letters;
+    QHash<QString, QList<Cell>> byLetter;
+    for (const Cell &cell : cells) {
+        if (!byLetter.contains(cell.letter))
+            letters << cell.letter;
+        byLetter[cell.letter] << cell;
+    }
+    QList<Cell> order;
+    for (qsizetype round = 0; order.size() < cells.size(); ++round)
+        for (const QString &letter : std::as_const(letters))
+            if (round < byLetter.value(letter).size())
+                order << byLetter.value(letter).at(round);
     return order;
 }
 
@@ -179,6 +208,7 @@ QList<Item> compose(const Stored &stored, const QList<CardKey> &deck, const QHas
 
     // New cells octave by octave, in a random order within the octave.
     shuffle(fresh, random);
+    fresh = interleaved(fresh);
     const auto octave = [&octaveOf](const Cell &cell) {
         return octaveOf.value(cell.letter, std::numeric_limits<int>::max());
     };

@@ -321,7 +321,8 @@ private slots:
             QStringList shown = planned.unit->taskModel().tasks().value_or(QStringList());
             shown << CourseCatalogue::promptFor(planned.info.askedAspect, planned.info.answerAspect);
             for (const QString &line : std::as_const(shown)) {
-                QVERIFY2(!line.contains(right), qPrintable(line + " / " + right));
+                // A one-letter answer ("W") may stand inside a word ("Welcher").
+                QVERIFY2(right.size() < 2 || !line.contains(right), qPrintable(line + " / " + right));
                 const QStringList tokens = line.split(words, Qt::SkipEmptyParts);
                 QVERIFY2(!tokens.contains(right.left(1), Qt::CaseInsensitive), qPrintable(line + " / " + right));
             }

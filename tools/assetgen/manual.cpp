@@ -505,7 +505,7 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
         {
             {QStringLiteral("Was Du schon kannst"),
                 QStringLiteral("ein Raster mit einer Zeile je Zeichen und einer Spalte je Aspekt. *sicher* ist ein "
-                               "Feld, wenn Du es in beide Richtungen (Buchstabe → Aspekt und Aspekt → Buchstabe) "
+                               "Feld, wenn Du es in beide Richtungen (vom Buchstaben zum Aspekt und zurück) "
                                "mindestens 7 Tage nach einer richtigen Antwort wieder richtig weißt, ohne Fehler "
                                "dazwischen – es zählt nur die erste Antwort pro Karte und Tag, und nach 30 Tagen ohne "
                                "Übung ist es wieder *im Lernen*. *unsicher* zeigt, dass Deine letzte Antwort falsch "
