@@ -109,7 +109,7 @@ private:
             QElapsedTimer timer;
             timer.start();
             if (today)
-                planned += int(TodayPlan::compose(TodayPlan::stored(*m_store), m_fullDeck, random).size());
+                planned += int(TodayPlan::compose(TodayPlan::stored(*m_store), m_fullDeck, {}, random).size());
             else
                 planned += int(CardBoxSession::compose(*m_store, m_cardDeck, false).cards.size());
             ours << timer.nsecsElapsed() / 1000.0;

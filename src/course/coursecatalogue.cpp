@@ -185,6 +185,26 @@ const Quiz *quiz(const QString &route)
     return nullptr;
 }
 
+QStringList askedAspectKeys(const QString &letter)
+{
+    const Letter *entry = letter.size() == 1 ? CourseCatalogue::letter(letter.at(0)) : nullptr;
+    QStringList keys;
+    for (const Aspect &aspect : aspects())
+        if (!entry || !entry->isFinalForm() || aspect.askedForFinalForms)
+            keys << aspect.key;
+    return keys;
+}
+
+QStringList routesWithHints()
+{
+    QStringList routes;
+    for (const Level &level : levels())
+        for (const Quiz &entry : level.quizzes)
+            if (entry.questionKeys.size() > 1)
+                routes << entry.route;
+    return routes;
+}
+
 bool isHebrew(const QString &text)
 {
     return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
@@ -250,6 +270,12 @@ const QStringList &lookAlikeGroups()
             QStringLiteral("טמ"),
             QStringLiteral("סם"),
             QStringLiteral("עצ"),
+            QStringLiteral("גנ"),
+            QStringLiteral("וין"),
+            QStringLiteral("הק"),
+            QStringLiteral("ךן"),
+            QStringLiteral("כנ"),
+            QStringLiteral("טש"),
         };
         for (const Letter &entry : letters())
             if (entry.isFinalForm())

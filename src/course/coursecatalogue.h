@@ -65,6 +65,10 @@ const Aspect &aspect(Kavrelin::PuzzleAspects aspect);
 int aspectIndex(Kavrelin::PuzzleAspects aspect);
 std::optional<Kavrelin::PuzzleAspects> aspectOfKey(const QString &key);
 
+// The keys of the aspects asked for a letter: a final form has no meaning and
+// no name of its own. Every aspect for text that is no letter.
+QStringList askedAspectKeys(const QString &letter);
+
 // The letter itself as a column: not an aspect, but a quiz asks for it.
 inline const QString letterKey = QStringLiteral("hebr_buchstabe");
 inline const QString letterColumn = QStringLiteral("hebrbuchstabe");
@@ -122,6 +126,9 @@ const QList<Level> &levels();
 inline const QString progressRoute = QStringLiteral("/lernstand");
 // The quiz with this route; null for any other name.
 const Quiz *quiz(const QString &route);
+// The level quizzes whose hint line (the other question keys) can give the
+// answer away: their answers tell nothing of what is recalled.
+QStringList routesWithHints();
 
 } // namespace CourseCatalogue
 

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+#include <QHash>
+#include <QSet>
+
 #include <QCoroFuture>
 
 namespace {
@@ -41,6 +44,19 @@ ModeUnits::OctaveAsk levelOctave(const Course &course, const GameModel &gameMode
 }
 } // namespace
 
+namespace {
+// A letter's first octave; a letter in none (a final form) is not in it.
+QHash<QString, int> octavesOf(const ModeUnits::CourseRows &rows)
+{
+    QHash<QString, int> octaveOf;
+    for (qsizetype i = 0; i < rows.octaves.size(); ++i)
+        for (const QString &letter : rows.octaves.at(i))
+            if (!octaveOf.contains(letter))
+                octaveOf.insert(letter, int(i) + 1);
+    return octaveOf;
+}
+} // namespace
+
 QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel)
 {
     std::unique_ptr<Game> game(new Game);
@@ -62,8 +78,9 @@ QCoro::Task<std::unique_ptr<Game>> Game::createCardBoxSession(
     GameModel gameModel, QuizPlan plan, QFuture<CardBoxSession::Stored> stored, bool practice)
 {
     const Course course = co_await Course::load();
-    const CardBoxSession::Stored store = co_await stored;
+    CardBoxSession::Stored store = co_await stored;
     const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
+    store.octaveOf = octavesOf(rows);
     // The aspects added on the Optionen page join the mode page's choice.
     QList<GameModel> directions = plan.directions();
     for (const GameModel &extra : ModeUnits::bothDirections(store.extraAspects))
@@ -73,14 +90,22 @@ QCoro::Task<std::unique_ptr<Game>> Game::createCardBoxSession(
     if (deck.isEmpty())
         throw DatabaseError(QStringLiteral("Keine Karte des Zettelkastens lässt sich fragen."));
     const CardBoxSession::Plan session = CardBoxSession::compose(store, deck, practice);
+    QSet<CardKey> fresh;
+    for (const Card &card : session.cards)
+        if (card.isNew() && !practice)
+            fresh.insert(card.key);
     const QList<ModeUnits::PlannedUnit> units
-        = ModeUnits::cardUnits(rows, session.cards, directions, ModeUnits::randomShuffle());
+        = ModeUnits::withIntroductions(ModeUnits::cardUnits(rows, session.cards, directions, ModeUnits::randomShuffle()),
+            [&fresh](const ModeUnits::UnitInfo &info) {
+                return fresh.contains(CardKey{info.letter, info.askedAspect, info.answerAspect});
+            });
     debugLine(lcProgress(), QStringLiteral("Card box session: %1 of %2 cards%3")
                               .arg(units.size())
                               .arg(deck.size())
                               .arg(practice ? QStringLiteral(", lowest boxes") : QString()));
     std::unique_ptr<Game> game = fromUnits(std::move(gameModel), units);
-    game->m_movesCard.fill(true, units.size());
+    for (const ModeUnits::PlannedUnit &unit : units)
+        game->m_movesCard << !unit.intro;
     game->m_cardDeck = deck;
     game->m_cardPractice = practice;
     if (units.isEmpty())
@@ -116,20 +141,33 @@ QCoro::Task<std::unique_ptr<Game>> Game::createTodaySession(
     // Every aspect both ways: the due cards may come from any of them.
     const QList<GameModel> directions = ModeUnits::bothDirections(allAspectKeys());
     const QList<CardKey> deck = CardBoxSession::keysOf(ModeUnits::deck(rows, directions));
-    const QList<TodayPlan::Item> items = TodayPlan::compose(store, deck, ModeUnits::randomPick());
-    QList<ModeUnits::PlannedUnit> units;
-    QList<bool> movesCard;
+    const QList<TodayPlan::Item> items = TodayPlan::compose(store, deck, octavesOf(rows), ModeUnits::randomPick());
+    QList<ModeUnits::PlannedUnit> asked;
+    QSet<CardKey> moving;
+    QSet<CardKey> fresh;
     const ModeUnits::Shuffle shuffle = ModeUnits::randomShuffle();
     for (const TodayPlan::Item &item : items) {
         const ModeUnits::LetterRow *row = ModeUnits::rowOf(rows, item.key.letter);
         const GameModel *direction = directionOf(directions, item.key);
         if (!row || !direction)
             continue;
-        const QString source = item.due ? QStringLiteral("Fällige Karte") : QStringLiteral("Schwache Stelle");
-        units << ModeUnits::unitFor(rows, *row, *direction, source, QString(), shuffle);
-        movesCard << item.due;
+        asked << ModeUnits::unitFor(rows, *row, *direction, TodayPlan::sourceText(item.source), QString(), shuffle);
+        if (item.movesCard())
+            moving.insert(item.key);
+        if (item.source == TodayPlan::Source::New)
+            fresh.insert(item.key);
     }
-    debugLine(lcProgress(), QStringLiteral("Today's plan: %1 questions, %2 due cards").arg(units.size()).arg(movesCard.count(true)));
+    const auto keyOf = [](const ModeUnits::UnitInfo &info) {
+        return CardKey{info.letter, info.askedAspect, info.answerAspect};
+    };
+    const QList<ModeUnits::PlannedUnit> units = ModeUnits::withIntroductions(
+        asked, [&](const ModeUnits::UnitInfo &info) { return fresh.contains(keyOf(info)); });
+    QList<bool> movesCard;
+    for (const ModeUnits::PlannedUnit &unit : units)
+        movesCard << (!unit.intro && moving.contains(keyOf(unit.info)));
+    debugLine(lcProgress(), QStringLiteral("Today's plan: %1 questions, %2 due or new cards")
+                              .arg(asked.size())
+                              .arg(moving.size()));
     std::unique_ptr<Game> game = fromUnits(std::move(gameModel), units);
     game->m_movesCard = movesCard;
     game->m_cardDeck = deck;
@@ -189,8 +227,17 @@ ExamUnitPtr Game::insertRepeat(int index, int at)
     m_examList.insert(at, copy);
     m_unitInfos.insert(std::min<qsizetype>(at, m_unitInfos.size()), m_unitInfos.value(index));
     m_repeats.insert(std::min<qsizetype>(at, m_repeats.size()), true);
+    m_intros.insert(std::min<qsizetype>(at, m_intros.size()), false);
     m_movesCard.insert(std::min<qsizetype>(at, m_movesCard.size()), m_movesCard.value(index, false));
     return copy;
+}
+
+int Game::firstTryCount() const
+{
+    int count = 0;
+    for (qsizetype i = 0; i < m_examList.size(); ++i)
+        count += !isRepeat(int(i)) && !isIntroduction(int(i)) ? 1 : 0;
+    return count;
 }
 
 bool Game::isRight(const ExamUnitModel &unit)
@@ -215,6 +262,7 @@ std::unique_ptr<Game> Game::fromUnits(GameModel gameModel, const QList<ModeUnits
         game->m_examList << planned.unit;
         game->m_unitInfos << planned.info;
         game->m_repeats << false;
+        game->m_intros << planned.intro;
     }
     game->logReady();
     return game;
@@ -253,19 +301,31 @@ QList<ExamUnitPtr> Game::generateOctaveExamList(
 }
 
 QList<ModeUnits::PlannedUnit> Game::byOctaves(
-    const std::function<ModeUnits::OctaveAsk(int octave)> &ask, const ModeUnits::Shuffle &shuffle)
+    const std::function<ModeUnits::OctaveAsk(int octave)> &ask, const ModeUnits::Shuffle &shuffle, bool passesFirst)
 {
     QList<ModeUnits::PlannedUnit> units;
-    for (int octave = 1; octave <= octaveCount; ++octave) {
-        ModeUnits::OctaveAsk asked = ask(octave);
+    QList<ModeUnits::OctaveAsk> asks;
+    const auto passOf = [&](int octave, int pass) {
+        ModeUnits::OctaveAsk &asked = asks[octave - 1];
         const QString octaveProgress = QStringLiteral("O: %1 / %2").arg(octave).arg(octaveCount);
-        for (int pass = 1; pass <= passCount; ++pass) {
-            shuffle(asked.entries);
-            const QString passProgress = QStringLiteral("D: %1 / %2").arg(pass).arg(passCount);
-            for (const QString &entry : std::as_const(asked.entries))
-                units << asked.unitOf(entry, octaveProgress, passProgress);
+        shuffle(asked.entries);
+        const QString passProgress = QStringLiteral("D: %1 / %2").arg(pass).arg(passCount);
+        for (const QString &entry : std::as_const(asked.entries))
+            units << asked.unitOf(entry, octaveProgress, passProgress);
+    };
+    if (!passesFirst) {
+        for (int octave = 1; octave <= octaveCount; ++octave) {
+            asks << ask(octave);
+            for (int pass = 1; pass <= passCount; ++pass)
+                passOf(octave, pass);
         }
+        return units;
     }
+    for (int octave = 1; octave <= octaveCount; ++octave)
+        asks << ask(octave);
+    for (int pass = 1; pass <= passCount; ++pass)
+        for (int octave = 1; octave <= octaveCount; ++octave)
+            passOf(octave, pass);
     return units;
 }
 
@@ -276,9 +336,10 @@ QList<ModeUnits::PlannedUnit> Game::planUnits(
     switch (plan.kind()) {
     case QuizPlan::Kind::Octaves:
         return byOctaves(
-            [&](int octave) { return ModeUnits::octaveTraining(rows, plan.directions(), octave, shuffle); }, shuffle);
+            [&](int octave) { return ModeUnits::octaveTraining(rows, plan.directions(), octave, shuffle); }, shuffle,
+            true);
     case QuizPlan::Kind::Exam:
-        return ModeUnits::exam(rows, shuffle, pick);
+        return ModeUnits::exam(rows, shuffle, pick, plan.examRun());
     case QuizPlan::Kind::Cell:
         return cellPractice(rows, plan, shuffle, pick);
     case QuizPlan::Kind::Level:

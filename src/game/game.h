@@ -67,8 +67,10 @@ public:
         const std::function<int(int)> &pick = ModeUnits::randomPick());
     // Every run by octaves: octaves 1 to 3, two passes each, what `ask`
     // gives for an octave shuffled anew per pass, one unit per entry.
-    static QList<ModeUnits::PlannedUnit> byOctaves(
-        const std::function<ModeUnits::OctaveAsk(int octave)> &ask, const ModeUnits::Shuffle &shuffle);
+    // With `passesFirst` (the modes), the octaves take turns: O1 O2 O3, then
+    // each again; a level quiz asks each octave's two passes back to back.
+    static QList<ModeUnits::PlannedUnit> byOctaves(const std::function<ModeUnits::OctaveAsk(int octave)> &ask,
+        const ModeUnits::Shuffle &shuffle, bool passesFirst = false);
 
     // Whether exactly one answer is selected and it is the first correct one;
     // counts the unit when it is.
@@ -83,10 +85,15 @@ public:
     // answer chosen, put at `at`. Returns the copy.
     ExamUnitPtr insertRepeat(int index, int at);
     bool isRepeat(int index) const { return m_repeats.value(index, false); }
+    // A new card's introduction: shown with its answer, never judged.
+    bool isIntroduction(int index) const { return m_intros.value(index, false); }
     // Units asked for the first time: the session's count.
-    int firstTryCount() const { return int(m_repeats.count(false)); }
+    int firstTryCount() const;
     // Whether the answer to unit `index` moves its card in the card box.
-    bool movesCard(int index) const { return m_movesCard.value(index, false) && !isRepeat(index); }
+    bool movesCard(int index) const
+    {
+        return m_movesCard.value(index, false) && !isRepeat(index) && !isIntroduction(index);
+    }
     // Judges without counting: the repetition of a mistake scores nothing.
     static bool isRight(const ExamUnitModel &unit);
     // The card box's whole deck, for the outlook at the session's end.
@@ -109,6 +116,7 @@ private:
     QList<ExamUnitPtr> m_examList;
     QList<ModeUnits::UnitInfo> m_unitInfos;
     QList<bool> m_repeats;
+    QList<bool> m_intros;
     QList<bool> m_movesCard;
     QList<CardKey> m_cardDeck;
     std::optional<QDate> m_nextCardDue;

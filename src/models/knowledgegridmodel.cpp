@@ -23,25 +23,25 @@ KnowledgeLevel KnowledgeLevel::of(Level level)
     return {Unseen, QStringLiteral("·"), QStringLiteral("noch nicht geübt"), QColor::fromRgba(palette::transparent)};
 }
 
-KnowledgeLevel::Level KnowledgeLevel::classify(int right, int wrong, bool lastRight, int rightDays)
+KnowledgeLevel::Level KnowledgeLevel::classify(const CellKnowledge &cell)
 {
-    const int total = right + wrong;
-    if (total <= 0)
+    if (cell.right() + cell.wrong() <= 0)
         return Unseen;
-    if (lastRight && 5 * right >= 4 * total && right >= knownRight && rightDays >= knownDays)
+    if (cell.secure())
         return Known;
-    if (2 * right < total)
+    if (!cell.lastRight())
         return Weak;
     return Learning;
 }
 
 QString KnowledgeLevel::knownRule()
 {
-    return QStringLiteral("„sicher“ heißt: mindestens %1 richtige Antworten an %2 verschiedenen Tagen, "
-                          "die letzte richtig und mindestens 4 von 5 richtig. Ein gelöstes Puzzle zählt "
-                          "für jeden Aspekt seines Buchstabens als richtige Antwort.")
-        .arg(knownRight)
-        .arg(knownDays);
+    return QStringLiteral("„sicher“ ist ein Feld, wenn Du es in beide Richtungen (vom Buchstaben zum Aspekt und "
+                          "zurück) mindestens %1 Tage nach einer richtigen Antwort wieder richtig weißt, ohne "
+                          "Fehler dazwischen – es zählt nur die erste Antwort pro Karte und Tag, und nach %2 Tagen "
+                          "ohne Übung ist es wieder „im Lernen“.")
+        .arg(MemoryModel::kGapDays)
+        .arg(MemoryModel::kFadeDays);
 }
 
 QList<KnowledgeLevel> KnowledgeLevel::all()
@@ -51,12 +51,7 @@ QList<KnowledgeLevel> KnowledgeLevel::all()
 
 QStringList KnowledgeGridModel::askedAspects(const QString &letter)
 {
-    const CourseCatalogue::Letter *entry = letter.size() == 1 ? CourseCatalogue::letter(letter.at(0)) : nullptr;
-    QStringList keys;
-    for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
-        if (!entry || !entry->isFinalForm() || aspect.askedForFinalForms)
-            keys << aspect.key;
-    return keys;
+    return CourseCatalogue::askedAspectKeys(letter);
 }
 
 KnowledgeGridModel::KnowledgeGridModel(QObject *parent)
@@ -81,7 +76,7 @@ QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<CellKnowl
     QHash<QString, KnowledgeLevel::Level> levels;
     for (const CellKnowledge &known : knowledge)
         levels.insert(known.letter + QLatin1Char('|') + known.aspect,
-            KnowledgeLevel::classify(known.right, known.wrong, known.lastRight, known.rightDays));
+            KnowledgeLevel::classify(known));
 
     QList<Entry> entries;
     entries.append({Corner, {}, {}});

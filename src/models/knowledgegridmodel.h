@@ -32,12 +32,10 @@ public:
     bool operator==(const KnowledgeLevel &) const = default;
 
     static KnowledgeLevel of(Level level);
-    // Known: at least `knownRight` right answers on `knownDays` different
-    // days, the last one right and at least four in five right (one right
-    // answer may be a guess among eight); weak: fewer than half right.
-    static constexpr int knownRight = 3;
-    static constexpr int knownDays = 2;
-    static Level classify(int right, int wrong, bool lastRight, int rightDays);
+    // Known: secure by the memory model (both directions recalled after a
+    // week, neither left for a month); weak: the last answer that counted
+    // was wrong; learning: anything between.
+    static Level classify(const CellKnowledge &cell);
     // The rule as the page states it.
     static QString knownRule();
     // Every level, for the legend.

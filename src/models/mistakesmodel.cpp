@@ -30,8 +30,13 @@ QVariant MistakesModel::data(const QModelIndex &index, int role) const
         return mistake.correct;
     case CorrectIsHebrewRole:
         return CourseCatalogue::isHebrew(mistake.correct);
-    case AspectRole:
-        return aspectText(mistake.askedAspect, mistake.answerAspect);
+    case AspectRole: {
+        const QString aspect = aspectText(mistake.askedAspect, mistake.answerAspect);
+        if (mistake.repeated <= 0)
+            return aspect;
+        return (aspect.isEmpty() ? QString() : aspect + QStringLiteral(" · "))
+            + QStringLiteral("%1× wiederholt").arg(mistake.repeated);
+    }
     default:
         return {};
     }
@@ -75,4 +80,17 @@ QString MistakesModel::aspectText(const QString &askedAspect, const QString &ans
     if (askedAspect.isEmpty() || answerAspect.isEmpty())
         return {};
     return CourseCatalogue::keyCaption(askedAspect) + QStringLiteral(" → ") + CourseCatalogue::keyCaption(answerAspect);
+}
+
+bool MistakesModel::countRepeat(const QString &question, const QString &askedAspect, const QString &answerAspect)
+{
+    for (qsizetype i = m_mistakes.size() - 1; i >= 0; --i) {
+        Mistake &mistake = m_mistakes[i];
+        if (mistake.question == question && mistake.askedAspect == askedAspect && mistake.answerAspect == answerAspect) {
+            ++mistake.repeated;
+            emit dataChanged(index(int(i)), index(int(i)), {AspectRole});
+            return true;
+        }
+    }
+    return false;
 }

@@ -15,6 +15,7 @@ struct Mistake
     QString correct;
     QString askedAspect;
     QString answerAspect;
+    int repeated = 0; // how often a session asked it again
     friend bool operator==(const Mistake &, const Mistake &) = default;
 };
 
@@ -35,7 +36,7 @@ public:
         ChosenIsHebrewRole,
         CorrectRole,
         CorrectIsHebrewRole,
-        AspectRole, // "Hebr. Buchstabe → Bedeutung"; empty when not known
+        AspectRole, // "Hebr. Buchstabe → Bedeutung", with "· 2× wiederholt"; empty when not known
     };
 
     explicit MistakesModel(QObject *parent = nullptr);
@@ -48,6 +49,9 @@ public:
     const QList<Mistake> &mistakes() const { return m_mistakes; }
 
     void append(const Mistake &mistake);
+    // The question was asked again: its row counts it ("2× wiederholt").
+    // False when no row holds that question.
+    bool countRepeat(const QString &question, const QString &askedAspect, const QString &answerAspect);
     void setMistakes(const QList<Mistake> &mistakes);
     void clear() { setMistakes({}); }
 

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 
 namespace CardBoxSession {
 
@@ -160,6 +161,10 @@ Composition composeFull(const Stored &stored, const QList<CardKey> &deck, bool p
     const qsizetype allowance = std::clamp<qsizetype>(stored.newPerDay - stored.newToday, 0, size - dueChosen.size());
     shuffle(fresh, random);
     fresh = interleaved(fresh);
+    // The lowest octave first: its letters are learnt together.
+    std::stable_sort(fresh.begin(), fresh.end(), [&stored](const Card &a, const Card &b) {
+        return stored.octaveOf.value(a.key.letter, INT_MAX) < stored.octaveOf.value(b.key.letter, INT_MAX);
+    });
     QList<Card> newChosen;
     if (!fresh.isEmpty() && allowance == 0)
         result.waiting = true;
@@ -266,7 +271,9 @@ CardMove record(ProgressStore &store, const CardKey &card, bool right, bool prac
         const int at = found == box.stored.cend() ? CardBoxSchedule::kFirstBox : found->box;
         return {at, at, found == box.stored.cend() ? QDate() : found->due};
     }
-    const CardMove move = store.recordCard(card, right);
+    // A new card was shown with its answer just before: a right first answer
+    // is learning, not recall, and the card comes back tomorrow from box 1.
+    const CardMove move = store.recordCard(card, right, true);
     if (found == box.stored.cend()) {
         const int count = newToday(store.option(kNewTodayOption), box.today) + 1;
         store.setOption(kNewTodayOption, box.today.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(count));

@@ -4,6 +4,7 @@
 #include "progressstore.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
@@ -17,8 +18,8 @@
 // A session asks at most one direction of a letter's aspect (the other
 // waits for a later session, so one never gives the other away); due cards
 // come in a shuffled order, the longest overdue chosen first; new cards come
-// after them, at most `newPerDay` a day, mixed so no two of one letter follow
-// each other.
+// after them, at most `newPerDay` a day, octave by octave, mixed within so no
+// two of one letter follow each other.
 namespace CardBoxSession {
 
 // Options in the progress store.
@@ -55,6 +56,9 @@ struct Stored
     int newPerDay = kDefaultNewPerDay;
     int newToday = 0; // new cards first answered on box.today
     QStringList extraAspects;
+    // A letter's octave, from the course: new cards come from the lowest
+    // octave with new cards first. Empty: the deck's order decides.
+    QHash<QString, int> octaveOf;
 };
 Stored stored(ProgressStore &store);
 
@@ -73,7 +77,8 @@ Outlook outlook(ProgressStore &store, const QList<CardKey> &deck);
 
 // Records an answer on a card. Practice never moves a card up: a right
 // answer leaves it where it is, a wrong one still sends it to box 1. A card
-// stored for the first time counts towards today's new cards.
+// stored for the first time counts towards today's new cards and stays in
+// box 1, right or wrong.
 CardMove record(ProgressStore &store, const CardKey &card, bool right, bool practice);
 
 // Every card is new again, today's count of new cards included.

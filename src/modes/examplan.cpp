@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
 
 using Kavrelin::PuzzleAspects;
 
@@ -32,9 +33,8 @@ QString baseOf(const QString &letter)
     return entry ? QString(entry->base) : QString();
 }
 
-} // namespace
-
-QList<Question> plan()
+// The first run's plan: the aspects taking turns over the base letters.
+QList<Question> firstPlan()
 {
     const QString letterKey = CourseCatalogue::letterKey;
     const QString zahl = keyOf(PuzzleAspects::zahl);
@@ -101,6 +101,93 @@ QList<Question> plan()
     return questions;
 }
 
+using Pair = std::pair<QString, QString>; // letter, aspect
+
+// The slot of each base letter: a matching of the letters to the aspect
+// slots that uses the pairs asked least so far, found with augmenting paths
+// (each letter tries the slots from an offset of its own and the run's).
+QList<qsizetype> match(const QStringList &letters, const QStringList &aspectSlots, const QHash<Pair, int> &used, int run)
+{
+    const qsizetype n = aspectSlots.size();
+    QList<qsizetype> owner(n, -1);
+    QList<bool> visited;
+    int threshold = 0;
+    std::function<bool(qsizetype)> place = [&](qsizetype letter) {
+        for (qsizetype k = 0; k < n; ++k) {
+            const qsizetype slot = (letter * 3 + qsizetype(run) * 5 + k) % n;
+            if (visited[slot] || used.value({letters.at(letter), aspectSlots.at(slot)}) > threshold)
+                continue;
+            visited[slot] = true;
+            if (owner[slot] < 0 || place(owner[slot])) {
+                owner[slot] = letter;
+                return true;
+            }
+        }
+        return false;
+    };
+    QList<bool> placed(letters.size(), false);
+    for (int pass = 0; pass <= run + 1; ++pass) {
+        threshold = pass;
+        for (qsizetype letter = 0; letter < letters.size(); ++letter) {
+            if (placed[letter])
+                continue;
+            visited = QList<bool>(n, false);
+            placed[letter] = place(letter);
+        }
+    }
+    QList<qsizetype> slotOf(letters.size(), -1);
+    for (qsizetype slot = 0; slot < n; ++slot)
+        if (owner[slot] >= 0)
+            slotOf[owner[slot]] = slot;
+    return slotOf;
+}
+
+} // namespace
+
+QList<Question> plan(int run)
+{
+    const QString letterKey = CourseCatalogue::letterKey;
+    QList<Question> questions = firstPlan();
+    // Later runs keep how often each aspect is asked and give the base
+    // letters the aspects they were asked least so far; the final forms take
+    // their questions in turns.
+    QStringList letters;
+    QStringList aspectSlots;
+    QList<Question> finals;
+    QHash<Pair, int> used;
+    for (const Question &question : std::as_const(questions)) {
+        const CourseCatalogue::Letter *letter = CourseCatalogue::letter(question.letter.at(0));
+        if (letter && letter->isFinalForm()) {
+            finals << question;
+            continue;
+        }
+        letters << question.letter;
+        aspectSlots << CourseCatalogue::testedAspect(question.askedKey, question.answerKey);
+        ++used[{question.letter, aspectSlots.constLast()}];
+    }
+    for (int r = 1; r <= run; ++r) {
+        const QList<qsizetype> slotOf = match(letters, aspectSlots, used, r);
+        QHash<QString, int> asked;
+        questions.clear();
+        qsizetype base = 0;
+        qsizetype finalIndex = 0;
+        for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters()) {
+            const QString hebrew(letter.hebrew);
+            if (letter.isFinalForm()) {
+                const Question &turn = finals.at((finalIndex++ + r) % finals.size());
+                questions << Question{hebrew, turn.askedKey, turn.answerKey};
+                continue;
+            }
+            const qsizetype i = base++;
+            const QString key = aspectSlots.at(slotOf.at(i) >= 0 ? slotOf.at(i) : i);
+            ++used[{hebrew, key}];
+            const bool showLetter = (asked[key]++ + r) % 2 == 0;
+            questions << (showLetter ? Question{hebrew, letterKey, key} : Question{hebrew, key, letterKey});
+        }
+    }
+    return questions;
+}
+
 Built build(const Question &question, const Lookup &lookup, const Random &random, int choiceCount)
 {
     const QString letterKey = CourseCatalogue::letterKey;
@@ -163,25 +250,10 @@ Built build(const Question &question, const Lookup &lookup, const Random &random
 
     built.choices = wrong;
     built.choices << built.right;
-    // Letters and numbers in course order, as in the level quizzes; other
-    // texts in a random order.
-    const bool courseOrder = answersLetter || question.answerKey == CourseCatalogue::aspect(PuzzleAspects::zahl).key;
-    if (courseOrder) {
-        const QString alphabet = CourseCatalogue::alphabet();
-        const auto rank = [&](const QString &choice) {
-            if (answersLetter)
-                return alphabet.indexOf(choice.at(0));
-            for (const CourseCatalogue::Letter &entry : CourseCatalogue::letters())
-                if (lookup(QString(entry.hebrew), question.answerKey) == choice)
-                    return alphabet.indexOf(entry.hebrew);
-            return qsizetype(alphabet.size());
-        };
-        std::stable_sort(built.choices.begin(), built.choices.end(),
-            [&](const QString &a, const QString &b) { return rank(a) < rank(b); });
-    } else {
-        for (qsizetype i = built.choices.size() - 1; i > 0; --i)
-            built.choices.swapItemsAt(i, random(int(i) + 1));
-    }
+    // A random order for every kind of answer: a chip's place must not tell
+    // which letter or number it is.
+    for (qsizetype i = built.choices.size() - 1; i > 0; --i)
+        built.choices.swapItemsAt(i, random(int(i) + 1));
     return built;
 }
 

@@ -6,9 +6,11 @@
 
 #include <functional>
 
-// The exam: one question per letter in a plan fixed from run to run, so two
-// runs test the same and their scores compare. The aspects are spread evenly
-// over the 27 letters, both directions alike; a final form is asked only what
+// The exam: one question per letter. Every run asks each aspect equally
+// often, so scores compare, but which letter is asked in which aspect
+// rotates from run to run, so the exam cannot be learnt by heart and a few
+// runs cover the grid. The aspects are spread evenly over the 27 letters,
+// both directions alike; a final form is asked only what
 // it answers itself (its value, its spelling, its base letter). Every question
 // has the same number of choices, exactly one of them right, and where the
 // answer is a letter its look-alikes are among the others.
@@ -28,8 +30,10 @@ using Lookup = std::function<QString(const QString &letter, const QString &key)>
 // A uniform integer in [0, bound).
 using Random = std::function<int(int bound)>;
 
-// One question per letter, in course order.
-QList<Question> plan();
+// One question per letter, in course order, for the exam's `run`-th run
+// (0-based): no letter is asked an aspect again before the run in which it
+// has had every other, where the counts per aspect allow.
+QList<Question> plan(int run = 0);
 
 struct Built
 {

@@ -8,6 +8,8 @@
 
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace ModeUnits {
 
@@ -129,24 +131,53 @@ bool askableIn(const CourseRows &rows, const LetterRow &letter, const Direction 
     return true;
 }
 
+// Whether `other` can stand among the chips of `letter` without being right
+// too: it has a value of its own that differs from the question's.
+bool offerable(const LetterRow &letter, const LetterRow &other, const Direction &direction)
+{
+    if (&letter == &other || (other.finalForm && (direction.askedMarks || direction.answerMarks)))
+        return false;
+    const QString &value = other.values[direction.answerSlot];
+    return !value.isEmpty() && other.values[direction.askedSlot] != letter.values[direction.askedSlot];
+}
+
 // The unit of a letter known to be askable this way (so both slots hold).
+// As many chips as the letter's group has values; where a letter is the
+// answer its look-alikes come first, from any octave, so the shape has to be
+// read. The chips always stand in a random order: in a mode a chip's place
+// must not tell the answer (a number's rank would give "Zahl 5" away).
 PlannedUnit unitIn(const CourseRows &rows, const LetterRow &letter, const Direction &direction,
     const QString &octaveProgress, const QString &passProgress, const Shuffle &shuffle)
 {
-    QStringList choices;
-    choices.reserve(letter.candidates.size());
+    const QString &right = letter.values[direction.answerSlot];
+    QStringList groupValues;
     for (const qsizetype i : letter.candidates) {
         const LetterRow &candidate = rows.letters[i];
         const QString &value = candidate.values[direction.answerSlot];
         // Base letters never offer the final forms' marker either.
-        if (!value.isEmpty() && !(candidate.finalForm && direction.answerMarks) && !choices.contains(value))
-            choices << value;
+        if (!value.isEmpty() && !(candidate.finalForm && direction.answerMarks) && !groupValues.contains(value))
+            groupValues << value;
     }
-    if (!Course::keepsAnswerOrder(direction.answer))
-        shuffle(choices);
+    QStringList choices{right};
+    if (direction.answer == letterKey() && !letter.letter.isEmpty()) {
+        for (const QChar similar : CourseCatalogue::lookAlikesOf(letter.letter.at(0))) {
+            const LetterRow *other = rowOf(rows, QString(similar));
+            if (other && offerable(letter, *other, direction) && !choices.contains(other->values[direction.answerSlot]))
+                choices << other->values[direction.answerSlot];
+        }
+    }
+    QStringList others;
+    for (const QString &value : std::as_const(groupValues))
+        if (!choices.contains(value))
+            others << value;
+    shuffle(others);
+    const qsizetype count = groupValues.size();
+    choices = choices.mid(0, count);
+    for (qsizetype i = 0; choices.size() < count && i < others.size(); ++i)
+        choices << others.at(i);
+    shuffle(choices);
     auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(letter.values[direction.askedSlot],
-        ExamUnitModel::answersFrom(choices), ExamUnitModel::answersFrom({letter.values[direction.answerSlot]}),
-        octaveProgress, passProgress));
+        ExamUnitModel::answersFrom(choices), ExamUnitModel::answersFrom({right}), octaveProgress, passProgress));
     return {unit, {letter.letter, direction.asked, direction.answer}};
 }
 
@@ -274,14 +305,13 @@ OctaveAsk octaveTraining(const CourseRows &rows, const QList<GameModel> &models,
     return ask;
 }
 
-QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const std::function<int(int)> &random)
+QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const std::function<int(int)> &random, int run)
 {
     const ExamPlan::Lookup lookup = [&rows](const QString &letter, const QString &key) {
         const LetterRow *row = rowOf(rows, letter);
         return row ? valueOf(*row, key) : QString();
     };
-    const QList<ExamPlan::Question> plan = ExamPlan::plan();
-    // The plan is fixed; only the order it is asked in changes per run.
+    const QList<ExamPlan::Question> plan = ExamPlan::plan(run);
     QStringList order;
     for (qsizetype i = 0; i < plan.size(); ++i)
         order << QString::number(i);
@@ -333,6 +363,32 @@ QList<PlannedUnit> cardUnits(const CourseRows &rows, const QList<Card> &cards, c
         units << unitFor(rows, *row, *direction, box, QString(), shuffle);
     }
     return units;
+}
+
+QList<PlannedUnit> withIntroductions(const QList<PlannedUnit> &units, const std::function<bool(const UnitInfo &)> &isNew)
+{
+    QList<PlannedUnit> order;
+    std::optional<PlannedUnit> held;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        const PlannedUnit &unit = units.at(i);
+        if (!isNew(unit.info)) {
+            order << unit;
+            if (held)
+                order << *std::exchange(held, std::nullopt);
+            continue;
+        }
+        const QString right = unit.unit->cAs().isEmpty() ? QString() : unit.unit->cAs().first().title();
+        auto shown = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(unit.unit->task(),
+            ExamUnitModel::answersFrom({right}), ExamUnitModel::answersFrom({right}), unit.unit->octaveProgress(),
+            unit.unit->passProgress()));
+        order << PlannedUnit{shown, unit.info, true};
+        if (held)
+            order << *held;
+        held = unit;
+    }
+    if (held)
+        order << *held;
+    return order;
 }
 
 Shuffle randomShuffle()

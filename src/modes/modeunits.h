@@ -47,6 +47,9 @@ struct PlannedUnit
 {
     ExamUnitPtr unit;
     UnitInfo info;
+    // A new card shown with its answer before it is asked: nothing is
+    // judged, recorded or counted.
+    bool intro = false;
 };
 
 using Shuffle = std::function<void(QStringList &)>;
@@ -81,9 +84,9 @@ PlannedUnit unitFor(const CourseRows &rows, const LetterRow &letter, const GameM
 // The training by octaves: every letter of the octave in every direction,
 // its chips from that octave.
 OctaveAsk octaveTraining(const CourseRows &rows, const QList<GameModel> &directions, int octave, const Shuffle &shuffle);
-// The exam: the fixed plan's question of every letter, in an order
-// shuffled per run; `random` picks the wrong choices.
-QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const std::function<int(int)> &random);
+// The exam: the plan's question of every letter for the `run`-th exam, in an
+// order shuffled per run; `random` picks the wrong choices.
+QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const std::function<int(int)> &random, int run = 0);
 // The rows of an octave's letters (1-based); empty for an unknown octave.
 QList<qsizetype> octaveGroup(const CourseRows &rows, int octave);
 // The card box's deck: every askable letter in every direction, in letter order.
@@ -94,6 +97,11 @@ QList<PlannedUnit> cardUnits(const CourseRows &rows, const QList<Card> &cards, c
 const LetterRow *rowOf(const CourseRows &rows, const QString &letter);
 // A row's value in a column by its key; empty when absent.
 QString valueOf(const LetterRow &row, const QString &key);
+
+// The units with every new card (`isNew`) shown once before it is asked:
+// its introduction (the question and its answer as the only chip), then,
+// one other unit later, the question itself.
+QList<PlannedUnit> withIntroductions(const QList<PlannedUnit> &units, const std::function<bool(const UnitInfo &)> &isNew);
 
 // The shuffles and picks of a real run.
 Shuffle randomShuffle();

@@ -37,6 +37,16 @@ public:
         return plan;
     }
 
+    // The exam's run (0-based, counted over the stored exams): which letter
+    // is asked in which aspect rotates with it.
+    QuizPlan withExamRun(int run) const
+    {
+        QuizPlan plan = *this;
+        plan.m_examRun = run;
+        return plan;
+    }
+    int examRun() const { return m_examRun; }
+
     Kind kind() const { return m_kind; }
     const QString &letter() const { return m_letter; }
     // Sessions ask a unit answered wrong again later, until answered right.
@@ -52,4 +62,5 @@ private:
     Kind m_kind = Kind::Level;
     QList<GameModel> m_directions;
     QString m_letter;
+    int m_examRun = 0;
 };

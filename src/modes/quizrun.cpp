@@ -5,6 +5,8 @@
 #include "log.h"
 #include "progressservice.h"
 
+#include <QCoroFuture>
+
 QuizRun::QuizRun(QObject *parent)
     : QObject(parent)
     , m_mistakes(new MistakesModel(this))
@@ -75,6 +77,11 @@ QCoro::Task<std::unique_ptr<Game>> QuizRun::createGame(GameModel gameModel, Quiz
             ProgressService::instance().read<TodayPlan::Stored>(&TodayPlan::stored));
         co_return game;
     }
+    if (plan.kind() == QuizPlan::Kind::Exam) {
+        // The exams stored so far say which rotation this one asks.
+        const int run = co_await ProgressService::instance().read<int>([](ProgressStore &store) { return store.examCount(); });
+        plan = plan.withExamRun(run);
+    }
     auto game = co_await Game::create(std::move(gameModel), std::move(plan));
     co_return game;
 }
@@ -120,7 +127,13 @@ void QuizRun::answered(const Game &game, const Answer &given)
         answer.askedAspect = info->askedAspect;
         answer.answerAspect = info->answerAspect;
     }
-    if (!given.isRight)
+    // "Trotzdem üben" asks what is not due: its answers do not count as recall.
+    if (game.isCardPractice())
+        answer.route = ProgressStore::kPracticeRoute;
+    // A session lists each card once, however often it came back.
+    const bool listed = game.isRepeat(index)
+        && m_mistakes->countRepeat(given.task, answer.askedAspect, answer.answerAspect);
+    if (!given.isRight && !listed)
         m_mistakes->append({given.task, given.chosen, given.right, answer.askedAspect, answer.answerAspect});
     // Queued to the store's thread: the chips change colour without waiting.
     ProgressService::instance().write([answer](ProgressStore &store) { store.recordAnswer(answer); });
@@ -141,11 +154,12 @@ void QuizRun::recordCard(const Game &game, int index, bool right)
     ProgressService::instance()
         .read<CardMove>([key, right, practice](ProgressStore &store) { return CardBoxSession::record(store, key, right, practice); })
         .then(this,
-            [this](const CardMove &move) {
-                // A wrong answer sends any card to box 1, one already there included.
+            [this, right](const CardMove &move) {
+                // A wrong answer sends any card to box 1, one already there
+                // included; a new card answered right stays there, learnt.
                 if (move.toBox > move.fromBox)
                     ++m_cardsMovedUp;
-                else if (move.toBox == CardBoxSchedule::kFirstBox)
+                else if (!right && move.toBox == CardBoxSchedule::kFirstBox)
                     ++m_cardsFellBack;
                 emit cardBoxChanged();
             })

@@ -1,6 +1,7 @@
 #include "progressstore.h"
 
 #include "cardboxschedule.h"
+#include "coursecatalogue.h"
 #include "log.h"
 #include "progressschema.h"
 
@@ -243,7 +244,7 @@ void ProgressStore::setOption(const QString &key, const QString &value)
     });
 }
 
-CardMove ProgressStore::recordCard(const CardKey &card, bool right)
+CardMove ProgressStore::recordCard(const CardKey &card, bool right, bool newStaysInFirstBox)
 {
     const QDate today = now().date();
     // Worked out under the write lock; the estimate from a read stands in
@@ -253,19 +254,22 @@ CardMove ProgressStore::recordCard(const CardKey &card, bool right)
                                                    [this, today](SQLite::Database &) { return storedCards(today); });
     bringCardsBack(today);
     move->fromBox = stored.contains(card) ? stored.value(card).box : CardBoxSchedule::kFirstBox;
-    move->toBox = CardBoxSchedule::nextBox(move->fromBox, right);
+    move->toBox = stored.contains(card) || !newStaysInFirstBox ? CardBoxSchedule::nextBox(move->fromBox, right)
+                                                                : CardBoxSchedule::kFirstBox;
     move->due = CardBoxSchedule::dueAfter(today, move->toBox);
 
-    write("moving a card", [this, card, right, today, move](SQLite::Database &) {
+    write("moving a card", [this, card, right, newStaysInFirstBox, today, move](SQLite::Database &) {
         SQLite::Statement &select = statement("SELECT box FROM cards WHERE letter = ? AND asked = ? AND answer = ?");
         {
             Use use{select};
             bindText(select, 1, card.letter);
             bindText(select, 2, card.askedAspect);
             bindText(select, 3, card.answerAspect);
-            move->fromBox = select.executeStep() ? select.getColumn(0).getInt() : CardBoxSchedule::kFirstBox;
+            const bool known = select.executeStep();
+            move->fromBox = known ? select.getColumn(0).getInt() : CardBoxSchedule::kFirstBox;
+            move->toBox = known || !newStaysInFirstBox ? CardBoxSchedule::nextBox(move->fromBox, right)
+                                                       : CardBoxSchedule::kFirstBox;
         }
-        move->toBox = CardBoxSchedule::nextBox(move->fromBox, right);
         move->due = CardBoxSchedule::dueAfter(today, move->toBox);
         SQLite::Statement &upsert = statement("INSERT INTO cards (letter, asked, answer, box, due) VALUES (?, ?, ?, ?, ?) "
                                               "ON CONFLICT (letter, asked, answer) DO UPDATE SET box = excluded.box, "
@@ -562,67 +566,57 @@ std::optional<QDate> CardBox::nextDueDay(const QList<CardKey> &deck) const
 
 // --- the Lernstand's reads ------------------------------------------------
 
-QList<CellKnowledge> ProgressStore::cellKnowledge(const std::function<QStringList(const QString &)> &puzzleAspects)
+const QString ProgressStore::kPracticeRoute = QStringLiteral("zettelkasten/trotzdem-üben");
+
+QList<CellKnowledge> ProgressStore::cellKnowledge(const std::function<QStringList(const QString &)> &puzzleAspects,
+    const QStringList &hintRoutes)
 {
-    struct Cell
-    {
-        CellKnowledge known;
-        QSet<QString> days;
-        qint64 last = std::numeric_limits<qint64>::min();
-    };
-    using Cells = QMap<std::pair<QString, QString>, Cell>;
-    return read<QList<CellKnowledge>>("reading what is known", {}, [this, &puzzleAspects](SQLite::Database &) {
-        Cells cells;
-        // One row per cell and local day: the day's right and wrong answers,
-        // its last time and whether that answer was right.
-        SQLite::Statement &answers = statement(
-            "SELECT letter, aspect, date(at / 1000, 'unixepoch', 'localtime') AS day, SUM(is_right), SUM(1 - is_right), "
-            "MAX(at), is_right FROM ("
-            " SELECT letter, asked AS aspect, is_right, at FROM answers"
+    const QDate today = now().date();
+    const QString &letterKey = CourseCatalogue::letterKey;
+    return read<QList<CellKnowledge>>("reading what is known", {}, [&](SQLite::Database &) {
+        QList<MemoryModel::Answer> answers;
+        // Old puzzles and answers in one time line; a puzzle's aspects are
+        // its letter shown, each aspect placed.
+        SQLite::Statement &query = statement(
+            "SELECT route, letter, asked, answer, is_right, at FROM ("
+            " SELECT id, route, letter, asked, answer, is_right, at, 0 AS puzzle FROM answers"
             " UNION ALL"
-            " SELECT letter, answer AS aspect, is_right, at FROM answers WHERE answer <> asked"
-            ") GROUP BY letter, aspect, day");
+            " SELECT id, '', letter, '', '', 1, at, 1 FROM puzzles WHERE wrong_drops = 0"
+            ") ORDER BY at, puzzle, id");
         {
-            Use use{answers};
-            while (answers.executeStep()) {
-                Cell &cell = cells[{columnText(answers, 0), columnText(answers, 1)}];
-                const int right = answers.getColumn(3).getInt();
-                cell.known.right += right;
-                cell.known.wrong += answers.getColumn(4).getInt();
-                if (right > 0)
-                    cell.days.insert(columnText(answers, 2));
-                const qint64 at = answers.getColumn(5).getInt64();
-                if (at >= cell.last) {
-                    cell.last = at;
-                    cell.known.lastRight = answers.getColumn(6).getInt() != 0;
+            Use use{query};
+            while (query.executeStep()) {
+                const QString route = columnText(query, 0);
+                if (route == kPracticeRoute || hintRoutes.contains(route))
+                    continue;
+                const QString letter = columnText(query, 1);
+                const bool right = query.getColumn(4).getInt() != 0;
+                const QDateTime at = fromMsecs(query.getColumn(5).getInt64());
+                const QString asked = columnText(query, 2);
+                if (asked.isEmpty()) {
+                    for (const QString &aspect : puzzleAspects(letter))
+                        answers << MemoryModel::Answer{letter, letterKey, aspect, right, at};
+                    continue;
                 }
+                answers << MemoryModel::Answer{letter, asked, columnText(query, 3), right, at};
             }
         }
-        SQLite::Statement &puzzles = statement(
-            "SELECT letter, date(at / 1000, 'unixepoch', 'localtime') AS day, COUNT(*), MAX(at) FROM puzzles "
-            "GROUP BY letter, day");
-        Use use{puzzles};
-        while (puzzles.executeStep()) {
-            const QString letter = columnText(puzzles, 0);
-            for (const QString &aspect : puzzleAspects(letter)) {
-                Cell &cell = cells[{letter, aspect}];
-                cell.known.right += puzzles.getColumn(2).getInt();
-                cell.days.insert(columnText(puzzles, 1));
-                const qint64 at = puzzles.getColumn(3).getInt64();
-                if (at >= cell.last) {
-                    cell.last = at;
-                    cell.known.lastRight = true;
-                }
-            }
+        QMap<std::pair<QString, QString>, CellKnowledge> cells;
+        for (const MemoryModel::Answer &answer : MemoryModel::firstOfDay(answers)) {
+            const bool forward = answer.askedAspect == letterKey;
+            if (forward == (answer.answerAspect == letterKey))
+                continue; // the letter on both sides or on neither: no cell of the grid
+            const QString aspect = forward ? answer.answerAspect : answer.askedAspect;
+            CellKnowledge &cell = cells[{answer.letter, aspect}];
+            MemoryModel::add(forward ? cell.forward : cell.backward, answer.right, answer.at.date());
         }
         QList<CellKnowledge> rows;
         for (auto it = cells.begin(); it != cells.end(); ++it) {
-            it->known.letter = it.key().first;
-            it->known.aspect = it.key().second;
-            it->known.rightDays = int(it->days.size());
-            rows << it->known;
+            it->letter = it.key().first;
+            it->aspect = it.key().second;
+            it->today = today;
+            rows << *it;
         }
         return rows;
     });
 }
-

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "memorymodel.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -83,14 +86,31 @@ struct AspectKnowledge
     bool lastRight = false;
 };
 
+// What the learner knows of one letter in one aspect, by the memory model
+// (src/progress/memorymodel.h): each direction on its own, from the answers
+// that count.
 struct CellKnowledge
 {
     QString letter;
     QString aspect;
-    int right = 0;
-    int wrong = 0;
-    int rightDays = 0; // distinct local days with a right answer
-    bool lastRight = false;
+    MemoryModel::Direction forward;  // the letter shown, the aspect asked
+    MemoryModel::Direction backward; // the aspect shown, the letter asked
+    QDate today; // the day of the read, by the store's clock
+
+    int right() const { return forward.right + backward.right; }
+    int wrong() const { return forward.wrong + backward.wrong; }
+    QDate lastDay() const { return std::max(forward.lastDay, backward.lastDay); }
+    // The verdict of the last answer that counted, in either direction.
+    bool lastRight() const
+    {
+        if (!backward.answered() || (forward.answered() && forward.lastDay > backward.lastDay))
+            return forward.lastRight;
+        if (!forward.answered() || backward.lastDay > forward.lastDay)
+            return backward.lastRight;
+        return forward.lastRight && backward.lastRight;
+    }
+    // Both directions secured and neither faded.
+    bool secure() const { return forward.secureOn(today) && backward.secureOn(today); }
 };
 
 struct DayCount
@@ -211,8 +231,10 @@ public:
     void recordPuzzle(const QString &letter, int wrongDrops);
     void recordExam(const ExamRecord &exam);
     void setOption(const QString &key, const QString &value);
-    // Moves the card by the answer and returns where it went.
-    CardMove recordCard(const CardKey &card, bool right);
+    // Moves the card by the answer and returns where it went. With
+    // `newStaysInFirstBox` a card answered for the first time stays in box 1
+    // even when right: it was just shown, not yet recalled.
+    CardMove recordCard(const CardKey &card, bool right, bool newStaysInFirstBox = false);
     // Empties every record and the card box; options stay.
     void resetAll();
     void resetCardBox();
@@ -235,10 +257,16 @@ public:
     CardBox cardBox();
 
     // --- the Lernstand's reads ------------------------------------------------
-    // As knowledge(), with the days on which each cell was answered right, and
-    // a solved puzzle counted as one right answer for each aspect its letter
-    // was asked in (`puzzleAspects(finalForm)`), on the puzzle's day.
-    QList<CellKnowledge> cellKnowledge(const std::function<QStringList(const QString &letter)> &puzzleAspects);
+    // Routes whose answers say nothing of what the learner recalls: a level
+    // quiz whose hint line gives the answer away, the card box's practice.
+    static const QString kPracticeRoute;
+    // The memory of every cell answered so far. Only the first answer to a
+    // card per day counts, none from `kPracticeRoute` or from a route of
+    // `hintRoutes`. A puzzle solved without a wrong drop (stored before its
+    // aspects were recorded one by one) counts as a right answer with the
+    // letter shown for each aspect of `puzzleAspects(letter)`.
+    QList<CellKnowledge> cellKnowledge(const std::function<QStringList(const QString &letter)> &puzzleAspects,
+        const QStringList &hintRoutes = {});
     // As CardBox's, over the cards stored now.
     QList<Card> dueCards(const QList<CardKey> &deck, int size) { return cardBox().dueCards(deck, size); }
     QList<Card> lowestBoxCards(const QList<CardKey> &deck, int size) { return cardBox().lowestBoxCards(deck, size); }

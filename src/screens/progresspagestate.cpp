@@ -120,8 +120,8 @@ QString ProgressPageState::nextStepText(const Today &today, const QList<CellKnow
     // Only the grid's aspects: the letter itself is no cell of its own.
     for (const CellKnowledge &cell : cells)
         if (cell.aspect != CourseCatalogue::letterKey
-            && KnowledgeLevel::classify(cell.right, cell.wrong, cell.lastRight, cell.rightDays) == KnowledgeLevel::Weak
-            && (!weakest || cell.wrong - cell.right > weakest->wrong - weakest->right))
+            && KnowledgeLevel::classify(cell) == KnowledgeLevel::Weak
+            && (!weakest || cell.wrong() - cell.right() > weakest->wrong() - weakest->right()))
             weakest = &cell;
     if (weakest) {
         const CourseCatalogue::Letter *letter
@@ -168,7 +168,7 @@ QCoro::Task<> ProgressPageState::reload(QPointer<ProgressPageState> self)
             for (const Card &card : cards.box.stored)
                 if (card.due <= cards.box.today)
                     ++today.due;
-            return Snapshot{store.cellKnowledge(&KnowledgeGridModel::askedAspects), store.bestScores(),
+            return Snapshot{store.cellKnowledge(&KnowledgeGridModel::askedAspects, CourseCatalogue::routesWithHints()), store.bestScores(),
                 store.answersPerDay(chartDays), store.boxCounts(), today, store.waitingAnswers()};
         });
     } catch (const std::exception &e) {

@@ -1,5 +1,6 @@
 #include "puzzlestate.h"
 
+#include "coursecatalogue.h"
 #include "hebrewspokennames.h"
 #include "log.h"
 #include "platformservice.h"
@@ -83,8 +84,21 @@ QCoro::Task<> PuzzleState::fetchPuzzleMaster()
         m_puzzleSolved = true;
         const QString letter = m_letter;
         const int wrongDrops = m_dragTargets->wrongDrops();
-        ProgressService::instance().write(
-            [letter, wrongDrops](ProgressStore &store) { store.recordPuzzle(letter, wrongDrops); });
+        // Each aspect as an answer with the letter shown: right only when
+        // placed at the first drop, for trial and error solves every puzzle.
+        QList<AnswerRecord> answers;
+        const QString route = CourseCatalogue::levels().constLast().route;
+        for (const Kavrelin::PuzzleAspects aspect : m_dragTargets->placedAtOnce())
+            answers << AnswerRecord{route, letter, CourseCatalogue::letterKey, CourseCatalogue::aspect(aspect).key,
+                m_puzzleMaster->puzzleCard().value(aspect), true};
+        for (const Kavrelin::PuzzleAspects aspect : m_dragTargets->missed())
+            answers << AnswerRecord{route, letter, CourseCatalogue::letterKey, CourseCatalogue::aspect(aspect).key,
+                QString(), false};
+        ProgressService::instance().write([letter, wrongDrops, answers](ProgressStore &store) {
+            store.recordPuzzle(letter, wrongDrops);
+            for (const AnswerRecord &answer : answers)
+                store.recordAnswer(answer);
+        });
         emit progressChanged();
         emit feedbackRequested();
     });

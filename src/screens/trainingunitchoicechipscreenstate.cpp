@@ -290,8 +290,12 @@ QString TrainingUnitChoicechipScreenState::resultText() const
 QString TrainingUnitChoicechipScreenState::prompt() const
 {
     const ModeUnits::UnitInfo *info = currentInfo();
-    return info && m_plan.kind() != QuizPlan::Kind::Level ? CourseCatalogue::promptFor(info->askedAspect, info->answerAspect)
-                                                           : QString();
+    if (!info || m_plan.kind() == QuizPlan::Kind::Level)
+        return {};
+    if (m_game->isIntroduction(m_unitNumber - 1))
+        return QStringLiteral("Neue Karte – präge sie Dir ein: ")
+            + CourseCatalogue::promptFor(info->askedAspect, info->answerAspect);
+    return CourseCatalogue::promptFor(info->askedAspect, info->answerAspect);
 }
 
 const ModeUnits::UnitInfo *TrainingUnitChoicechipScreenState::currentInfo() const
@@ -399,6 +403,9 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
 void TrainingUnitChoicechipScreenState::judge()
 {
     const int index = m_unitNumber - 1;
+    // A new card's introduction shows the answer: nothing to judge or keep.
+    if (m_game->isIntroduction(index))
+        return;
     const bool repeat = m_game->isRepeat(index);
     // A mistake asked again scores nothing, right or wrong.
     const bool right = repeat ? Game::isRight(*m_examUnit) : m_game->checkExam(*m_examUnit);

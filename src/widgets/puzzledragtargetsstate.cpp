@@ -80,6 +80,15 @@ QStringList PuzzleDragTargetsState::acceptedKeys() const
     return keys;
 }
 
+QList<Kavrelin::PuzzleAspects> PuzzleDragTargetsState::placedAtOnce() const
+{
+    QList<Kavrelin::PuzzleAspects> placed;
+    for (const CourseCatalogue::Aspect &entry : CourseCatalogue::aspects())
+        if (isAsked(entry.aspect) && m_card->isSolved(entry.aspect) && !m_missed.contains(entry.aspect))
+            placed << entry.aspect;
+    return placed;
+}
+
 bool PuzzleDragTargetsState::checkWillAcceptDrop(const PuzzleDraggableModel &draggable) const
 {
     return isAsked(draggable.aspect()) && slotValue(draggable.aspect()).isEmpty();
@@ -94,8 +103,11 @@ bool PuzzleDragTargetsState::checkOnAccept(const PuzzleDraggableModel &draggable
     const bool right = draggable.value() == m_card->value(aspect);
     if (right)
         m_card->setSolved(aspect);
-    else
+    else {
         ++m_wrongDrops;
+        if (!m_missed.contains(aspect))
+            m_missed << aspect;
+    }
     const bool completed = !m_allAssigned && checkAllAssigned();
     if (completed)
         m_allAssigned = true;

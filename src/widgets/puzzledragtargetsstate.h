@@ -53,6 +53,10 @@ public:
     bool isAsked(Kavrelin::PuzzleAspects aspect) const;
     // Chips placed on a slot that was not theirs.
     int wrongDrops() const { return m_wrongDrops; }
+    // Asked aspects placed right at the first drop, and those that took a
+    // wrong one first: only the first show what the learner knew.
+    QList<Kavrelin::PuzzleAspects> placedAtOnce() const;
+    QList<Kavrelin::PuzzleAspects> missed() const { return m_missed; }
 
     // A chip from the strip is taken when its aspect is asked and its slot
     // is empty.
@@ -82,6 +86,7 @@ private:
     bool m_allAssigned = false;
     PuzzleSlotsModel *m_slotModels;
     int m_wrongDrops = 0;
+    QList<Kavrelin::PuzzleAspects> m_missed;
     // What lies in each slot, in the order of CourseCatalogue::aspects(); "" is empty.
     QList<QString> m_slots;
 };

@@ -207,10 +207,13 @@ private slots:
 
         now = QDateTime(kToday.addDays(1), QTime(9, 0));
         const CardBoxSession::Plan tomorrow = session();
-        // Yesterday's cards wait in box 2; their other directions are new now.
+        // Yesterday's new cards stayed in box 1: met, not yet recalled, they
+        // are due again first thing today.
         QCOMPARE(tomorrow.cards.size(), 7);
-        for (const Card &card : tomorrow.cards)
-            QVERIFY(card.isNew());
+        for (const Card &card : tomorrow.cards) {
+            QVERIFY(!card.isNew());
+            QCOMPARE(card.box, 1);
+        }
     }
 
     // Practice moves no card up; a wrong answer still sends one to box 1.

@@ -1,9 +1,11 @@
 // The plans of the modes: the exam's questions, "Heute üben" and the order
 // in which a session asks again what was answered wrong.
+#include "cardboxsession.h"
 #include "course.h"
 #include "coursecatalogue.h"
 #include "databaseerror.h"
 #include "examplan.h"
+#include "mistakesmodel.h"
 #include "modeunits.h"
 #include "practiceroutes.h"
 #include "progressservice.h"
@@ -43,16 +45,6 @@ bool unitReady(const State &state)
     return QTest::qWaitFor([&] { return state.view() == State::View::Unit && !state.awaitingUnit(); });
 }
 
-CardKey forward(const QString &letter, const QString &aspect)
-{
-    return {letter, kLetter, aspect};
-}
-
-CardKey backward(const QString &letter, const QString &aspect)
-{
-    return {letter, aspect, kLetter};
-}
-
 } // namespace
 
 class TstModePlans : public QObject
@@ -62,6 +54,48 @@ class TstModePlans : public QObject
     ModeUnits::CourseRows m_rows;
     ExamPlan::Lookup m_lookup;
     QTemporaryDir m_serviceDir;
+    QList<CardKey> m_deck; // every question of every aspect
+    QHash<QString, int> m_octaveOf;
+
+    // Answers a card as the card box does, at `now`.
+    static void answer(ProgressStore &store, const CardKey &card, bool right)
+    {
+        store.recordAnswer({QString(), card.letter, card.askedAspect, card.answerAspect, QStringLiteral("?"), right});
+        CardBoxSession::record(store, card, right, false);
+    }
+
+    // A learner's history up to `now`, which it moves on; returns today.
+    QDate fillLearner(ProgressStore &store, QDateTime &now, const QString &learner) const
+    {
+        const QDate start = now.date();
+        const QStringList first = m_rows.octaves.at(0);
+        store.setOption(CardBoxSession::kNewPerDayOption, QStringLiteral("200"));
+        if (learner == QLatin1String("halfway")) {
+            // Five days, the eight letters of octave 1 in five cards each:
+            // 200 answers, every seventh wrong.
+            const QList<std::pair<QString, QString>> ways{{kLetter, "zahl"}, {"zahl", kLetter},
+                {kLetter, "bedeutung"}, {"bedeutung", kLetter}, {kLetter, "lat_buchstabe"}};
+            int n = 0;
+            for (int day = 0; day < 5; ++day) {
+                now = QDateTime(start.addDays(day), QTime(9, 0));
+                for (const QString &letter : first)
+                    for (const auto &[asked, answered] : ways)
+                        answer(store, {letter, asked, answered}, ++n % 7 != 0);
+            }
+            now = QDateTime(start.addDays(5), QTime(9, 0));
+        } else if (learner == QLatin1String("advanced")) {
+            // Every card of octave 1 right on three days a week apart.
+            for (int day : {0, 8, 16}) {
+                now = QDateTime(start.addDays(day), QTime(9, 0));
+                for (const CardKey &card : m_deck)
+                    if (first.contains(card.letter) && m_octaveOf.value(card.letter) == 1)
+                        answer(store, card, true);
+            }
+            now = QDateTime(start.addDays(17), QTime(9, 0));
+        }
+        store.setOption(CardBoxSession::kNewPerDayOption, QString::number(CardBoxSession::kDefaultNewPerDay));
+        return now.date();
+    }
 
 private slots:
     void initTestCase()
@@ -71,6 +105,12 @@ private slots:
         QVERIFY(m_serviceDir.isValid());
         useProgressDir(m_serviceDir.path());
         m_rows = ModeUnits::rowsOf(TestSupport::await(Course::load()));
+        for (const ModeUnits::UnitInfo &info : ModeUnits::deck(m_rows, ModeUnits::bothDirections(CourseCatalogue::askedAspectKeys({}))))
+            m_deck << CardKey{info.letter, info.askedAspect, info.answerAspect};
+        for (qsizetype i = 0; i < m_rows.octaves.size(); ++i)
+            for (const QString &letter : m_rows.octaves.at(i))
+                if (!m_octaveOf.contains(letter))
+                    m_octaveOf.insert(letter, int(i) + 1);
         m_lookup = [this](const QString &letter, const QString &key) {
             const ModeUnits::LetterRow *row = ModeUnits::rowOf(m_rows, letter);
             return row ? ModeUnits::valueOf(*row, key) : QString();
@@ -172,9 +212,13 @@ private slots:
     {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("kaf: beth and its final form") << "כ" << "בכך"; // itself left out below
+        QTest::newRow("kaf: beth, nun and its final form") << "כ" << "בכנך"; // itself left out below
         QTest::newRow("resch: dalet and end-kaf") << "ר" << "דך";
-        QTest::newRow("end-nun: waw, sajin, nun") << "ן" << "וזנ";
+        QTest::newRow("end-nun: waw, sajin, jod, nun, end-kaf") << "ן" << "וזינך";
+        QTest::newRow("end-kaf: dalet, kaf, resch, end-nun") << "ך" << "דכרן";
+        QTest::newRow("gimel: nun") << "ג" << "נ";
+        QTest::newRow("he: chet, taw, qof") << "ה" << "חקת";
+        QTest::newRow("tet: mem, schin") << "ט" << "מש";
         QTest::newRow("samech: end-mem") << "ס" << "ם";
         QTest::newRow("aleph: none") << "א" << "";
     }
@@ -231,73 +275,94 @@ private slots:
         QCOMPARE(lines.size(), 2 * CourseCatalogue::aspects().size());
     }
 
-    // Cards and answers are placed relative to `today`; `expected` lists the
-    // plan as letter:aspect, a leading * for a due card.
-    void todayPlanOrder_data()
+    // "Heute üben" for three learners, from a real store on its own clock:
+    // a beginner, one half way through the first octave (200 answers over
+    // five days, some wrong) and one who knows the first octave for sure.
+    // Due cards come first, only practised cells are called weak, new cells
+    // stay within the day's limit and come from the lowest octave not yet
+    // begun, and no letter follows itself.
+    void todayPlanFollowsTheMemory_data()
     {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<QStringList>("dueCards"); // letter:aspect:days overdue, forward questions
-        QTest::addColumn<QStringList>("history"); // letter:aspect:right:wrong:days ago
-        QTest::addColumn<QStringList>("expected");
-
-        QTest::newRow("due cards first, longest overdue first, then the weakest cells")
-            << 5 << QStringList{"ב:zahl:0", "א:zahl:3"}
-            << QStringList{"ג:zahl:0:3:1", "ד:zahl:5:0:1", "א:bedeutung:0:1:2"}
-            << QStringList{"*א:zahl", "*ב:zahl", "ג:zahl", "א:bedeutung", "ב:bedeutung"};
-        QTest::newRow("the session size cuts the due cards")
-            << 1 << QStringList{"ב:zahl:0", "א:zahl:3"} << QStringList{} << QStringList{"*א:zahl"};
-        QTest::newRow("a cell of a due card is not asked again")
-            << 2 << QStringList{"ג:zahl:1"} << QStringList{"ג:zahl:0:4:1"} << QStringList{"*ג:zahl", "א:zahl"};
-        QTest::newRow("aspects take turns, no letter after itself")
-            << 4 << QStringList{}
-            << QStringList{"א:zahl:0:3:1", "ב:zahl:0:3:1", "א:bedeutung:0:2:1", "ב:bedeutung:0:2:1"}
-            << QStringList{"א:zahl", "ב:bedeutung", "א:bedeutung", "ב:zahl"};
-        QTest::newRow("equally weak: the one seen longer ago first")
-            << 2 << QStringList{} << QStringList{"א:zahl:1:2:1", "ב:zahl:1:2:9"} << QStringList{"ב:zahl", "א:zahl"};
-        QTest::newRow("no session size, no plan") << 0 << QStringList{"א:zahl:3"} << QStringList{} << QStringList{};
+        QTest::addColumn<QString>("learner");
+        QTest::newRow("beginner") << "beginner";
+        QTest::newRow("half way") << "halfway";
+        QTest::newRow("advanced") << "advanced";
     }
-    void todayPlanOrder()
+    void todayPlanFollowsTheMemory()
     {
-        QFETCH(int, size);
-        QFETCH(QStringList, dueCards);
-        QFETCH(QStringList, history);
-        QFETCH(QStringList, expected);
-        const QDate today(2026, 12, 17);
-        // A small deck: four letters, two aspects, both directions.
-        QList<CardKey> deck;
-        for (const QString &letter : {"א", "ב", "ג", "ד", "ה"})
-            for (const QString &aspect : {"zahl", "bedeutung"})
-                deck << forward(letter, aspect) << backward(letter, aspect);
+        QFETCH(QString, learner);
+        QTemporaryDir dir;
+        QDateTime now(QDate(2026, 11, 1), QTime(9, 0));
+        ProgressStore store(dir.path(), [&now] { return now; });
+        const QDate today = fillLearner(store, now, learner);
+        QCOMPARE(now.date(), today);
+        const TodayPlan::Stored stored = TodayPlan::stored(store);
+        const QList<TodayPlan::Item> plan = TodayPlan::compose(stored, m_deck, m_octaveOf, randomSource("17"));
 
-        TodayPlan::Stored stored;
-        stored.sessionSize = size;
-        stored.box.today = today;
-        for (const QString &entry : dueCards) {
-            const QStringList f = entry.split(QLatin1Char(':'));
-            const CardKey key = forward(f.at(0), f.at(1));
-            stored.box.stored.insert(key, Card{key, 2, today.addDays(-f.at(2).toInt())});
-        }
-        // A card not due yet is no part of the plan.
-        const CardKey later = forward(QStringLiteral("ה"), QStringLiteral("bedeutung"));
-        stored.box.stored.insert(later, Card{later, 3, today.addDays(2)});
-        for (const QString &entry : history) {
-            const QStringList f = entry.split(QLatin1Char(':'));
-            stored.knowledge << AspectKnowledge{f.at(0), f.at(1), f.at(2).toInt(), f.at(3).toInt(),
-                QDateTime(today.addDays(-f.at(4).toInt()), QTime(9, 0)), false};
-        }
-
-        QStringList plan;
-        for (const TodayPlan::Item &item : TodayPlan::compose(stored, deck, [](int) { return 0; })) {
+        QHash<TodayPlan::Cell, const CellKnowledge *> known;
+        for (const CellKnowledge &cell : stored.knowledge)
+            known.insert({cell.letter, cell.aspect}, &cell);
+        QList<TodayPlan::Source> sources;
+        int fresh = 0;
+        QSet<int> newOctaves;
+        for (qsizetype i = 0; i < plan.size(); ++i) {
+            const TodayPlan::Item &item = plan.at(i);
             const TodayPlan::Cell cell = TodayPlan::cellOf(item.key);
-            plan << (item.due ? QStringLiteral("*") : QString()) + cell.letter + QLatin1Char(':') + cell.aspect;
+            sources << item.source;
+            if (i > 0)
+                QVERIFY2(TodayPlan::cellOf(plan.at(i - 1).key).letter != cell.letter, qPrintable(cell.letter));
+            const CellKnowledge *entry = known.value(cell);
+            switch (item.source) {
+            case TodayPlan::Source::Due:
+                QVERIFY(stored.box.stored.value(item.key).due <= today);
+                break;
+            case TodayPlan::Source::Weak:
+                QVERIFY2(entry && !entry->lastRight(), qPrintable(cell.letter + cell.aspect));
+                break;
+            case TodayPlan::Source::New:
+                QVERIFY2(!entry, qPrintable(cell.letter + cell.aspect));
+                ++fresh;
+                newOctaves.insert(m_octaveOf.value(cell.letter));
+                break;
+            case TodayPlan::Source::Learning:
+                QVERIFY(entry && !entry->secure());
+                break;
+            }
         }
-        QCOMPARE(plan, expected);
+        // The sources in their order: due, weak, new, learning.
+        QVERIFY(std::is_sorted(sources.cbegin(), sources.cend()));
+        QVERIFY(plan.size() <= stored.sessionSize);
+        QVERIFY(fresh <= stored.newLeft);
+        if (learner == QLatin1String("beginner")) {
+            QCOMPARE(plan.size(), stored.newLeft);
+            QCOMPARE(sources.count(TodayPlan::Source::New), plan.size());
+            QCOMPARE(newOctaves, QSet<int>{1});
+        } else if (learner == QLatin1String("halfway")) {
+            QVERIFY(sources.contains(TodayPlan::Source::Due));
+            QCOMPARE(plan.size(), stored.sessionSize);
+        } else {
+            QVERIFY(!sources.contains(TodayPlan::Source::Weak));
+            QCOMPARE(newOctaves, QSet<int>{2});
+        }
+        if (qEnvironmentVariableIsSet("KAVRELIN_PRINT_SESSION")) {
+            QStringList lines;
+            for (qsizetype i = 0; i < plan.size(); ++i) {
+                const CardKey &key = plan.at(i).key;
+                lines << QStringLiteral("%1. %2 | %3 → %4 | %5")
+                             .arg(i + 1)
+                             .arg(TodayPlan::sourceText(plan.at(i).source), CourseCatalogue::keyCaption(key.askedAspect),
+                                 CourseCatalogue::keyCaption(key.answerAspect), key.letter);
+            }
+            qInfo().noquote() << learner << "\n" << lines.join(QLatin1Char('\n'));
+        }
     }
 
     void cleanupTestCase() { ProgressService::instance().shutdown(); }
 
     // A card answered wrong comes back three questions later, until right;
-    // its repetition neither scores nor moves the card up again.
+    // its repetition neither scores nor moves the card up again. Each new
+    // card is shown with its answer first (one chip, not judged) and asked
+    // one question later; a right first answer keeps it in box 1.
     void cardBoxSessionAsksMistakesAgain()
     {
         TestSupport::onStore<int>([](ProgressStore &store) {
@@ -311,30 +376,47 @@ private slots:
         state.setPlan(QuizPlan(QuizPlan::Kind::CardBox, directions));
         state.start();
         QVERIFY(unitReady(state));
-        QCOMPARE(state.unitCount(), 5);
+        QCOMPARE(state.unitCount(), 10);
 
         QStringList asked;
+        QStringList shown;
         QString missed;
         while (!state.quizFinished()) {
             QVERIFY(unitReady(state));
-            asked << state.task() + QStringLiteral(" ") + state.prompt();
-            const bool wrong = state.unitNumber() == 1;
+            const QString task = state.task() + QStringLiteral(" ") + TestProbe::rightAnswer(state);
+            if (state.choiceTitles().size() == 1) {
+                QVERIFY(state.prompt().startsWith(QStringLiteral("Neue Karte")));
+                QVERIFY(!shown.contains(task));
+                shown << task;
+                QVERIFY(state.chooseAnswer(TestProbe::rightAnswer(state)));
+                state.pressWeiter();
+                continue;
+            }
+            QVERIFY2(shown.contains(task), qPrintable(task)); // met before it is asked
+            QVERIFY(asked.isEmpty() || !asked.constLast().startsWith(task)); // not straight after its showing
+            asked << task;
+            const bool wrong = asked.size() == 1;
             if (wrong)
-                missed = state.task();
+                missed = task;
             QVERIFY(state.chooseAnswer(wrong ? TestProbe::wrongAnswer(state) : TestProbe::rightAnswer(state)));
             QVERIFY(!state.chooseAnswer(TestProbe::rightAnswer(state))); // the first tap counts
             state.pressWeiter();
         }
         if (qEnvironmentVariableIsSet("KAVRELIN_PRINT_SESSION"))
             qInfo().noquote() << asked.join(QLatin1Char('\n'));
+        QCOMPARE(shown.size(), 5);
         QCOMPARE(asked.size(), 6);
-        QVERIFY(asked.at(4).startsWith(missed + QLatin1Char(' ')));
+        QCOMPARE(asked.count(missed), 2);
         QCOMPARE(state.resultText(), QStringLiteral("Richtige Antworten:\n4 von 5"));
+        // Listed once, with its repetition.
         QCOMPARE(state.run()->mistakes()->count(), 1);
+        QVERIFY(state.run()->mistakes()->index(0).data(MistakesModel::AspectRole).toString().endsWith(
+            QStringLiteral("1× wiederholt")));
         QCOMPARE(state.run()->backText(), QStringLiteral("Zurück zu Training/Prüfung"));
+        QVERIFY(QTest::qWaitFor([&] { return state.run()->cardsFellBack() == 1; }));
+        QCOMPARE(state.run()->cardsMovedUp(), 0);
         const auto boxes = TestSupport::onStore<std::array<int, 5>>([](ProgressStore &store) { return store.boxCounts(); });
-        QCOMPARE(boxes[0], 1); // still in box 1 after its right repetition
-        QCOMPARE(boxes[1], 4);
+        QCOMPARE(boxes[0], 5); // new cards stay in box 1, learnt but not yet recalled
     }
 
     // A fresh card box's session of 20 as the learner meets it, every third
@@ -356,7 +438,7 @@ private slots:
         QStringList asked;
         while (!state.quizFinished() && asked.size() < 20) {
             QVERIFY(unitReady(state));
-            const bool wrong = state.unitNumber() % 3 == 0;
+            const bool wrong = state.unitNumber() % 3 == 0 && state.choiceTitles().size() > 1;
             asked << QStringLiteral("%1. %2 | %3 | %4 → %5%6")
                          .arg(state.unitNumber())
                          .arg(state.octaveProgress(), state.prompt(), state.task(), TestProbe::rightAnswer(state),
@@ -413,30 +495,9 @@ private slots:
         state.setPlan(route.properties.value(QStringLiteral("plan")).value<QuizPlan>());
         state.start();
         QVERIFY(unitReady(state));
-        QCOMPARE(state.unitCount(), 4);
+        QCOMPARE(state.unitCount(), 8); // four new cards, each shown before it is asked
         QVERIFY(!state.prompt().isEmpty());
         QCOMPARE(state.run()->backText(), QStringLiteral("Zurück zur Übersicht"));
-    }
-
-    // Read from a real store on its own clock.
-    void todayPlanReadsTheStore()
-    {
-        QTemporaryDir dir;
-        QDateTime now(QDate(2026, 12, 10), QTime(8, 0));
-        ProgressStore store(dir.path(), [&now] { return now; });
-        const CardKey card = forward(QStringLiteral("א"), QStringLiteral("zahl"));
-        store.recordCard(card, true); // box 2, due two days later
-        store.recordAnswer({QString(), QStringLiteral("ב"), kLetter, QStringLiteral("zahl"), QStringLiteral("3"), false});
-        const QList<CardKey> deck{card, forward(QStringLiteral("ב"), QStringLiteral("zahl")),
-            forward(QStringLiteral("ג"), QStringLiteral("zahl"))};
-
-        QList<TodayPlan::Item> plan = TodayPlan::compose(TodayPlan::stored(store), deck, [](int) { return 0; });
-        QCOMPARE(plan.size(), 3);
-        QCOMPARE(plan.first(), (TodayPlan::Item{deck.at(1), false})); // the one answered wrong
-
-        now = now.addDays(2);
-        plan = TodayPlan::compose(TodayPlan::stored(store), deck, [](int) { return 0; });
-        QCOMPARE(plan.first(), (TodayPlan::Item{card, true}));
     }
 
     // Each answer is R (right) or W (wrong); `expected` is the order in which

@@ -14,6 +14,8 @@
 #include "testsupport.h"
 #include "trainingunitchoicechipscreenstate.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -173,31 +175,66 @@ private slots:
         QCOMPARE(QuizRun::letterOf(quizModel(route), State::getTaskLeft(task), correct), letter);
     }
 
-    void knowledgeLevels_data()
+    // The memory rule over an injected clock, for the cell Aleph – Zahl.
+    // Each answer is "day:way:verdict[:route]": F (letter shown) or B
+    // (value shown), R or W; `today` is the day the Lernstand is read.
+    void memoryRule_data()
     {
-        QTest::addColumn<int>("right");
-        QTest::addColumn<int>("wrong");
-        QTest::addColumn<bool>("lastRight");
-        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("today");
         QTest::addColumn<int>("level");
-        QTest::newRow("never asked") << 0 << 0 << false << 0 << int(KnowledgeLevel::Unseen);
-        QTest::newRow("once right: a guess, maybe") << 1 << 0 << true << 1 << int(KnowledgeLevel::Learning);
-        QTest::newRow("three right on one day") << 3 << 0 << true << 1 << int(KnowledgeLevel::Learning);
-        QTest::newRow("two right on two days") << 2 << 0 << true << 2 << int(KnowledgeLevel::Learning);
-        QTest::newRow("three right on two days") << 3 << 0 << true << 2 << int(KnowledgeLevel::Known);
-        QTest::newRow("four of five on two days, last right") << 4 << 1 << true << 2 << int(KnowledgeLevel::Known);
-        QTest::newRow("four of five, last wrong") << 4 << 1 << false << 2 << int(KnowledgeLevel::Learning);
-        QTest::newRow("half right") << 2 << 2 << true << 2 << int(KnowledgeLevel::Learning);
-        QTest::newRow("mostly wrong") << 1 << 3 << true << 1 << int(KnowledgeLevel::Weak);
+        const int known = KnowledgeLevel::Known;
+        const int learning = KnowledgeLevel::Learning;
+        const int weak = KnowledgeLevel::Weak;
+        QTest::newRow("never asked") << QStringList{} << 0 << int(KnowledgeLevel::Unseen);
+        QTest::newRow("both ways, a week apart") << QStringList{"0:F:R", "0:B:R", "7:F:R", "7:B:R"} << 7 << known;
+        QTest::newRow("both ways, two days in a row")
+            << QStringList{"0:F:R", "0:B:R", "1:F:R", "1:B:R"} << 1 << learning;
+        QTest::newRow("both ways, six days apart") << QStringList{"0:F:R", "0:B:R", "6:F:R", "6:B:R"} << 6 << learning;
+        QTest::newRow("one way only, a week apart") << QStringList{"0:F:R", "7:F:R", "7:F:R"} << 7 << learning;
+        QTest::newRow("the first answer of the day counts, not the repeat")
+            << QStringList{"0:F:R", "0:B:R", "7:F:W", "7:F:R", "7:B:R"} << 7 << weak;
+        QTest::newRow("a wrong repeat the same day does not undo")
+            << QStringList{"0:F:R", "0:B:R", "7:F:R", "7:F:W", "7:B:R", "7:B:W"} << 7 << known;
+        QTest::newRow("a mistake between starts the week again")
+            << QStringList{"0:F:R", "0:B:R", "3:F:W", "7:F:R", "7:B:R"} << 7 << learning;
+        QTest::newRow("practice does not count")
+            << QStringList{"0:F:R", "0:B:R", "7:F:R:practice", "7:B:R:practice"} << 7 << learning;
+        QTest::newRow("a quiz with a hint line does not count")
+            << QStringList{"0:F:R", "0:B:R", "7:F:R:/level02_03", "7:B:R"} << 7 << learning;
+        QTest::newRow("sure fades after a month without practice")
+            << QStringList{"0:F:R", "0:B:R", "7:F:R", "7:B:R"} << 38 << learning;
+        QTest::newRow("still sure after thirty days") << QStringList{"0:F:R", "0:B:R", "7:F:R", "7:B:R"} << 37 << known;
+        QTest::newRow("last answer wrong") << QStringList{"0:F:R", "2:B:W"} << 2 << weak;
     }
-    void knowledgeLevels()
+    void memoryRule()
     {
-        QFETCH(int, right);
-        QFETCH(int, wrong);
-        QFETCH(bool, lastRight);
-        QFETCH(int, days);
+        QFETCH(QStringList, answers);
+        QFETCH(int, today);
         QFETCH(int, level);
-        QCOMPARE(int(KnowledgeLevel::classify(right, wrong, lastRight, days)), level);
+        QTemporaryDir dir;
+        const QDate start(2026, 3, 1);
+        QDateTime now(start, QTime(9, 0));
+        ProgressStore store(dir.path(), [&now] { return now; });
+        const QString hebr = CourseCatalogue::letterKey;
+        const QString zahl = QStringLiteral("zahl");
+        for (const QString &entry : std::as_const(answers)) {
+            const QStringList f = entry.split(QLatin1Char(':'));
+            now = QDateTime(start.addDays(f.at(0).toInt()), now.time().addSecs(60));
+            QString route = f.value(3);
+            if (route == QLatin1String("practice"))
+                route = ProgressStore::kPracticeRoute;
+            const bool forward = f.at(1) == QLatin1String("F");
+            store.recordAnswer({route, QStringLiteral("א"), forward ? hebr : zahl, forward ? zahl : hebr,
+                QStringLiteral("?"), f.at(2) == QLatin1String("R")});
+        }
+        now = QDateTime(start.addDays(today), QTime(20, 0));
+        const QList<CellKnowledge> cells
+            = store.cellKnowledge(&CourseCatalogue::askedAspectKeys, CourseCatalogue::routesWithHints());
+        const auto found = std::find_if(cells.cbegin(), cells.cend(),
+            [&](const CellKnowledge &cell) { return cell.letter == QStringLiteral("א") && cell.aspect == zahl; });
+        const int got = found == cells.cend() ? int(KnowledgeLevel::Unseen) : int(KnowledgeLevel::classify(*found));
+        QCOMPARE(got, level);
         // Every level tells itself apart by more than its colour.
         QStringList symbols;
         for (const KnowledgeLevel &entry : KnowledgeLevel::all())
@@ -206,31 +243,60 @@ private slots:
         QCOMPARE(symbols.size(), KnowledgeLevel::all().size());
     }
 
-    // Right answers on two days and a solved puzzle make a cell "sicher"; a
-    // final form's meaning and name are marked as not asked, not as gaps.
-    void theGridCountsDaysAndPuzzles()
+    // The puzzle counts the aspects placed at the first drop as right with
+    // the letter shown, the others as wrong; a puzzle stored before (one row,
+    // no aspects) counts for every aspect when solved without a wrong drop.
+    // A final form's meaning and name are marked as not asked, not as gaps.
+    // Prints the "sicher" cells of the fixture by the rule before and after.
+    void theGridFollowsTheMemory()
     {
         QTemporaryDir dir;
-        QDateTime now(QDate(2026, 12, 10), QTime(10, 0));
+        const QDate start(2026, 12, 1);
+        QDateTime now(start, QTime(10, 0));
         ProgressStore store(dir.path(), [&now] { return now; });
         const QString aleph = QStringLiteral("א");
+        const QString beth = QStringLiteral("ב");
         const QString hebr = CourseCatalogue::letterKey;
-        const auto answer = [&](const QString &letter, const QString &aspect, bool right) {
-            store.recordAnswer({QStringLiteral("/x"), letter, hebr, aspect, QStringLiteral("?"), right});
+        // day, letter, aspect, forward, right — the fixture's answers, kept
+        // to count them by the rule the page had before as well.
+        struct Given
+        {
+            int day;
+            QString letter;
+            QString aspect;
+            bool forward;
+            bool right;
         };
-        for (int i = 0; i < 3; ++i)
-            answer(aleph, QStringLiteral("zahl"), true); // three right, one day
-        answer(QStringLiteral("ב"), QStringLiteral("zahl"), true);
-        now = now.addDays(1);
-        answer(QStringLiteral("ב"), QStringLiteral("zahl"), true);
-        answer(QStringLiteral("ב"), QStringLiteral("zahl"), true); // three right, two days
+        QList<Given> given;
+        const auto answer = [&](int day, const QString &letter, const QString &aspect, bool forward, bool right) {
+            now = QDateTime(start.addDays(day), QTime(10, 0).addSecs(given.size()));
+            store.recordAnswer({QString(), letter, forward ? hebr : aspect, forward ? aspect : hebr, QStringLiteral("?"), right});
+            given << Given{day, letter, aspect, forward, right};
+        };
+        // "3er Oktaven – Wert" right on two days in a row: octave 1, both ways.
+        for (int day : {0, 1})
+            for (const QString &letter : {aleph, beth, QStringLiteral("ג"), QStringLiteral("ד")})
+                for (bool forward : {true, false})
+                    answer(day, letter, QStringLiteral("zahl"), forward, true);
+        // Beth's value again a week later, both ways: recalled after a gap.
+        answer(8, beth, QStringLiteral("zahl"), true, true);
+        answer(8, beth, QStringLiteral("zahl"), false, true);
+        // Aleph's meaning: right, then a week later right one way only.
+        answer(1, aleph, QStringLiteral("bedeutung"), true, true);
+        answer(1, aleph, QStringLiteral("bedeutung"), false, true);
+        answer(8, aleph, QStringLiteral("bedeutung"), true, true);
+        // A puzzle stored before, without a wrong drop, and one whose Latin
+        // letter took a wrong drop first.
+        now = QDateTime(start.addDays(2), QTime(12, 0));
         store.recordPuzzle(QStringLiteral("ם"), 0);
-        now = now.addDays(1);
-        store.recordPuzzle(QStringLiteral("ם"), 2);
-        answer(QStringLiteral("ם"), QStringLiteral("zahl"), true);
+        now = QDateTime(start.addDays(9), QTime(12, 0));
+        store.recordPuzzle(QStringLiteral("ם"), 1);
+        store.recordAnswer({"/level04", QStringLiteral("ם"), hebr, QStringLiteral("zahl"), QStringLiteral("600"), true});
+        store.recordAnswer({"/level04", QStringLiteral("ם"), hebr, QStringLiteral("lat_buchstabe"), QString(), false});
+        now = QDateTime(start.addDays(9), QTime(20, 0));
 
         KnowledgeGridModel grid;
-        grid.setKnowledge(store.cellKnowledge(&KnowledgeGridModel::askedAspects));
+        grid.setKnowledge(store.cellKnowledge(&KnowledgeGridModel::askedAspects, CourseCatalogue::routesWithHints()));
         const auto levelOf = [&](const QString &letter, const QString &aspect) {
             const int row = int(CourseCatalogue::alphabet().indexOf(letter)) + 1;
             int column = 1;
@@ -239,13 +305,48 @@ private slots:
             return grid.index(row * KnowledgeGridModel::columns() + column).data(KnowledgeGridModel::LevelRole).toInt();
         };
         QCOMPARE(levelOf(aleph, QStringLiteral("zahl")), int(KnowledgeLevel::Learning));
-        QCOMPARE(levelOf(QStringLiteral("ב"), QStringLiteral("zahl")), int(KnowledgeLevel::Known));
-        // Two puzzles on two days and one answer: three right on two days.
-        QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("zahl")), int(KnowledgeLevel::Known));
-        QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("schreibweise")), int(KnowledgeLevel::Learning));
+        QCOMPARE(levelOf(beth, QStringLiteral("zahl")), int(KnowledgeLevel::Known));
+        QCOMPARE(levelOf(aleph, QStringLiteral("bedeutung")), int(KnowledgeLevel::Learning));
+        QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("zahl")), int(KnowledgeLevel::Learning));
+        QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("lat_buchstabe")), int(KnowledgeLevel::Weak));
         QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("bedeutung")), int(KnowledgeLevel::NotAsked));
         QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("name")), int(KnowledgeLevel::NotAsked));
         QCOMPARE(levelOf(aleph, QStringLiteral("name")), int(KnowledgeLevel::Unseen));
+
+        if (qEnvironmentVariableIsSet("KAVRELIN_PRINT_SESSION")) {
+            // Before: three right answers on two different days, 4 of 5
+            // right, the last right, all answers and both ways together, and
+            // a solved puzzle right for every aspect of its letter.
+            struct Old
+            {
+                int right = 0;
+                int wrong = 0;
+                QSet<int> days;
+            };
+            QMap<QString, Old> old;
+            for (const Given &g : std::as_const(given)) {
+                Old &cell = old[g.letter + QStringLiteral(" ") + g.aspect];
+                (g.right ? cell.right : cell.wrong) += 1;
+                if (g.right)
+                    cell.days.insert(g.day);
+            }
+            for (const QString &aspect : CourseCatalogue::askedAspectKeys(QStringLiteral("ם"))) {
+                Old &cell = old[QStringLiteral("ם ") + aspect];
+                cell.right += 2;
+                cell.days << 2 << 9;
+            }
+            QStringList before;
+            for (auto it = old.cbegin(); it != old.cend(); ++it)
+                if (it->right >= 3 && it->days.size() >= 2 && 5 * it->right >= 4 * (it->right + it->wrong))
+                    before << it.key();
+            QStringList after;
+            for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters())
+                for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
+                    if (levelOf(QString(letter.hebrew), aspect.key) == KnowledgeLevel::Known)
+                        after << QString(letter.hebrew) + QStringLiteral(" ") + aspect.key;
+            qInfo().noquote() << "sicher before:" << before.join(QStringLiteral(", "));
+            qInfo().noquote() << "sicher after: " << after.join(QStringLiteral(", "));
+        }
     }
 
     // Today's cards and the next step, as the page words them.
@@ -275,7 +376,13 @@ private slots:
         const ProgressPageState::Today today{due, newLeft, boxEmpty};
         QList<CellKnowledge> cells;
         if (weak)
-            cells << CellKnowledge{QStringLiteral("ב"), QStringLiteral("zahl"), 1, 4, 1, false};
+        {
+            CellKnowledge cell{QStringLiteral("ב"), QStringLiteral("zahl"), {}, {}, QDate(2026, 12, 17)};
+            MemoryModel::add(cell.forward, true, cell.today.addDays(-3));
+            for (int i = 0; i < 4; ++i)
+                MemoryModel::add(cell.forward, false, cell.today.addDays(i - 3));
+            cells << cell;
+        }
         QCOMPARE(ProgressPageState::cardsTodayText(today), cards);
         QCOMPARE(ProgressPageState::nextStepText(today, cells), next);
     }

@@ -68,30 +68,36 @@ ChalkTestCase {
         const quiz = app.stack.currentItem.quiz
         compare(quiz.run.ending, QuizRun.CardBox)
         tryVerify(() => quiz.view === TrainingUnitChoicechipScreenState.Unit, 10000)
-        compare(TestProbe.unitCount(quiz), 3)
-        for (let unit = 1; unit <= 3; ++unit) {
+        // Each new card is shown with its answer first, then asked.
+        compare(TestProbe.unitCount(quiz), 6)
+        let asked = 0
+        let unit = 1
+        while (quiz.view !== TrainingUnitChoicechipScreenState.Result) {
             tryVerify(() => TestProbe.unitNumber(quiz) === unit && quiz.view === TrainingUnitChoicechipScreenState.Unit
                       && !TestProbe.awaitingUnit(quiz))
             // A new card shows where it stands.
             verify(quiz.progressText.startsWith("Neue Karte"))
-            const chosen = unit === 2 ? wrongTitle(quiz) : TestProbe.rightAnswerOf(quiz)
-            verify(quiz.chooseAnswer(chosen))
-            // Verdicts as in the level quizzes.
-            verify(Qt.colorEqual(quiz.checkVerdict(chosen), unit === 2 ? Colors.wrong : Colors.right))
+            if (quiz.choiceTitles.length === 1) {
+                verify(quiz.prompt.startsWith("Neue Karte"))
+                verify(quiz.chooseAnswer(quiz.choiceTitles[0]))
+            } else {
+                ++asked
+                const chosen = asked === 2 ? wrongTitle(quiz) : TestProbe.rightAnswerOf(quiz)
+                verify(quiz.chooseAnswer(chosen))
+                // Verdicts as in the level quizzes.
+                verify(Qt.colorEqual(quiz.checkVerdict(chosen), asked === 2 ? Colors.wrong : Colors.right))
+            }
             quiz.pressWeiter()
+            ++unit
         }
-        // The card answered wrong comes back once more; only its first answer moves it.
-        tryVerify(() => TestProbe.unitNumber(quiz) === 4 && quiz.view === TrainingUnitChoicechipScreenState.Unit
-                  && !TestProbe.awaitingUnit(quiz))
-        verify(quiz.chooseAnswer(TestProbe.rightAnswerOf(quiz)))
-        quiz.pressWeiter()
-        tryCompare(quiz, "view", TrainingUnitChoicechipScreenState.Result)
+        // The card answered wrong came back once more; only its first answer counts.
+        compare(asked, 4)
         const page = app.stack.currentItem
         tryVerify(() => findChild(page, "cardBoxResultView") !== null)
-        tryCompare(quiz.run, "cardsMovedUp", 2)
         tryCompare(quiz.run, "cardsFellBack", 1)
+        // New cards stay in box 1: met today, recalled only from tomorrow on.
+        compare(quiz.run.cardsMovedUp, 0)
         tryVerify(() => quiz.run.nextDueText.startsWith("Nächste Karte fällig am "))
-        compare(quiz.run.movedUpText, "2 Karten ein Fach weiter")
         compare(quiz.run.fellBackText, "1 Karte zurück in Fach 1")
         click(findChild(page, "backToOverview"))
         tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
@@ -101,10 +107,9 @@ ChalkTestCase {
         app.routes("/lernstand")
         tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
         const progressPage = app.stack.currentItem
-        tryVerify(() => findChild(progressPage, "box2") !== null && findChild(progressPage, "box2").cards === 2)
-        compare(findChild(progressPage, "box1").cards, 1)
-        compare(findChild(progressPage, "box3").cards, 0)
-        compare(findChild(progressPage, "box2").Accessible.name, "Fach 2: 2 Karten")
+        tryVerify(() => findChild(progressPage, "box1") !== null && findChild(progressPage, "box1").cards === 3)
+        compare(findChild(progressPage, "box2").cards, 0)
+        compare(findChild(progressPage, "box1").Accessible.name, "Fach 1: 3 Karten")
         compare(findChild(progressPage, "boxesSummary").text, "3 Karten im Zettelkasten")
     }
 }

@@ -26,7 +26,8 @@ QString TestProbe::wrongAnswer(const TrainingUnitChoicechipScreenState &quiz)
     for (const QString &title : quiz.choiceTitles())
         if (title != right)
             return title;
-    return {};
+    // A new card's introduction has only its right chip, and judges nothing.
+    return right;
 }
 
 QString TestProbe::rightValue(const PuzzleState &puzzle)

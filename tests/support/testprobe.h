@@ -17,7 +17,8 @@ class TestProbe : public QObject
 public:
     // The right answer of the unit on display: the first of its right answers.
     static QString rightAnswer(const TrainingUnitChoicechipScreenState &quiz);
-    // The first chip on display that is not right.
+    // The first chip on display that is not right; the right one where
+    // there is no other (a new card's introduction).
     static QString wrongAnswer(const TrainingUnitChoicechipScreenState &quiz);
     // The value the puzzle's open aspect asks for.
     static QString rightValue(const PuzzleState &puzzle);

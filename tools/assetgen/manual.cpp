@@ -551,10 +551,12 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
     flow.definitions(
         {
             {QStringLiteral("Was Du schon kannst"),
-                QStringLiteral("ein Raster mit einer Zeile je Zeichen und einer Spalte je Aspekt. Ein Feld gilt als "
-                               "*sicher* erst nach mehreren richtigen Antworten an verschiedenen Tagen; *im Lernen* "
-                               "und *unsicher* zeigen, wo Du noch üben solltest, ein Punkt, was Du noch nicht geübt "
-                               "hast.")},
+                QStringLiteral("ein Raster mit einer Zeile je Zeichen und einer Spalte je Aspekt. *sicher* ist ein "
+                               "Feld, wenn Du es in beide Richtungen (vom Buchstaben zum Aspekt und zurück) "
+                               "mindestens 7 Tage nach einer richtigen Antwort wieder richtig weißt, ohne Fehler "
+                               "dazwischen – es zählt nur die erste Antwort pro Karte und Tag, und nach 30 Tagen ohne "
+                               "Übung ist es wieder *im Lernen*. *unsicher* zeigt, dass Deine letzte Antwort falsch "
+                               "war, ein Punkt, was Du noch nicht geübt hast.")},
             {QStringLiteral("Abgeschlossene Quizze"), QStringLiteral("Dein bestes Ergebnis in jedem Quiz.")},
             {QStringLiteral("Die letzten 30 Tage"),
                 QStringLiteral("wie viele Antworten Du an jedem Tag gegeben hast.")},

@@ -146,6 +146,29 @@ const bool registered = registerScenarios({
     // The training by octaves over both directions of the meaning: not 48
     // questions, so its feedback is words of its own count.
     {QStringLiteral("octaves-result"), QStringLiteral("/levelmenu"), started(false, false, 3)},
+    // A fresh card box: the first new card shown with its answer, and the
+    // question that asks it one unit later.
+    {QStringLiteral("cardbox-new-card"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *, QObject *app) {
+            freshCardBox(5);
+            return startCardBox(app) && unitShown(app);
+        }},
+    {QStringLiteral("cardbox-new-card-asked"), QStringLiteral("/levelmenu"),
+        [](QQuickWindow *, QObject *app) {
+            freshCardBox(5);
+            if (!startCardBox(app) || !unitShown(app))
+                return false;
+            State *quiz = quizOf(app);
+            for (int unit = 1; unit <= 3; ++unit) {
+                if (!waitFor([&] { return quiz->view() == State::View::Unit && !quiz->awaitingUnit(); }))
+                    return false;
+                if (unit == 3)
+                    return true;
+                quiz->chooseAnswer(TestProbe::rightAnswer(*quiz));
+                quiz->pressWeiter();
+            }
+            return false;
+        }},
     // Five cards, the second and fourth answered wrong.
     {QStringLiteral("cardbox-end"), QStringLiteral("/levelmenu"),
         [](QQuickWindow *, QObject *app) {
