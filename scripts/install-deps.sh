@@ -16,6 +16,7 @@ PACKAGES=(
   xvfb xauth x11-utils poppler-utils
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11 xdotool
   appstream clang libclang-rt-14-dev
+  qt6-multimedia-dev klettres-data sox libsox-fmt-base pulseaudio pulseaudio-utils
 )
 
 missing=()
