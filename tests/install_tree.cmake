@@ -39,6 +39,18 @@ foreach(path IN ITEMS
     string(APPEND problems "missing: ${path}\n")
   endif()
 endforeach()
+# The letters' recordings and their player, where the build made them.
+if(EXISTS ${BUILD_DIR}/data/kavrelin/assets/sounds/index.tsv)
+  foreach(path IN ITEMS data/kavrelin/assets/sounds/index.tsv data/kavrelin/assets/sounds/letter-05d0.wav
+                        data/kavrelin/assets/sounds/CREDITS.txt)
+    if(NOT EXISTS ${moved}/${path})
+      string(APPEND problems "missing: ${path}\n")
+    endif()
+  endforeach()
+endif()
+if(EXISTS ${BUILD_DIR}/lib/kavrelin-sound.so AND NOT EXISTS ${moved}/lib/kavrelin-sound.so)
+  string(APPEND problems "missing: lib/kavrelin-sound.so\n")
+endif()
 # The package-only links into /usr stay out of a plain install.
 if(EXISTS ${moved}/usr OR EXISTS ${moved}/bin)
   string(APPEND problems "a plain install must not create usr/ or bin/\n")
