@@ -89,6 +89,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
    qml6-module-qtqml-workerscript, qml6-module-qtquick-window, qml6-module-qtquick-layouts")
 string(REGEX REPLACE "[ \n]+" " " CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 # xdg-open opens the course documents; qt6-wayland for a native Wayland window.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# Qt Multimedia plays the letters' recordings; without it the speakers say why they are silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, libqt6multimedia6")
 
 include(CPack)

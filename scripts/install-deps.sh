@@ -17,6 +17,7 @@ PACKAGES=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11 xdotool
   appstream clang libclang-rt-14-dev
   lintian debootstrap
+  qt6-multimedia-dev klettres-data sox libsox-fmt-base pulseaudio pulseaudio-utils
 )
 
 missing=()

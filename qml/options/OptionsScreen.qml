@@ -244,6 +244,31 @@ Page {
                     }
                 }
             }
+
+            TextLabel {
+                text: "Aufnahmen"
+                font.pixelSize: page.sizes.font
+                font.bold: true
+                Accessible.role: Accessible.Heading
+            }
+
+            Repeater {
+                model: options.soundLines
+
+                TextLabel {
+                    required property string modelData
+
+                    width: column.width
+                    wrapMode: Text.WordWrap
+                    text: modelData
+                    font.pixelSize: page.sizes.noteFont
+                    Accessible.ignored: true
+
+                    ReadingStop {
+                        text: parent.text
+                    }
+                }
+            }
         }
     }
 

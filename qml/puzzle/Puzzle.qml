@@ -23,6 +23,12 @@ Page {
     background: BlackboardBackground {}
     Keys.onLeftPressed: if (board) board.strip.scrollLeft()
     Keys.onRightPressed: if (board) board.strip.scrollRight()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_H && board) {
+            board.letterSpeaker.replay()
+            event.accepted = true
+        }
+    }
 
     PuzzleState {
         id: puzzleState

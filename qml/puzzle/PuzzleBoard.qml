@@ -16,6 +16,7 @@ Item {
     required property real screenHeight
 
     readonly property alias strip: strip
+    readonly property alias letterSpeaker: letterSpeaker
     // The band the back and step buttons take at the bottom.
     readonly property real buttonRoom: Math.max(backButton.height + sizes.page.backMargin,
                                                 stepButton.height + sizes.page.stepMargin)
@@ -56,6 +57,8 @@ Item {
             }
 
             HebrewText {
+                id: puzzleLetter
+
                 objectName: "puzzleLetter"
                 width: parent.width
                 text: board.letter
@@ -64,6 +67,16 @@ Item {
                 // Ezra's line box is half an em taller than its letters.
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 1.1 * font.pixelSize
+
+                SpeakerButton {
+                    id: letterSpeaker
+
+                    objectName: "puzzleSpeaker"
+                    letter: board.letter
+                    iconSize: Math.max(24, 0.3 * board.sizes.page.letterFont)
+                    x: Math.min(puzzleLetter.width - width, (puzzleLetter.width + puzzleLetter.contentWidth) / 2 + 8)
+                    anchors.verticalCenter: puzzleLetter.verticalCenter
+                }
             }
 
             ChalkText {

@@ -36,6 +36,9 @@ FocusScope {
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             quiz.pressWeiter()
             event.accepted = true
+        } else if (event.key === Qt.Key_H && quiz.heardLetter !== "" && unitViews.count > 0) {
+            (unitViews.itemAt(0) as UnitView).replaySound()
+            event.accepted = true
         }
     }
 
@@ -71,6 +74,8 @@ FocusScope {
     // Built only while shown. A Repeater of one rather than a Loader: the
     // Loader of Qt 6.4 cannot build a component bound to this page.
     Repeater {
+        id: unitViews
+
         model: page.view === TrainingUnitChoicechipScreenState.Unit ? 1 : 0
 
         UnitView {

@@ -14,6 +14,11 @@ FocusFlickable {
     // Kept free at the bottom for the back button and the progress text.
     required property real bottomReserve
 
+    // The replay key: the answered unit's letter once more.
+    function replaySound(): void {
+        answerSpeaker.replay()
+    }
+
     objectName: "unitView"
     contentWidth: width
     contentHeight: column.height + bottomReserve
@@ -56,6 +61,8 @@ FocusFlickable {
         }
 
         Text {
+            id: taskText
+
             objectName: "task"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -73,6 +80,19 @@ FocusFlickable {
             Accessible.role: Accessible.Paragraph
             // Between a letter and its name the question is not said as the answer sounds.
             Accessible.name: "Aufgabe: " + HebrewSpeech.taskName(view.quiz.task, view.quiz.choiceTitles)
+
+            // Once answered: the letter's recording, beside the question so
+            // the chips keep their places.
+            SpeakerButton {
+                id: answerSpeaker
+
+                objectName: "answerSpeaker"
+                visible: view.quiz.heardLetter !== ""
+                letter: view.quiz.heardLetter
+                iconSize: Math.max(24, 0.6 * view.sizes.taskFont)
+                x: Math.min(taskText.width - width, (taskText.width + taskText.contentWidth) / 2 + view.sizes.chipGap)
+                anchors.verticalCenter: taskText.verticalCenter
+            }
         }
 
         ChalkText {

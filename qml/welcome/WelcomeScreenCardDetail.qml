@@ -46,6 +46,12 @@ Page {
     Keys.onReturnPressed: Navigator.pop()
     Keys.onEnterPressed: Navigator.pop()
     Keys.onSpacePressed: Navigator.pop()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_H) {
+            cardSpeaker.replay()
+            event.accepted = true
+        }
+    }
 
     // The card as a screen reader meets it: named at once, even while the
     // picture itself is still on its flight and drawn elsewhere.
@@ -55,7 +61,7 @@ Page {
         height: page.pictureSize.height
         Accessible.role: Accessible.Graphic
         Accessible.name: page.title
-        Accessible.description: "Eingabetaste oder Tippen schließt die Karte"
+        Accessible.description: "Eingabetaste oder Tippen schließt die Karte, Taste H spielt die Aussprache"
 
         Image {
             id: picture
@@ -76,5 +82,15 @@ Page {
 
     TapHandler {
         onTapped: Navigator.pop()
+    }
+
+    CardSpeaker {
+        id: cardSpeaker
+
+        letter: WelcomeContent.cardLetter(page.cardImage)
+        card: Qt.rect((page.width - page.pictureSize.width) / 2, (page.height - page.pictureSize.height) / 2,
+                      page.pictureSize.width, page.pictureSize.height)
+        pageWidth: page.width
+        pageHeight: page.height
     }
 }

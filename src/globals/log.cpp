@@ -13,6 +13,7 @@ Q_LOGGING_CATEGORY(lcDocuments, "kavrelin.documents", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcAssets, "kavrelin.assets", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcRenderer, "kavrelin.renderer", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcProgress, "kavrelin.progress", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSound, "kavrelin.sound", QtInfoMsg)
 
 namespace Log {
 namespace {

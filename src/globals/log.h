@@ -16,6 +16,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcDocuments) // kavrelin.documents: the course docume
 Q_DECLARE_LOGGING_CATEGORY(lcAssets)    // kavrelin.assets: pictures missing from the bundle
 Q_DECLARE_LOGGING_CATEGORY(lcRenderer)  // kavrelin.renderer: the scene graph chosen at start-up
 Q_DECLARE_LOGGING_CATEGORY(lcProgress)  // kavrelin.progress: the learner's progress store
+Q_DECLARE_LOGGING_CATEGORY(lcSound)     // kavrelin.sound: the letters' recordings and their playback
 
 // One plain line in a category: the text as it is, no quotes added.
 inline void logLine(const QLoggingCategory &category, const QString &text)

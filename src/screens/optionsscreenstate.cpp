@@ -127,3 +127,10 @@ QStringList OptionsScreenState::fontLines()
                        "License 1.1"),
         QStringLiteral("Beide Schriften werden unverändert mitgeliefert, mit ihren Lizenztexten.")};
 }
+
+QStringList OptionsScreenState::soundLines()
+{
+    return {QStringLiteral("Aussprache der Buchstaben: Aufnahmen aus KLettres (KDE Edu) – GNU General Public License, "
+                           "Version 2 oder später"),
+        QStringLiteral("Sie sprechen Neuhebräisch; für die App auf eine Lautstärke gebracht und als WAV mitgeliefert.")};
+}

@@ -33,6 +33,7 @@ class OptionsScreenState : public QObject
     Q_PROPERTY(QString versionText READ versionText CONSTANT FINAL)
     Q_PROPERTY(QString contentText READ contentText CONSTANT FINAL)
     Q_PROPERTY(QStringList fontLines READ fontLines CONSTANT FINAL)
+    Q_PROPERTY(QStringList soundLines READ soundLines CONSTANT FINAL)
 
 public:
     explicit OptionsScreenState(QObject *parent = nullptr);
@@ -65,6 +66,8 @@ public:
     static QString versionText();
     static QString contentText();
     static QStringList fontLines();
+    // Where the letters' recordings come from and under which licence.
+    static QStringList soundLines();
 
 signals:
     void sessionSizeChanged();

@@ -222,6 +222,18 @@ QString TrainingUnitChoicechipScreenState::rightTitle() const
     return m_examUnit && !m_examUnit->cAs().isEmpty() ? m_examUnit->cAs().first().title() : QString();
 }
 
+QString TrainingUnitChoicechipScreenState::heardLetter() const
+{
+    if (!m_hasSelected || !m_plan.showsVerdicts())
+        return QString();
+    // The right answer when it is the letter, else the question.
+    for (const QString &side : {rightTitle(), task()}) {
+        if (side.size() == 1 && CourseCatalogue::letter(side.front()))
+            return side;
+    }
+    return QString();
+}
+
 QList<QuizChoice> TrainingUnitChoicechipScreenState::currentChoices() const
 {
     QList<QuizChoice> list;

@@ -54,6 +54,9 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     Q_PROPERTY(QStringList choiceTitles READ choiceTitles NOTIFY unitChanged FINAL)
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY choicesChanged FINAL)
     Q_PROPERTY(bool weiterBtnEnable READ weiterBtnEnable NOTIFY choicesChanged FINAL)
+    // Once the unit shows its verdict, the letter it is about, to be heard
+    // beside the answer; empty before, in the exam and for other text.
+    Q_PROPERTY(QString heardLetter READ heardLetter NOTIFY choicesChanged FINAL)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged FINAL)
     Q_PROPERTY(QColor pulseColor READ pulseColor NOTIFY pulseColorChanged FINAL)
     // The result view.
@@ -123,6 +126,7 @@ public:
     bool hasSelected() const { return m_hasSelected; }
     // "Weiter" takes a press exactly while the unit has its answer.
     bool weiterBtnEnable() const { return m_hasSelected; }
+    QString heardLetter() const;
     int unitNumber() const { return m_unitNumber; }
     // A unit was requested and has not arrived: the answered one stays on
     // screen meanwhile, but takes no answer.

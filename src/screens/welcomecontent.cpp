@@ -90,6 +90,12 @@ QString WelcomeContent::cardCaption(const QString &cardImage)
     return caption;
 }
 
+QString WelcomeContent::cardLetter(const QString &cardImage)
+{
+    const qsizetype at = cardImages().indexOf(cardImage);
+    return at < 0 ? QString() : QString(CourseCatalogue::letters().at(at).hebrew);
+}
+
 QString WelcomeContent::transitionTag(const QString &cardImage)
 {
     return QStringLiteral("location-card-image-") + cardImage;

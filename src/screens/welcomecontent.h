@@ -49,4 +49,6 @@ public:
     Q_INVOKABLE static QString transitionTag(const QString &cardImage);
     // What a card says when its picture is missing: "1-Aleph.jpg" -> "1 Aleph".
     Q_INVOKABLE static QString cardCaption(const QString &cardImage);
+    // The Hebrew letter a card shows; empty for an unknown picture.
+    Q_INVOKABLE static QString cardLetter(const QString &cardImage);
 };

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "letternames.h"
+#include "manualhearing.h"
 #include "pageflow.h"
 #include "pdfdocument.h"
 #include "printbanner.h"
@@ -592,6 +593,8 @@ void write(const Content &content, const CourseFacts::Facts &facts, const Draw::
                 QStringLiteral("die Version der App, woher die Inhalte stammen, und die Schriften.")},
         },
         150);
+
+    ManualHearing::chapter(flow, content);
 
     flow.chapter(QStringLiteral("So übst Du"), 200);
     flow.paragraph(QStringLiteral(

@@ -1,0 +1,54 @@
+#include "manualhearing.h"
+
+#include "coursefacts.h"
+#include "letternames.h"
+#include "pageflow.h"
+
+#include "../../src/sound/recordednames.h"
+
+namespace ManualHearing {
+
+void chapter(PageFlow &flow, const Content &content)
+{
+    flow.chapter(QStringLiteral("Die Buchstaben hören"), 200);
+    flow.paragraph(QStringLiteral(
+        "Neben jeder vergrößerten Karte der Startseite, neben dem Buchstaben im Puzzle und in den Quiz nach Deiner "
+        "Antwort neben der Aufgabe steht ein Lautsprecher. Ein Klick oder Tipp darauf spielt die Aufnahme des "
+        "Buchstabens, die Taste H spielt sie noch einmal."));
+    flow.section(QStringLiteral("Die Aufnahmen"), 90);
+    flow.paragraph(QStringLiteral(
+        "Die Aufnahmen der %1 Zeichen stammen aus KLettres, dem Alphabet-Lernprogramm von KDE (KDE Edu), und stehen "
+        "unter der GNU General Public License, Version 2 oder später. Sie sprechen Neuhebräisch, so wie man heute "
+        "in Israel spricht. Die App hat sie nur auf eine gleiche Lautstärke gebracht und die Stille vor dem Wort "
+        "gekürzt; unter Linux kommen sie aus dem Paket klettres-data.")
+                       .arg(content.letters.size()));
+    flow.section(QStringLiteral("Andere Namen als im Kurs"), 160);
+    flow.paragraph(QStringLiteral(
+        "Der Kurs nennt die Buchstaben mit ihren überlieferten deutschen Namen. Bei diesen Zeichen hörst Du in der "
+        "Aufnahme einen anderen Namen; gemeint ist derselbe Buchstabe. „sofit“ heißt „am Ende“:"));
+    {
+        QList<QStringList> rows;
+        for (const ContentLetter &letter : content.letters) {
+            const QString heard = RecordedNames::heardName(letter.hebrbuchstabe.front());
+            if (!heard.isEmpty())
+                rows << QStringList{letter.hebrbuchstabe, LetterNames::germanName(content, letter), heard};
+        }
+        flow.table({{QStringLiteral("Zeichen"), 0.2, true}, {QStringLiteral("Name im Kurs"), 0.4},
+                       {QStringLiteral("Du hörst"), 0.4}},
+            rows);
+    }
+    flow.section(QStringLiteral("So übst Du mit dem Ohr"), 120);
+    flow.bullets({
+        QStringLiteral("Hör Dir jede Karte der Startseite an und sprich den Namen nach, bevor Du weiterblätterst."),
+        QStringLiteral("Hör Dir nach jeder Quizfrage die Aufnahme an, bevor Du *Weiter* wählst: Gestalt, Name und "
+                       "Klang gehören zusammen."),
+        CourseFacts::keepOrder(QStringLiteral(
+            "Manche Buchstaben klingen heute gleich: ט und ת sind beide t, כּ und ק beide k, ס und שׂ beide s; א und "
+            "ע spricht man meist gar nicht. Beim Lesen unterscheidest Du sie nur an ihrer Gestalt.")),
+    });
+    flow.paragraph(QStringLiteral(
+        "Ist der Lautsprecher grau, sagt sein Hinweis, warum: etwa kein Tonausgabegerät oder keine Aufnahme in "
+        "dieser Ausgabe der App."));
+}
+
+} // namespace ManualHearing
