@@ -29,10 +29,10 @@ const QList<Aspect> &aspects()
             QStringLiteral("Welcher lateinische Buchstabe?"), QStringLiteral("Welcher Buchstabe gehört zu diesem lateinischen Buchstaben?")},
         {PuzzleAspects::zahl, QStringLiteral("zahl"), QStringLiteral("zahl"), QStringLiteral("Zahl"),
             QStringLiteral("Zahl"), true,
-            QStringLiteral("Welcher Zahlenwert?"), QStringLiteral("Welcher Buchstabe hat diesen Zahlenwert?")},
+            QStringLiteral("Welcher Zahlenwert?"), QStringLiteral("Welcher Buchstabe hat diesen Zahlenwert?"), true},
         {PuzzleAspects::schreibweise, QStringLiteral("schreibweise"), QStringLiteral("schreibweise"),
             QStringLiteral("Schreibweise"), QStringLiteral("Schrift"), true,
-            QStringLiteral("Welche Schreibweise?"), QStringLiteral("Welcher Buchstabe wird so geschrieben?")},
+            QStringLiteral("Welche Schreibweise?"), QStringLiteral("Welcher Buchstabe wird so geschrieben?"), true},
         {PuzzleAspects::bedeutung, QStringLiteral("bedeutung"), QStringLiteral("bedeutung"),
             QStringLiteral("Bedeutung"), QStringLiteral("Bedeut."), false,
             QStringLiteral("Welche Bedeutung?"), QStringLiteral("Welcher Buchstabe hat diese Bedeutung?")},
@@ -193,6 +193,13 @@ QStringList askedAspectKeys(const QString &letter)
         if (!entry || !entry->isFinalForm() || aspect.askedForFinalForms)
             keys << aspect.key;
     return keys;
+}
+
+bool letterAskableFrom(const QString &letter, const QString &aspectKey)
+{
+    const Letter *entry = letter.size() == 1 ? CourseCatalogue::letter(letter.at(0)) : nullptr;
+    const auto found = aspectOfKey(aspectKey);
+    return !entry || !entry->isFinalForm() || !found || aspect(*found).finalFormHasOwnValue;
 }
 
 QStringList routesWithHints()

@@ -56,7 +56,14 @@ struct Aspect
     bool askedForFinalForms;
     QString promptForAspect; // the letter is shown, this aspect asked: "Welcher Zahlenwert?"
     QString promptForLetter; // this aspect is shown, the letter asked
+    // A final form has a value of its own here; elsewhere it carries its base
+    // letter's, so the value alone cannot name the final form.
+    bool finalFormHasOwnValue = false;
 };
+
+// Whether the letter can be asked from this aspect's value (the aspect shown,
+// the letter chosen): not for a final form whose value is its base letter's.
+bool letterAskableFrom(const QString &letter, const QString &aspectKey);
 
 // The seven aspects in the order the puzzle asks them.
 const QList<Aspect> &aspects();

@@ -615,6 +615,7 @@ QList<CellKnowledge> ProgressStore::cellKnowledge(const std::function<QStringLis
             it->letter = it.key().first;
             it->aspect = it.key().second;
             it->today = today;
+            it->backwardAskable = CourseCatalogue::letterAskableFrom(it->letter, it->aspect);
             rows << *it;
         }
         return rows;

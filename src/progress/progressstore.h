@@ -110,7 +110,10 @@ struct CellKnowledge
         return forward.lastRight && backward.lastRight;
     }
     // Both directions secured and neither faded.
-    bool secure() const { return forward.secureOn(today) && backward.secureOn(today); }
+    // Both directions secured and neither faded; where the letter cannot be
+    // asked from the aspect (a final form's shared value), the one that can.
+    bool secure() const { return forward.secureOn(today) && (!backwardAskable || backward.secureOn(today)); }
+    bool backwardAskable = true;
 };
 
 struct DayCount

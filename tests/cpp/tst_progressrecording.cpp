@@ -183,41 +183,47 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<int>("today");
         QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("aspect");
         const int known = KnowledgeLevel::Known;
         const int learning = KnowledgeLevel::Learning;
         const int weak = KnowledgeLevel::Weak;
-        QTest::newRow("never asked") << QStringList{} << 0 << int(KnowledgeLevel::Unseen);
-        QTest::newRow("both ways, a week apart") << QStringList{"0:F:R", "0:B:R", "7:F:R", "7:B:R"} << 7 << known;
-        QTest::newRow("both ways, two days in a row")
-            << QStringList{"0:F:R", "0:B:R", "1:F:R", "1:B:R"} << 1 << learning;
-        QTest::newRow("both ways, six days apart") << QStringList{"0:F:R", "0:B:R", "6:F:R", "6:B:R"} << 6 << learning;
-        QTest::newRow("one way only, a week apart") << QStringList{"0:F:R", "7:F:R", "7:F:R"} << 7 << learning;
-        QTest::newRow("the first answer of the day counts, not the repeat")
-            << QStringList{"0:F:R", "0:B:R", "7:F:W", "7:F:R", "7:B:R"} << 7 << weak;
-        QTest::newRow("a wrong repeat the same day does not undo")
-            << QStringList{"0:F:R", "0:B:R", "7:F:R", "7:F:W", "7:B:R", "7:B:W"} << 7 << known;
-        QTest::newRow("a mistake between starts the week again")
-            << QStringList{"0:F:R", "0:B:R", "3:F:W", "7:F:R", "7:B:R"} << 7 << learning;
-        QTest::newRow("practice does not count")
-            << QStringList{"0:F:R", "0:B:R", "7:F:R:practice", "7:B:R:practice"} << 7 << learning;
-        QTest::newRow("a quiz with a hint line does not count")
-            << QStringList{"0:F:R", "0:B:R", "7:F:R:/level02_03", "7:B:R"} << 7 << learning;
-        QTest::newRow("sure fades after a month without practice")
-            << QStringList{"0:F:R", "0:B:R", "7:F:R", "7:B:R"} << 38 << learning;
-        QTest::newRow("still sure after thirty days") << QStringList{"0:F:R", "0:B:R", "7:F:R", "7:B:R"} << 37 << known;
-        QTest::newRow("last answer wrong") << QStringList{"0:F:R", "2:B:W"} << 2 << weak;
+        const auto row = [](const char *name, const QStringList &answers, int today, int level,
+                             const QString &letter = QStringLiteral("א"), const QString &aspect = QStringLiteral("zahl")) {
+            QTest::newRow(name) << answers << today << level << letter << aspect;
+        };
+        row("never asked", {}, 0, KnowledgeLevel::Unseen);
+        row("both ways, a week apart", {"0:F:R", "0:B:R", "7:F:R", "7:B:R"}, 7, known);
+        row("both ways, two days in a row", {"0:F:R", "0:B:R", "1:F:R", "1:B:R"}, 1, learning);
+        row("both ways, six days apart", {"0:F:R", "0:B:R", "6:F:R", "6:B:R"}, 6, learning);
+        row("one way only, a week apart", {"0:F:R", "7:F:R", "7:F:R"}, 7, learning);
+        row("the first answer of the day counts, not the repeat", {"0:F:R", "0:B:R", "7:F:W", "7:F:R", "7:B:R"}, 7,
+            weak);
+        row("a wrong repeat the same day does not undo", {"0:F:R", "0:B:R", "7:F:R", "7:F:W", "7:B:R", "7:B:W"}, 7,
+            known);
+        row("a mistake between starts the week again", {"0:F:R", "0:B:R", "3:F:W", "7:F:R", "7:B:R"}, 7, learning);
+        row("practice does not count", {"0:F:R", "0:B:R", "7:F:R:practice", "7:B:R:practice"}, 7, learning);
+        row("a quiz with a hint line does not count", {"0:F:R", "0:B:R", "7:F:R:/level02_03", "7:B:R"}, 7, learning);
+        row("sure fades after a month without practice", {"0:F:R", "0:B:R", "7:F:R", "7:B:R"}, 38, learning);
+        row("still sure after thirty days", {"0:F:R", "0:B:R", "7:F:R", "7:B:R"}, 37, known);
+        row("last answer wrong", {"0:F:R", "2:B:W"}, 2, weak);
+        // K names both כ and ך: the way back cannot be asked, so one way is all there is.
+        row("a final form's shared chip, one way a week apart", {"0:F:R", "7:F:R"}, 7, known, QStringLiteral("ך"),
+            QStringLiteral("lat_buchstabe"));
+        row("a final form's own value still needs both ways", {"0:F:R", "7:F:R"}, 7, learning, QStringLiteral("ך"));
     }
     void memoryRule()
     {
         QFETCH(QStringList, answers);
         QFETCH(int, today);
         QFETCH(int, level);
+        QFETCH(QString, letter);
+        QFETCH(QString, aspect);
         QTemporaryDir dir;
         const QDate start(2026, 3, 1);
         QDateTime now(start, QTime(9, 0));
         ProgressStore store(dir.path(), [&now] { return now; });
         const QString hebr = CourseCatalogue::letterKey;
-        const QString zahl = QStringLiteral("zahl");
         for (const QString &entry : std::as_const(answers)) {
             const QStringList f = entry.split(QLatin1Char(':'));
             now = QDateTime(start.addDays(f.at(0).toInt()), now.time().addSecs(60));
@@ -225,14 +231,14 @@ private slots:
             if (route == QLatin1String("practice"))
                 route = ProgressStore::kPracticeRoute;
             const bool forward = f.at(1) == QLatin1String("F");
-            store.recordAnswer({route, QStringLiteral("א"), forward ? hebr : zahl, forward ? zahl : hebr,
+            store.recordAnswer({route, letter, forward ? hebr : aspect, forward ? aspect : hebr,
                 QStringLiteral("?"), f.at(2) == QLatin1String("R")});
         }
         now = QDateTime(start.addDays(today), QTime(20, 0));
         const QList<CellKnowledge> cells
             = store.cellKnowledge(&CourseCatalogue::askedAspectKeys, CourseCatalogue::routesWithHints());
         const auto found = std::find_if(cells.cbegin(), cells.cend(),
-            [&](const CellKnowledge &cell) { return cell.letter == QStringLiteral("א") && cell.aspect == zahl; });
+            [&](const CellKnowledge &cell) { return cell.letter == letter && cell.aspect == aspect; });
         const int got = found == cells.cend() ? int(KnowledgeLevel::Unseen) : int(KnowledgeLevel::classify(*found));
         QCOMPARE(got, level);
         // Every level tells itself apart by more than its colour.
