@@ -83,8 +83,6 @@ inline const QString letterColumn = QStringLiteral("hebrbuchstabe");
 QStringList columnKeys();
 // The alephbet column of a key; empty for an unknown key.
 QString columnOfKey(const QString &key);
-// German for a key: "Hebr. Buchstabe", "Bedeutung"; the key itself when unknown.
-
 
 // --- the alphabet -----------------------------------------------------------
 struct Letter
