@@ -136,7 +136,7 @@ FocusScope {
         text: quiz.progressText
         font.pixelSize: page.sizes.progressFont
         Accessible.role: Accessible.Paragraph
-        Accessible.name: text.split("\n").join(", ")
+        Accessible.name: quiz.spokenProgress
     }
 
     BackButton {
@@ -157,6 +157,8 @@ FocusScope {
 
         fontSize: page.sizes.weiterFont
         onLeaveConfirmed: Navigator.pop()
+        // The keys come back as soon as it starts to close, and after its fade.
+        onAboutToHide: page.forceActiveFocus()
         onClosed: page.forceActiveFocus()
     }
 }
