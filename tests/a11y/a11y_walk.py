@@ -662,7 +662,7 @@ class Walk:
                 if not any(n.name.startswith("Frage 1 von ") and "Aufgabe: " in n.name for n in nodes):
                     fail(f"{screen}: the question is not in the tree")
             # The question's stop says its number and the task.
-            progress = [n.name for n in nodes if n.role in TEXT_ROLES and n.name.startswith("Frage ")]
+            progress = [n.name for n in nodes if n.name.startswith("Frage ") and "Aufgabe: " in n.name]
             self.expect_enabled(nodes, "Weiter", False, screen)
             self.keys("1")
             nodes = self.wait_for(lambda ns: any(n.name.endswith("Weiter") and n.enabled for n in ns)
@@ -689,7 +689,7 @@ class Walk:
             self.keys("Return")
             units += 1
             nodes = self.wait_for(lambda ns: any(n.name.startswith("Zurück zur Übersicht") for n in ns)
-                                  or [n.name for n in ns if n.role in TEXT_ROLES and n.name.startswith("Frage ")] != progress,
+                                  or [n.name for n in ns if n.name.startswith("Frage ") and "Aufgabe: " in n.name] != progress,
                                   f"{screen}: the next unit")
             if any(n.name.startswith("Zurück zur Übersicht") for n in nodes):
                 break
