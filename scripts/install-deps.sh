@@ -14,7 +14,7 @@ PACKAGES=(
   fonts-sil-ezra fonts-cabinsketch
   libqt6svg6
   xvfb xauth x11-utils poppler-utils
-  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11 xdotool
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11 xdotool orca
   appstream clang libclang-rt-14-dev
   lintian debootstrap
   qt6-multimedia-dev klettres-data sox libsox-fmt-base pulseaudio pulseaudio-utils

@@ -14,12 +14,16 @@ Item {
 
     required property string text
     property int role: Accessible.Paragraph
+    // What a page says first when it appears (a result): the keys start here
+    // while a screen reader listens, so it is heard at once.
+    property bool heardFirst: false
 
     anchors.fill: parent
     activeFocusOnTab: ScreenReader.active
     Accessible.role: role
     Accessible.name: text
     Accessible.focusable: ScreenReader.active
+    Component.onCompleted: if (heardFirst && ScreenReader.active) stop.forceActiveFocus()
 
     FocusFrame {
         visible: stop.activeFocus

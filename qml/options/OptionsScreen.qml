@@ -275,6 +275,9 @@ Page {
     Dialog {
         id: resetDialog
 
+        // What a reset deletes, shown and read with the heading.
+        readonly property string message: "Alle Karten des Zettelkastens gelten wieder als neu. Der übrige Lernstand bleibt."
+
         objectName: "resetCardBoxDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
@@ -301,43 +304,53 @@ Page {
         // A column holds the text, as on the Lernstand's dialog: a popup
         // that sizes itself by a single wrapped text loops on its height
         // when the window grows. The text takes the dialog's width, not the
-        // column's, which follows its children.
+        // column's, which follows its children. The buttons sit inside it:
+        // when the keys move in, a screen reader reads the alert around them
+        // whole, as on the exam's leave dialog.
         contentItem: Column {
+            spacing: page.sizes.gap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: resetDialog.title + " " + resetDialog.message
+
             TextLabel {
                 width: resetDialog.availableWidth
                 wrapMode: Text.WordWrap
-                text: "Alle Karten des Zettelkastens gelten wieder als neu. Der übrige Lernstand bleibt."
+                text: resetDialog.message
                 font.pixelSize: page.sizes.font
+                Accessible.ignored: true
             }
-        }
 
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            padding: page.sizes.gap
-            spacing: page.sizes.gap
+            Row {
+                x: resetDialog.availableWidth - width
+                layoutDirection: Qt.RightToLeft
+                spacing: page.sizes.gap
 
-            Button {
-                objectName: "confirmCardBoxReset"
-                text: "Zurücksetzen"
-                flat: true
-                onClicked: resetDialog.accept()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-            }
-            Button {
-                objectName: "cancelCardBoxReset"
-                // The keys start on the harmless choice: Enter cancels.
-                focus: true
-                text: "Abbrechen"
-                flat: true
-                onClicked: resetDialog.reject()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+                Button {
+                    objectName: "confirmCardBoxReset"
+                    text: "Zurücksetzen"
+                    flat: true
+                    onClicked: resetDialog.accept()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                }
+                Button {
+                    objectName: "cancelCardBoxReset"
+                    // The keys start on the harmless choice: Enter cancels.
+                    focus: true
+                    text: "Abbrechen"
+                    flat: true
+                    onClicked: resetDialog.reject()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                }
             }
         }
 
         onAccepted: options.resetCardBox()
-        // The keys go back to the page, so Escape leaves it again.
+        // The keys go back to the page as soon as the dialog starts to
+        // close, not after its fade, when nothing would hold them meanwhile
+        // (a slow machine makes that gap long); Escape then leaves the page.
+        onAboutToHide: page.forceActiveFocus()
         onClosed: page.forceActiveFocus()
     }
 }

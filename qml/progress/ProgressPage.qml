@@ -399,6 +399,8 @@ Page {
             }
 
             OutlineButton {
+                id: resetButton
+
                 objectName: "resetButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Fortschritt zurücksetzen"
@@ -425,6 +427,9 @@ Page {
     Dialog {
         id: resetDialog
 
+        // What a reset deletes, shown and read with the heading.
+        readonly property string message: "Alle Antworten, besten Ergebnisse, Puzzles, der Zettelkasten und alle Prüfungen werden gelöscht. Das lässt sich nicht rückgängig machen."
+
         objectName: "resetDialog"
         // Names the dialog for screen readers; its heading is drawn below.
         title: "Fortschritt zurücksetzen?"
@@ -433,17 +438,23 @@ Page {
         anchors.centerIn: parent
         width: Math.min(page.width - 32, 30 * page.sizes.font)
         modal: true
-        // Takes the keys while open.
+        // Takes the keys while open; they go back to the button as soon as
+        // it starts to close, not only after its fade.
         focus: true
         padding: page.sizes.font
+        onAboutToHide: resetButton.forceActiveFocus()
         background: Rectangle {
             color: Colors.dialogGround
             border.color: Colors.chalk
             border.width: 3
         }
 
+        // Read whole when the keys move in, as the exam's leave dialog:
+        // heading and message are the alert's name around the buttons.
         contentItem: Column {
             spacing: page.sizes.font
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: resetDialog.title + " " + resetDialog.message
 
             // The dialog's own width, not the column's: a column takes its
             // width from its children, which would make a loop.
@@ -452,15 +463,15 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 text: "Fortschritt zurücksetzen?"
                 font.pixelSize: 1.3 * page.sizes.font
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                Accessible.ignored: true
             }
 
             ChalkText {
                 width: resetDialog.availableWidth
                 horizontalAlignment: Text.AlignHCenter
-                text: "Alle Antworten, besten Ergebnisse, Puzzles, der Zettelkasten und alle Prüfungen werden gelöscht. Das lässt sich nicht rückgängig machen."
+                text: resetDialog.message
                 font.pixelSize: page.sizes.font
+                Accessible.ignored: true
             }
 
             Row {

@@ -24,8 +24,12 @@ Item {
             text: "Heute ist keine Karte fällig."
             font.pixelSize: 0.7 * view.sizes.textFont
             font.bold: true
-            Accessible.role: Accessible.Paragraph
-            Accessible.name: text
+            Accessible.ignored: true
+
+            ReadingStop {
+                text: parent.text
+                heardFirst: true
+            }
         }
 
         ChalkText {

@@ -32,8 +32,12 @@ FocusFlickable {
             text: view.quiz.resultText
             font.pixelSize: view.sizes.textFont
             font.bold: true
-            Accessible.role: Accessible.Paragraph
-            Accessible.name: text.replace("\n", " ")
+            Accessible.ignored: true
+
+            ReadingStop {
+                text: parent.text.replace("\n", " ")
+                heardFirst: true
+            }
         }
 
         ChalkText {

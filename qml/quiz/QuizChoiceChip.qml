@@ -24,12 +24,15 @@ AbstractButton {
     // What a screen reader says for the label: the page may give a form
     // that does not sound like the question.
     property string spokenAs: spokenName
-    // The unit has its answer: the chip no longer takes Enter.
+    // The unit has its answer: Enter or Space on a chip goes on, as on "Weiter".
     property bool answered: false
 
+    signal goOn()
+
     function activate(event: KeyEvent) {
-        event.accepted = !answered
-        if (!answered)
+        if (answered)
+            goOn()
+        else
             clicked()
     }
 
@@ -40,10 +43,11 @@ AbstractButton {
     text: title
     // Tab reaches every chip; Enter or Space on it answers with it. A click
     // leaves the keys with the page, so Enter then goes on, as before; once
-    // the unit is answered Enter passes through to "Weiter" from a chip too.
+    // the unit is answered Enter and Space go on from a chip too.
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: event => chip.activate(event)
     Keys.onEnterPressed: event => chip.activate(event)
+    Keys.onSpacePressed: event => chip.activate(event)
     checkable: false
     leftPadding: sizes.chipPadH + sizes.outline
     rightPadding: leftPadding
@@ -58,7 +62,8 @@ AbstractButton {
     Accessible.name: spokenAs
                      + (verdict === QuizVerdict.Right ? ", richtig"
                         : verdict === QuizVerdict.Wrong ? ", falsch"
-                        : verdict === QuizVerdict.Missed ? ", richtige Antwort" : "")
+                        : verdict === QuizVerdict.Missed ? ", richtige Antwort"
+                        : selected ? ", gewählt" : "")
     Accessible.description: shortcut > 0 ? "Taste " + shortcut : ""
     // A long press shows more of a cut label; on a whole label it chooses, as a tap does.
     onPressAndHold: truncated ? whole.show(title, 4000) : clicked()

@@ -33,6 +33,7 @@ FocusFlickable {
 
             ReadingStop {
                 text: view.quiz.resultText.replace("\n", " ")
+                heardFirst: true
             }
         }
 

@@ -6,15 +6,30 @@ import QtQuick.Controls.Material.impl
 import Kavrelin
 
 // An indented aspect label followed by its switch; the thumb is grey while
-// the switch is off.
+// the switch is off. The switch lies inside the control, so a click on it
+// toggles as one on the label does.
 Switch {
     id: control
 
+    // The label's own width.
+    readonly property real naturalLabelWidth: Math.ceil(metrics.advanceWidth)
+    // The room before the switch: rows of one group give the same, so their
+    // switches stand in one column.
+    property real labelWidth: naturalLabelWidth
+
     leftPadding: 50 + 8
     font.pixelSize: 16
+    implicitWidth: leftPadding + labelWidth + spacing + implicitIndicatorWidth + rightPadding
+
+    TextMetrics {
+        id: metrics
+
+        font: control.font
+        text: control.text
+    }
 
     indicator: SwitchIndicator {
-        x: control.leftPadding + control.implicitContentWidth + control.spacing
+        x: control.leftPadding + control.labelWidth + control.spacing
         y: control.topPadding + (control.availableHeight - height) / 2
         control: control
         // Without its shadow layer where the software renderer cannot draw it.
@@ -23,7 +38,9 @@ Switch {
     }
 
     contentItem: Text {
-        rightPadding: control.indicator.width + control.spacing
+        // The text ends where the switch begins.
+        rightPadding: control.availableWidth - control.labelWidth
+        elide: Text.ElideRight
         text: control.text
         font: control.font
         color: control.Material.foreground

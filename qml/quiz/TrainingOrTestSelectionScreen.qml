@@ -118,14 +118,20 @@ Page {
                 }
 
                 SelectionSwitchRow {
+                    id: bedeutungSwitch
+
                     objectName: "bedeutungSwitch"
+                    labelWidth: Math.max(naturalLabelWidth, wertSwitch.naturalLabelWidth)
                     text: selection.bedeutungLabel
                     checked: selection.bedeutungSelected
                     onToggled: selection.bedeutungSelected = checked
                 }
 
                 SelectionSwitchRow {
+                    id: wertSwitch
+
                     objectName: "wertSwitch"
+                    labelWidth: bedeutungSwitch.labelWidth
                     text: selection.wertLabel
                     checked: selection.wertSelected
                     onToggled: selection.wertSelected = checked

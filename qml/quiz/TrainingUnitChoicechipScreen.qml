@@ -141,7 +141,7 @@ FocusScope {
         text: quiz.progressText
         font.pixelSize: page.sizes.progressFont
         Accessible.role: Accessible.Paragraph
-        Accessible.name: text.split("\n").join(", ")
+        Accessible.name: quiz.spokenProgress
     }
 
     BackButton {
@@ -162,6 +162,8 @@ FocusScope {
 
         fontSize: page.sizes.weiterFont
         onLeaveConfirmed: Navigator.pop()
+        // The keys come back as soon as it starts to close, and after its fade.
+        onAboutToHide: page.forceActiveFocus()
         onClosed: page.forceActiveFocus()
     }
 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kavrelin
 
 // The page of one unit: title, task, additional tasks, the choice chips and
@@ -13,6 +14,8 @@ FocusFlickable {
     required property quizPageSizes sizes
     // Kept free at the bottom for the back button and the progress text.
     required property real bottomReserve
+    // Counts the questions shown on this page.
+    property int questionNumber: 0
 
     // The replay key: the answered unit's letter once more.
     function replaySound(): void {
@@ -24,6 +27,59 @@ FocusFlickable {
     contentHeight: column.height + bottomReserve
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+
+    // A screen reader speaks what takes the keys: each new question, then
+    // after an answer "Weiter" with the verdict, or in the exam the chosen
+    // chip. The keys the page answers (digits, Enter, Space) reach it from
+    // any of them.
+    function hearNow(newQuestion: bool): void {
+        if (newQuestion) {
+            questionStops.itemAt(0)?.forceActiveFocus()
+        } else if (view.quiz.hasSelected && view.quiz.plan.showsVerdicts) {
+            weiter.forceActiveFocus()
+        } else if (view.quiz.hasSelected) {
+            for (let r = 0; r < chips.children.length; ++r) {
+                const row = chips.children[r]
+                for (let c = 0; c < row.children.length; ++c) {
+                    const chip = row.children[c] as QuizChoiceChip
+                    if (chip && chip.selected)
+                        chip.forceActiveFocus()
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        hearSoon.newQuestion = true
+        hearSoon.restart()
+    }
+
+    Connections {
+        target: view.quiz
+
+        function onUnitChanged() {
+            ++view.questionNumber
+            hearSoon.newQuestion = true
+            hearSoon.restart()
+        }
+        function onChoicesChanged() {
+            hearSoon.restart()
+        }
+    }
+
+    // Later, so the names have their new texts first.
+    Timer {
+        id: hearSoon
+
+        property bool newQuestion: false
+
+        interval: 0
+        onTriggered: {
+            if (ScreenReader.active)
+                view.hearNow(newQuestion)
+            newQuestion = false
+        }
+    }
 
     Column {
         id: column
@@ -42,70 +98,104 @@ FocusFlickable {
             Accessible.name: text
         }
 
-        // The modes mix aspects and directions: what this question asks.
-        ChalkText {
-            objectName: "prompt"
-            visible: text !== ""
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: view.quiz.prompt
-            wrapMode: Text.Wrap
-            font.pixelSize: view.sizes.additionalFont
-            Accessible.role: Accessible.Paragraph
-            Accessible.name: text
-        }
-
+        // The question as one stop: a screen reader hears it whole on each
+        // new question, the texts inside stay out of its tree.
         Item {
-            width: 1
-            height: view.quiz.taskIsHebrew ? 0 : view.sizes.taskGap
-        }
+            id: question
 
-        Text {
-            id: taskText
-
-            objectName: "task"
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            // Content is plain text; a value too long for the page ends in an ellipsis.
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            text: view.quiz.task
-            color: view.quiz.hasUnitColor ? view.quiz.unitColor : view.taskColor
-            font.family: view.quiz.taskIsHebrew ? "Ezra" : "CoolCrayon"
-            font.hintingPreference: Font.PreferNoHinting
-            font.pixelSize: view.quiz.taskIsHebrew ? view.sizes.taskHebrewFont : view.sizes.taskFont
-            font.bold: true
-            Accessible.role: Accessible.Paragraph
-            // Between a letter and its name the question is not said as the answer sounds.
-            Accessible.name: "Aufgabe: " + HebrewSpeech.taskName(view.quiz.task, view.quiz.choiceTitles)
+            height: questionTexts.height
 
-            // Once answered: the letter's recording, beside the question so
-            // the chips keep their places.
-            SpeakerButton {
-                id: answerSpeaker
+            Column {
+                id: questionTexts
 
-                objectName: "answerSpeaker"
-                visible: view.quiz.heardLetter !== ""
-                letter: view.quiz.heardLetter
-                iconSize: Math.max(24, 0.6 * view.sizes.taskFont)
-                x: Math.min(taskText.width - width, (taskText.width + taskText.contentWidth) / 2 + view.sizes.chipGap)
-                anchors.verticalCenter: taskText.verticalCenter
+                width: parent.width
+
+                // The modes mix aspects and directions: what this question asks.
+                ChalkText {
+                    objectName: "prompt"
+                    visible: text !== ""
+                    width: question.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: view.quiz.prompt
+                    wrapMode: Text.Wrap
+                    font.pixelSize: view.sizes.additionalFont
+                    Accessible.ignored: true
+                }
+
+                Item {
+                    width: 1
+                    height: view.quiz.taskIsHebrew ? 0 : view.sizes.taskGap
+                }
+
+                Text {
+                    id: taskText
+
+                    objectName: "task"
+                    width: question.width
+                    horizontalAlignment: Text.AlignHCenter
+                    // Content is plain text; a value too long for the page ends in an ellipsis.
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    text: view.quiz.task
+                    color: view.quiz.hasUnitColor ? view.quiz.unitColor : view.taskColor
+                    font.family: view.quiz.taskIsHebrew ? "Ezra" : "CoolCrayon"
+                    font.hintingPreference: Font.PreferNoHinting
+                    font.pixelSize: view.quiz.taskIsHebrew ? view.sizes.taskHebrewFont : view.sizes.taskFont
+                    font.bold: true
+                    Accessible.ignored: true
+
+                    // Once answered: the letter's recording, beside the question so
+                    // the chips keep their places.
+                    SpeakerButton {
+                        id: answerSpeaker
+
+                        objectName: "answerSpeaker"
+                        visible: view.quiz.heardLetter !== ""
+                        letter: view.quiz.heardLetter
+                        iconSize: Math.max(24, 0.6 * view.sizes.taskFont)
+                        x: Math.min(taskText.width - width, (taskText.width + taskText.contentWidth) / 2 + view.sizes.chipGap)
+                        anchors.verticalCenter: taskText.verticalCenter
+                    }
+                }
+
+                ChalkText {
+                    objectName: "additionalTasks"
+                    width: question.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: view.quiz.additionalTasks
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    font.pixelSize: view.sizes.additionalFont
+                    Accessible.ignored: true
+                }
             }
-        }
 
-        ChalkText {
-            objectName: "additionalTasks"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: view.quiz.additionalTasks
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            font.pixelSize: view.sizes.additionalFont
-            Accessible.role: Accessible.Paragraph
-            Accessible.name: text
+            // A new stop for each question: a screen reader speaks focus that
+            // moves to an item, not a name that changes on the item it is on.
+            Repeater {
+                id: questionStops
+
+                model: [view.questionNumber]
+
+                Control {
+                    id: questionStop
+
+                    objectName: "questionStop"
+                    anchors.fill: parent
+                    focusPolicy: ScreenReader.active ? Qt.TabFocus : Qt.NoFocus
+                    Accessible.role: Accessible.Paragraph
+                    Accessible.name: view.quiz.spokenQuestion
+                    Accessible.focusable: ScreenReader.active
+
+                    FocusFrame {
+                        visible: questionStop.visualFocus
+                    }
+                }
+            }
         }
 
         Item {
@@ -148,6 +238,7 @@ FocusFlickable {
                             spokenAs: HebrewSpeech.choiceName(view.quiz.task, view.quiz.choiceTitles, chip.title)
                             answered: view.quiz.hasSelected
                             onClicked: view.quiz.chooseAnswer(chip.title)
+                            onGoOn: view.quiz.pressWeiter()
                         }
                     }
                 }
@@ -160,9 +251,12 @@ FocusFlickable {
         }
 
         OutlineButton {
+            id: weiter
+
             objectName: "weiterButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Weiter"
+            Accessible.name: view.quiz.spokenVerdict === "" ? text : view.quiz.spokenVerdict + " " + text
             enabled: view.quiz.weiterBtnEnable
             fontSize: view.sizes.weiterFont
             radius: view.sizes.radius

@@ -54,24 +54,24 @@ namespace {
 // How each of the 27 is drawn, in the order of the alphabet and then the
 // five final forms; said instead of the name where the name is the answer.
 constexpr const char *kShapes[] = {
-    "ein schräger Balken mit einem Arm oben rechts und einem Fuß unten links",
+    "ein schräger Balken von links oben nach rechts unten, ohne Boden, oben rechts ein kleiner Arm, unten links ein Bein",
     "ein nach links offenes Kästchen, dessen Boden rechts übersteht",
-    "ein senkrechter Strich mit einem Fuß nach links unten",
+    "ein senkrechter Strich ohne Boden, unten ein kleiner Fuß, der schräg nach links absteht",
     "ein Dach mit einem Strich rechts, das Dach steht rechts über",
     "ein Dach mit einem Strich rechts und einem freistehenden Strich links",
-    "ein kurzer senkrechter Strich mit kleinem Kopf",
+    "ein senkrechter Strich über die ganze Zeilenhöhe mit kleinem Kopf",
     "ein senkrechter Strich mit breitem Kopf nach beiden Seiten",
     "ein Dach auf zwei Beinen, unten offen",
     "ein nach oben offener Kreis, rechts eingerollt",
-    "ein kleiner Haken oben in der Zeile",
+    "ein kurzer Haken, nur halb so hoch wie die Zeile, oben in der Zeile",
     "ein nach links offener Bogen",
     "ein Strich, der über die Zeile ragt und in einen Haken nach unten übergeht",
     "ein Kästchen mit einer Lücke unten links",
-    "ein schmaler Bogen mit kurzem Boden",
+    "ein schmaler Kopf oben links auf einem senkrechten Strich, unten ein waagrechter Boden nach links",
     "ein geschlossener Kreis",
     "zwei Arme, der linke läuft unten nach links aus",
     "ein nach links offener Bogen mit einer eingerollten Zunge oben",
-    "ein schräger Strich mit einem Arm oben rechts und einem Boden",
+    "ein waagrechter Boden, von dem ein Strich schräg nach links oben steigt, dazu ein kleiner Arm oben rechts",
     "ein Dach mit Bogen rechts und einem Strich links, der unter die Zeile reicht",
     "ein runder Bogen, Dach und rechter Strich ohne Ecke",
     "drei Arme, die unten zusammenlaufen",
@@ -116,7 +116,7 @@ QString described(QChar letter)
     const QList<CourseCatalogue::Letter> &all = CourseCatalogue::letters();
     for (qsizetype i = 0; i < all.size() && i < qsizetype(std::size(kShapes)); ++i)
         if (all.at(i).hebrew == letter)
-            return QStringLiteral("Buchstabe %1: %2").arg(i + 1).arg(QString::fromUtf8(kShapes[i]));
+            return QString::fromUtf8(kShapes[i]);
     return {};
 }
 

@@ -9,9 +9,10 @@ namespace HebrewSpokenNames {
 QString letterName(QChar letter);
 QString spoken(const QString &text);
 
-// A letter where its name would give the answer away: its place among the
-// 27 and the shape it is written in, never its name ("Buchstabe 15: ein
-// geschlossener Kreis"). Empty for anything else.
+// A letter where its name would give the answer away: the shape it is
+// written in, never its name nor its place in the alphabet, which would give
+// away the answer or sound like its value ("ein geschlossener Kreis").
+// Empty for anything else.
 QString described(QChar letter);
 
 // How a question and its choices are said. Between a letter and its name or

@@ -278,6 +278,62 @@ QString TrainingUnitChoicechipScreenState::progressText() const
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+// "O: 1 / 3" as said aloud: a reader spells out the letters and the slash.
+QString progressInWords(const QString &line)
+{
+    static const QList<std::pair<QString, QString>> words{
+        {QStringLiteral("O: "), QStringLiteral("Oktave ")},
+        {QStringLiteral("D: "), QStringLiteral("Durchgang ")},
+        {QStringLiteral("G: "), QStringLiteral("Frage ")},
+    };
+    QString said = line;
+    for (const auto &[shown, spoken] : words)
+        if (said.startsWith(shown))
+            said = spoken + said.mid(shown.size());
+    return said.replace(QStringLiteral(" / "), QStringLiteral(" von "));
+}
+} // namespace
+
+QString TrainingUnitChoicechipScreenState::spokenProgress() const
+{
+    QStringList said;
+    for (const QString &line : progressText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        said << progressInWords(line);
+    return said.join(QStringLiteral(", "));
+}
+
+QString TrainingUnitChoicechipScreenState::spokenQuestion() const
+{
+    if (!m_examUnit)
+        return {};
+    // Until the next unit arrives the answered one stays on screen, and so its number.
+    const int shown = m_awaitingUnit ? m_unitNumber - 1 : m_unitNumber;
+    QStringList said{QStringLiteral("Frage %1 von %2.").arg(shown).arg(unitCount())};
+    if (!prompt().isEmpty())
+        said << prompt();
+    said << QStringLiteral("Aufgabe: ") + HebrewSpokenNames::spokenQuestion(task(), choiceTitles()).task + QLatin1Char('.');
+    QStringList extra;
+    for (const QString &line : m_examUnit->taskModel().tasks().value_or(QStringList()))
+        extra << HebrewSpokenNames::spoken(line);
+    extra.removeAll(QString());
+    if (!extra.isEmpty())
+        said << extra.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return said.join(QLatin1Char(' '));
+}
+
+QString TrainingUnitChoicechipScreenState::spokenVerdict() const
+{
+    // The exam judges nothing on the page.
+    if (!m_hasSelected || !m_plan.showsVerdicts() || !m_examUnit)
+        return {};
+    if (m_selectedAnswer == rightTitle())
+        return QStringLiteral("Richtig.");
+    const QStringList titles = choiceTitles();
+    const QString right = HebrewSpokenNames::spokenQuestion(task(), titles).choices.value(titles.indexOf(rightTitle()));
+    return QStringLiteral("Falsch – richtig ist ") + right + QLatin1Char('.');
+}
+
 QColor TrainingUnitChoicechipScreenState::pulseColor() const
 {
     // From transparent black to opaque green, channel by channel.

@@ -58,6 +58,11 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     // beside the answer; empty before, in the exam and for other text.
     Q_PROPERTY(QString heardLetter READ heardLetter NOTIFY choicesChanged FINAL)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged FINAL)
+    // What a screen reader says: the progress in words, each new question
+    // whole, and after a judged answer its verdict with the right answer.
+    Q_PROPERTY(QString spokenProgress READ spokenProgress NOTIFY progressTextChanged FINAL)
+    Q_PROPERTY(QString spokenQuestion READ spokenQuestion NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QString spokenVerdict READ spokenVerdict NOTIFY choicesChanged FINAL)
     Q_PROPERTY(QColor pulseColor READ pulseColor NOTIFY pulseColorChanged FINAL)
     // The result view.
     Q_PROPERTY(QString resultText READ resultText NOTIFY viewChanged FINAL)
@@ -132,6 +137,9 @@ public:
     // screen meanwhile, but takes no answer.
     bool awaitingUnit() const { return m_awaitingUnit; }
     QString progressText() const;
+    QString spokenProgress() const;
+    QString spokenQuestion() const;
+    QString spokenVerdict() const;
     QColor pulseColor() const;
     int correctAnswersCount() const;
     QString resultText() const;

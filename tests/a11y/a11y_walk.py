@@ -162,6 +162,7 @@ class Walk:
         self.procs.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.wait_for_registry()
+        self.before_program()
         env = dict(os.environ)
         env.update({
             "QT_QPA_PLATFORM": "xcb",
@@ -196,6 +197,10 @@ class Walk:
         if self.app is None:
             raise NotOnBus()
         log(f"program on the bus, display {self.display}")
+
+    # A listener that must be up before the program starts (a screen reader).
+    def before_program(self):
+        pass
 
     # Both this reader and the program must find the accessibility bus and
     # its registry up: one that looks too early falls back to the session
@@ -569,11 +574,20 @@ class Walk:
                 break
             time.sleep(0.2)
         self.keys("Escape")
-        self.wait_for(lambda ns: not any(texts[0] in n.name for n in ns if n.role in TEXT_ROLES | {"dialog"}),
+        self.wait_for(lambda ns: not any(texts[0] in n.name for n in ns if n.role in TEXT_ROLES | {"dialog", "alert"}),
                       f"the way out of the {screen} dialog")
+        # The dialog fades out; the keys must be back on the page by the time
+        # it is gone, however slowly the program runs. A reader notices only
+        # focus that never comes back.
+        deadline = time.monotonic() + 5
         focus = self.focused(self.nodes())
+        while focus is None and time.monotonic() < deadline:
+            time.sleep(0.2)
+            focus = self.focused(self.nodes())
         if focus is None:
             fail(f"{screen} dialog: no focus once it is closed")
+        elif focus.name != button:
+            fail(f"{screen} dialog: the keys land on '{focus.name}', not on '{button}' that opened it")
 
     def modes(self):
         self.tab_to(lambda n: n.role == "push button" and n.name == "Training/Prüfung", "the button 'Training/Prüfung'")
@@ -645,30 +659,37 @@ class Walk:
             if first:
                 self.small_window("quiz unit")
                 nodes = self.check(screen, ["Aufgabe: ", "Weiter"])
-                if not any(n.name.startswith("Aufgabe: ") for n in nodes):
-                    fail(f"{screen}: the task is not in the tree")
-            progress = [n.name for n in nodes if n.role in TEXT_ROLES and "/" in n.name]
+                if not any(n.name.startswith("Frage 1 von ") and "Aufgabe: " in n.name for n in nodes):
+                    fail(f"{screen}: the question is not in the tree")
+            # The question's stop says its number and the task.
+            progress = [n.name for n in nodes if n.name.startswith("Frage ") and "Aufgabe: " in n.name]
             self.expect_enabled(nodes, "Weiter", False, screen)
             self.keys("1")
-            nodes = self.wait_for(lambda ns: any(n.name == "Weiter" and n.enabled for n in ns)
+            nodes = self.wait_for(lambda ns: any(n.name.endswith("Weiter") and n.enabled for n in ns)
                                   or any(n.name.startswith("Zurück zur Übersicht") for n in ns),
                                   f"{screen}: Weiter enabled after an answer")
             chips = [n for n in nodes if n.role == "push button" and n.description.startswith("Taste ")]
             chosen = [n.name[:-len(", falsch")] for n in chips if n.name.endswith(", falsch")]
             right = [n.name[:-len(", richtige Antwort")] for n in chips if n.name.endswith(", richtige Antwort")]
-            task = next((n.name[len("Aufgabe: "):] for n in nodes if n.name.startswith("Aufgabe: ")), "")
+            # "Frage 3 von 48. Aufgabe: Gimel." (a level 1 quiz has no further tasks)
+            task = next((n.name.split("Aufgabe: ", 1)[1].removesuffix(".") for n in nodes
+                         if n.name.startswith("Frage ") and "Aufgabe: " in n.name), "")
             if chosen:
                 wrong += 1
                 mistakes.add(f"Frage {task}, Deine Antwort {chosen[0]}, richtig {right[0] if right else ''}")
             if first:
                 if not any(n.name.endswith((", richtig", ", falsch")) for n in chips):
                     fail(f"{screen}: the chosen chip does not say its verdict ({chips})")
-                self.tab_to(lambda n: n.name == "Weiter", "Weiter")
+                # The keys are on "Weiter" at once, which says the verdict first.
+                focus = self.focused(self.nodes())
+                if focus is None or not focus.name.endswith("Weiter") or not focus.name.startswith(("Richtig", "Falsch")):
+                    fail(f"{screen}: after the answer the keys are on {focus}, not on 'Weiter' with the verdict")
+                self.tab_to(lambda n: n.name.endswith("Weiter"), "Weiter")
                 self.shot("quiz weiter focus")
             self.keys("Return")
             units += 1
             nodes = self.wait_for(lambda ns: any(n.name.startswith("Zurück zur Übersicht") for n in ns)
-                                  or [n.name for n in ns if n.role in TEXT_ROLES and "/" in n.name] != progress,
+                                  or [n.name for n in ns if n.name.startswith("Frage ") and "Aufgabe: " in n.name] != progress,
                                   f"{screen}: the next unit")
             if any(n.name.startswith("Zurück zur Übersicht") for n in nodes):
                 break

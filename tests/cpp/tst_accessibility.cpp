@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 class TstAccessibility : public QObject
@@ -119,7 +120,7 @@ private slots:
         QTest::addColumn<QStringList>("choices");
         QTest::addColumn<QString>("saidTask");
         QTest::addColumn<QStringList>("saidChoices");
-        const QString samech = QStringLiteral("Buchstabe 15: ein geschlossener Kreis");
+        const QString samech = QStringLiteral("ein geschlossener Kreis");
         const QString mem = HebrewSpokenNames::described(QChar(u'מ'));
         QTest::newRow("letter to name") << "ס" << QStringList{"Mem", "Samech"} << samech << QStringList{"Mem", "Samech"};
         QTest::newRow("name to letter") << "Samech" << QStringList{"מ", "ס"} << "Samech" << QStringList{mem, samech};
@@ -145,7 +146,9 @@ private slots:
         QTEST(said.choices, "saidChoices");
     }
 
-    // Every one of the 27 has a description of its own, and none names a letter.
+    // Every one of the 27 has a description of its own, and none names a
+    // letter or says a number (a place in the alphabet gives the answer
+    // away and sounds like a value).
     void everyLetterHasItsOwnDescription()
     {
         QSet<QString> seen;
@@ -153,11 +156,22 @@ private slots:
             const QString said = HebrewSpokenNames::described(letter);
             QVERIFY2(!said.isEmpty(), qPrintable(QString(letter)));
             QVERIFY2(!seen.contains(said), qPrintable(said));
+            QVERIFY2(!said.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(said));
             seen.insert(said);
             for (const CourseCatalogue::Letter &other : CourseCatalogue::letters())
                 QVERIFY2(!other.germanName.isEmpty() && !said.contains(other.germanName), qPrintable(said));
         }
         QVERIFY(HebrewSpokenNames::described(QLatin1Char('A')).isEmpty());
+
+        // Letters that look alike are told apart from the first words on.
+        const auto opening = [](QChar letter) {
+            return HebrewSpokenNames::described(letter).section(QLatin1Char(' '), 0, 2);
+        };
+        for (const auto &[a, b] : {std::pair{u'א', u'צ'}, {u'ג', u'נ'}, {u'ו', u'י'}, {u'ו', u'ן'}})
+            QVERIFY2(opening(QChar(a)) != opening(QChar(b)), qPrintable(opening(QChar(a))));
+        // Waw stands the whole height; Jod is the short one.
+        QVERIFY(HebrewSpokenNames::described(QChar(u'ו')).contains(QStringLiteral("ganze Zeilenhöhe")));
+        QVERIFY(HebrewSpokenNames::described(QChar(u'י')).contains(QStringLiteral("kurz")));
     }
 };
 

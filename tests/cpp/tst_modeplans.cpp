@@ -467,6 +467,8 @@ private slots:
         QVERIFY(state.chooseAnswer(TestProbe::rightAnswer(state)));
         QCOMPARE(state.selectedAnswer(), TestProbe::rightAnswer(state));
         QCOMPARE(state.correctAnswersCount(), 0); // nothing judged before "Weiter"
+        QCOMPARE(state.spokenVerdict(), QString()); // nor said
+        QVERIFY(state.spokenQuestion().startsWith(QStringLiteral("Frage 1 von 27. ") + state.prompt()));
         state.pressWeiter();
         QCOMPARE(state.correctAnswersCount(), 1);
         for (int unit = 2; unit <= 27; ++unit) {

@@ -12,6 +12,7 @@
 
 #include <QCoro/QCoroTimer>
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -378,6 +379,45 @@ private slots:
         QCOMPARE(state->examUnit(), state->game()->examList().at(1));
         QVERIFY(!state->weiterBtnEnable());
         QVERIFY(state->progressText().endsWith(QStringLiteral("G: 2 / 48")));
+    }
+
+    // What a screen reader says of a question and of an answer: the
+    // progress in words, and the right answer in the form its chip is said
+    // (a letter asked by name is described, never named).
+    void aReaderHearsTheQuestionAndTheVerdict_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("letter to Latin, wrong") << "/level01_01" << false;
+        QTest::newRow("name to letter, wrong") << "/level02_06" << false;
+        QTest::newRow("letter to number, right") << "/level01_02" << true;
+    }
+
+    void aReaderHearsTheQuestionAndTheVerdict()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, right);
+        auto state = startedQuiz(route);
+        QVERIFY(state);
+        QCOMPARE(state->spokenProgress(), QStringLiteral("Oktave 1 von 3, Durchgang 1 von 2, Frage 1 von 48"));
+        const auto said = HebrewSpokenNames::spokenQuestion(state->task(), state->choiceTitles());
+        QVERIFY2(state->spokenQuestion().startsWith(QStringLiteral("Frage 1 von 48. Aufgabe: ") + said.task),
+            qPrintable(state->spokenQuestion()));
+        QCOMPARE(state->spokenVerdict(), QString());
+
+        const QString rightTitle = TestProbe::rightAnswer(*state);
+        QVERIFY(state->chooseAnswer(right ? rightTitle : TestProbe::wrongAnswer(*state)));
+        const QString rightSaid = said.choices.at(state->choiceTitles().indexOf(rightTitle));
+        QCOMPARE(state->spokenVerdict(),
+            right ? QStringLiteral("Richtig.") : QStringLiteral("Falsch – richtig ist ") + rightSaid + QLatin1Char('.'));
+        QVERIFY(!rightSaid.contains(QRegularExpression(QStringLiteral("[\\x{0590}-\\x{05FF}]"))));
+
+        const QString first = state->spokenQuestion();
+        state->pressWeiter();
+        QCOMPARE(state->spokenQuestion(), first); // still on screen until the next arrives
+        QTRY_VERIFY(state->spokenQuestion().startsWith(QStringLiteral("Frage 2 von 48.")));
+        QVERIFY(state->spokenProgress().endsWith(QStringLiteral("Frage 2 von 48")));
+        QCOMPARE(state->spokenVerdict(), QString());
     }
 
     void wholeQuizEndsWithTheResult()

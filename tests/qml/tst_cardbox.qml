@@ -112,4 +112,25 @@ ChalkTestCase {
         compare(findChild(progressPage, "box1").Accessible.name, "Fach 1: 3 Karten")
         compare(findChild(progressPage, "boxesSummary").text, "3 Karten im Zettelkasten")
     }
+
+    // Escape closes the reset dialog with a fade; the keys are back on the
+    // button that opened it from the first frame of that fade, not after it.
+    function test_resetDialogGivesTheKeysBackAtOnce() {
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        click(findChild(app.stack.currentItem, "optionsButton"))
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const optionsPage = app.stack.currentItem
+        const button = findChild(optionsPage, "resetCardBoxButton")
+        const dialog = findChild(optionsPage, "resetCardBoxDialog")
+        button.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        tryVerify(() => dialog.opened)
+        verify(findChild(dialog, "cancelCardBoxReset").activeFocus)
+        keyClick(Qt.Key_Escape)
+        verify(dialog.visible, "the dialog fades out")
+        verify(button.activeFocus, "the keys are on " + testCase.Window.activeFocusItem)
+        tryVerify(() => !dialog.visible)
+        verify(button.activeFocus)
+    }
 }

@@ -122,8 +122,21 @@ ChalkTestCase {
         verify(findChild(page, "knowledgeGrid") !== null)
         compare(findChild(page, "daysSummary").text, "48 Antworten in den letzten 30 Tagen")
 
-        click(findChild(page, "resetButton"))
+        // Escape leaves the dialog; the keys are back on the button from the
+        // first frame of its fade, not after it.
+        const button = findChild(page, "resetButton")
         const dialog = findChild(page, "resetDialog")
+        button.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        tryCompare(dialog, "opened", true)
+        verify(findChild(dialog.contentItem, "cancelReset").activeFocus)
+        keyClick(Qt.Key_Escape)
+        verify(dialog.visible, "the dialog fades out")
+        verify(button.activeFocus, "the keys are on " + testCase.Window.activeFocusItem)
+        tryVerify(() => !dialog.visible)
+        verify(findChild(page, "finishedQuiz0") !== null, "Escape deletes nothing")
+
+        click(button)
         tryCompare(dialog, "opened", true)
         click(findChild(dialog.contentItem, "confirmReset"))
         tryVerify(() => findChild(page, "finishedQuiz0") === null)

@@ -68,6 +68,33 @@ ChalkTestCase {
         verify(!start.enabled)
     }
 
+    // A switch is clicked on the switch itself, not only on its word; the
+    // two switches of the training stand in one column.
+    function test_switchesToggleOnTheirIndicator() {
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        app.routes("/levelmenu")
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const page = app.stack.currentItem
+        click(findChild(page, "trainingRadio"))
+        const switches = ["bedeutungSwitch", "wertSwitch"].map(name => findChild(page, name))
+        const places = []
+        for (const control of switches) {
+            waitForLayout(control.indicator)
+            const indicator = control.indicator
+            verify(indicator.x >= 0 && indicator.x + indicator.width <= control.width,
+                   control.objectName + ": the switch lies outside the control")
+            // Both ends of the track and its middle.
+            for (const fraction of [0.1, 0.5, 0.9]) {
+                const checked = control.checked
+                mouseClick(control, indicator.x + fraction * indicator.width, indicator.y + indicator.height / 2)
+                verify(control.checked !== checked, control.objectName + " at " + fraction)
+            }
+            places.push(indicator.mapToItem(page, 0, 0).x)
+        }
+        compare(places[0], places[1])
+    }
+
     // The card-box reset's dialog keeps its size without a loop when the
     // window grows while it is closed, and opens whole afterwards.
     function test_optionsDialogAfterTheWindowGrows() {
