@@ -66,6 +66,9 @@ const char *const kGallery[] = {
     "lernstand-boxes-desktop",
     "exam-result-desktop",
     "level01_02-result46-phone-portrait",
+    "today-unit-desktop",
+    "lernstand-today-desktop",
+    "hearing-card-detail-desktop",
 };
 
 // Enough to compare the renderers: Material controls, chalk text, pictures,
