@@ -10,6 +10,7 @@
 #include "trainingunitchoicechipscreenstate.h"
 #include "testprobe.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -225,9 +226,16 @@ const bool registered = registerScenarios({
                 QObject *box = find(page, QStringLiteral("box2"));
                 return box && box->property("cards").toInt() == 10;
             });
-            if (QObject *list = find(page, QStringLiteral("progressList"))) {
-                const qreal bottom = list->property("contentHeight").toReal() - list->property("height").toReal();
-                list->setProperty("contentY", std::max<qreal>(0, bottom));
+            // The box chart in the lower half, the 30 days' chart above it,
+            // whatever the exams below take.
+            QObject *list = find(page, QStringLiteral("progressList"));
+            auto *box = qobject_cast<QQuickItem *>(find(page, QStringLiteral("box1")));
+            auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+            if (list && box && content) {
+                const qreal height = list->property("height").toReal();
+                const qreal bottom = list->property("contentHeight").toReal() - height;
+                const qreal at = box->mapToItem(content, QPointF(0, 0)).y() - 0.6 * height;
+                list->setProperty("contentY", std::clamp<qreal>(at, 0, std::max<qreal>(0, bottom)));
             }
             return shown;
         }},
