@@ -42,5 +42,7 @@ Column {
         font.pixelSize: Math.max(14, Math.min(20, column.room / 14))
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }
