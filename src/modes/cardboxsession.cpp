@@ -1,6 +1,7 @@
 #include "cardboxsession.h"
 
 #include "coursecatalogue.h"
+#include "letterorder.h"
 #include "cardboxschedule.h"
 #include "randomsource.h"
 
@@ -34,6 +35,11 @@ void shuffle(QList<Card> &cards, QRandomGenerator &random)
         cards.swapItemsAt(i, qsizetype(random.bounded(quint32(i + 1))));
 }
 
+QString letterOfCard(const Card &card)
+{
+    return card.key.letter;
+}
+
 // A random order in which no two cards of one letter follow each other (nor
 // the first one `before`), as far as the letters' counts allow: a letter
 // holding more than half of what is left goes next.
@@ -42,13 +48,7 @@ QList<Card> spread(QList<Card> rest, QRandomGenerator &random, QString before)
     QList<Card> order;
     order.reserve(rest.size());
     while (!rest.isEmpty()) {
-        QHash<QString, int> counts;
-        for (const Card &card : std::as_const(rest))
-            ++counts[card.key.letter];
-        QString crowded;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.key() != before && 2 * it.value() > rest.size())
-                crowded = it.key();
+        const QString crowded = LetterOrder::crowded(rest, before, letterOfCard);
         QList<qsizetype> allowed;
         for (qsizetype i = 0; i < rest.size(); ++i) {
             const QString &letter = rest.at(i).key.letter;
@@ -62,25 +62,6 @@ QList<Card> spread(QList<Card> rest, QRandomGenerator &random, QString before)
         order << rest.takeAt(pick);
         before = order.last().key.letter;
     }
-    return order;
-}
-
-// One card of each letter in turn, in the order the letters first come: a
-// few new cards taken from the front then belong to as many letters as can be.
-QList<Card> interleaved(const QList<Card> &cards)
-{
-    QStringList letters;
-    QHash<QString, QList<Card>> byLetter;
-    for (const Card &card : cards) {
-        if (!byLetter.contains(card.key.letter))
-            letters << card.key.letter;
-        byLetter[card.key.letter] << card;
-    }
-    QList<Card> order;
-    for (qsizetype round = 0; order.size() < cards.size(); ++round)
-        for (const QString &letter : std::as_const(letters))
-            if (round < byLetter.value(letter).size())
-                order << byLetter.value(letter).at(round);
     return order;
 }
 
@@ -160,7 +141,7 @@ Composition composeFull(const Stored &stored, const QList<CardKey> &deck, bool p
 
     const qsizetype allowance = std::clamp<qsizetype>(stored.newPerDay - stored.newToday, 0, size - dueChosen.size());
     shuffle(fresh, random);
-    fresh = interleaved(fresh);
+    fresh = LetterOrder::interleaved(fresh, letterOfCard);
     // The lowest octave first: its letters are learnt together.
     std::stable_sort(fresh.begin(), fresh.end(), [&stored](const Card &a, const Card &b) {
         return stored.octaveOf.value(a.key.letter, INT_MAX) < stored.octaveOf.value(b.key.letter, INT_MAX);

@@ -2,6 +2,7 @@
 
 #include "cardboxsession.h"
 #include "coursecatalogue.h"
+#include "letterorder.h"
 
 #include <QHash>
 #include <QSet>
@@ -65,13 +66,8 @@ QList<Item> spread(QList<Item> rest, const Item *before)
     while (!rest.isEmpty()) {
         const Item *last = order.isEmpty() ? before : &order.constLast();
         const QString previous = last ? cellOf(last->key).letter : QString();
-        QHash<QString, int> counts;
-        for (const Item &item : std::as_const(rest))
-            ++counts[item.key.letter];
-        QString crowded;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.key() != previous && 2 * it.value() > rest.size())
-                crowded = it.key();
+        const QString crowded
+            = LetterOrder::crowded(rest, previous, [](const Item &item) { return item.key.letter; });
         qsizetype found = -1;
         for (int pass = 0; pass < 2 && found < 0; ++pass)
             for (qsizetype i = 0; i < rest.size() && found < 0; ++i) {
@@ -87,25 +83,6 @@ QList<Item> spread(QList<Item> rest, const Item *before)
             }
         order << rest.takeAt(std::max<qsizetype>(found, 0));
     }
-    return order;
-}
-
-// One cell of each letter in turn, in the order the letters first come: the
-// first few cells taken belong to as many letters as can be.
-QList<Cell> interleaved(const QList<Cell> &cells)
-{
-    QStringList letters;
-    QHash<QString, QList<Cell>> byLetter;
-    for (const Cell &cell : cells) {
-        if (!byLetter.contains(cell.letter))
-            letters << cell.letter;
-        byLetter[cell.letter] << cell;
-    }
-    QList<Cell> order;
-    for (qsizetype round = 0; order.size() < cells.size(); ++round)
-        for (const QString &letter : std::as_const(letters))
-            if (round < byLetter.value(letter).size())
-                order << byLetter.value(letter).at(round);
     return order;
 }
 
@@ -208,7 +185,7 @@ QList<Item> compose(const Stored &stored, const QList<CardKey> &deck, const QHas
 
     // New cells octave by octave, in a random order within the octave.
     shuffle(fresh, random);
-    fresh = interleaved(fresh);
+    fresh = LetterOrder::interleaved(fresh, [](const Cell &cell) { return cell.letter; });
     const auto octave = [&octaveOf](const Cell &cell) {
         return octaveOf.value(cell.letter, std::numeric_limits<int>::max());
     };
