@@ -110,7 +110,7 @@ Trace *storeTrace = nullptr;
 int traceProgressFile(sqlite3 *db, char **, const sqlite3_api_routines *)
 {
     const char *file = sqlite3_db_filename(db, "main");
-    if (storeTrace && file && QString::fromUtf8(file).endsWith(ProgressStore::kFileName))
+    if (storeTrace && file && QString::fromUtf8(file).endsWith(ProgressFile::kFileName))
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, traceStatement, storeTrace);
     return SQLITE_OK;
 }
@@ -373,7 +373,7 @@ private slots:
         SQLite::Database db(builtDatabasePath().toStdString(), SQLite::OPEN_READONLY);
         const CourseStatements statements = prepareCourse(db, content.templates);
         QVERIFY(statements.table && statements.octave);
-        SQLite::Database progress(dir.filePath(ProgressStore::kFileName).toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Database progress(dir.filePath(ProgressFile::kFileName).toStdString(), SQLite::OPEN_READONLY);
         SQLite::Statement option(progress, store.templates.at(0).toStdString());
         SQLite::Statement cards(progress, store.templates.at(1).toStdString());
         // The session's options: its size, the new cards a day and today's, the added aspects.

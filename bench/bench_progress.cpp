@@ -39,7 +39,7 @@ private slots:
         ProgressStore store(dir.path());
         store.recordAnswer(answer(-1)); // the file made outside the timing
 
-        SQLite::Database bare(store.path().toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Database bare(store.file().path().toStdString(), SQLite::OPEN_READWRITE);
         bare.exec("PRAGMA journal_mode = WAL");
         bare.exec("PRAGMA synchronous = NORMAL");
         SQLite::Statement insert(bare, "INSERT INTO answers (route, letter, asked, answer, chosen, is_right, at) "
@@ -68,7 +68,7 @@ private slots:
             }
             bareTimes << timer.nsecsElapsed() / 1000.0 / kAnswers;
         }
-        QVERIFY(store.isSaving());
+        QVERIFY(store.file().isSaving());
         BenchReport::figure(QStringLiteral("One recorded answer with the progress store"), median(storeTimes),
                             median(bareTimes), "µs", 2, 1);
     }

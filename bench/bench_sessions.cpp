@@ -95,7 +95,7 @@ private slots:
 private:
     void measure(const QString &name, bool today)
     {
-        SQLite::Database bare(m_store->path().toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Database bare(m_store->file().path().toStdString(), SQLite::OPEN_READONLY);
         SQLite::Statement cards(bare, kCardsSql);
         SQLite::Statement option(bare, kOptionSql);
         SQLite::Statement knowledge(bare, kKnowledgeSql);

@@ -61,15 +61,16 @@ ProgressStore &ProgressService::store()
     if (!m_store) {
         // The folder is asked for here, on first use, so tests can point the
         // platform at a temporary folder before.
-        m_store = std::make_unique<ProgressStore>(PlatformService::instance().progressDir(), m_clock);
-        m_retryPlanned = false;
         QPointer<ProgressService> self(this);
-        m_store->setNoteHandler([self](const QString &note) {
+        const auto onNote = [self](const QString &note) {
             QMetaObject::invokeMethod(self, [self, note] {
                 if (self)
                     self->setNote(note);
             });
-        });
+        };
+        m_store = std::make_unique<ProgressStore>(PlatformService::instance().progressDir(),
+                                                  ProgressFile::Options{.clock = m_clock, .onNote = onNote});
+        m_retryPlanned = false;
     }
     return *m_store;
 }
@@ -108,16 +109,17 @@ void ProgressService::announceWrite()
 
 void ProgressService::retryLaterIfPending()
 {
-    if (m_retryPlanned || !m_store || !m_store->hasPendingWrites())
+    if (m_retryPlanned || !m_store || !m_store->file().hasPendingWrites())
         return;
     m_retryPlanned = true;
     QTimer::singleShot(kRetryIntervalMs, m_context, [this, store = m_store.get()] {
         if (store != m_store.get())
             return; // shut down and started again meanwhile
         m_retryPlanned = false;
-        const qsizetype before = store->pendingWrites();
-        store->retryPendingWrites();
-        if (store->pendingWrites() < before)
+        ProgressFile &file = store->file();
+        const qsizetype before = file.pendingWrites();
+        file.retryPendingWrites();
+        if (file.pendingWrites() < before)
             announceWrite(); // some are in now: views read them
         retryLaterIfPending();
     });

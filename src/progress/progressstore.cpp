@@ -1,159 +1,55 @@
 #include "progressstore.h"
 
-#include "cardboxschedule.h"
 #include "coursecatalogue.h"
-#include "log.h"
 #include "progressschema.h"
+#include "progresssql.h"
 
-#include <QFileInfo>
-#include <QLoggingCategory>
 #include <QMap>
-#include <QSet>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <limits>
 
+using namespace ProgressSql;
 
-
-const QString ProgressStore::kFileName = QStringLiteral("progress.sqlite");
 const QString ProgressStore::kCardBoxSessionSizeOption = QStringLiteral("cardbox/sessionSize");
-const QString ProgressStore::kDamagedNote =
-    QStringLiteral("Der gespeicherte Lernstand war beschädigt und wurde beiseitegelegt; ein neuer Lernstand beginnt.");
-const QString ProgressStore::kForeignNote = QStringLiteral(
-    "Die Datei des Lernstands stammte nicht von dieser App und wurde beiseitegelegt; ein neuer Lernstand beginnt.");
-const QString ProgressStore::kUnknownLayoutNote = QStringLiteral(
-    "Der gespeicherte Lernstand hatte einen unbekannten Aufbau und wurde beiseitegelegt; ein neuer Lernstand beginnt.");
-const QString ProgressStore::kNotSavedPrefix = QStringLiteral("Der Lernstand wird nicht gespeichert: ");
-const QString ProgressStore::kLockedNote = ProgressStore::kNotSavedPrefix
-    + QStringLiteral("ein anderes Programm gibt die Datei nicht frei. Was Du jetzt übst, wird nachgetragen, sobald sie "
-                     "frei ist.");
+const QString ProgressStore::kPracticeRoute = QStringLiteral("zettelkasten/trotzdem-üben");
 
 namespace {
 // The name an answer's write goes by, in the log and in the queue.
 constexpr char kAnswerWrite[] = "recording an answer";
-
-// Leaves a reused statement ready for the next call, also after an error.
-struct Use
-{
-    SQLite::Statement &statement;
-    ~Use()
-    {
-        statement.tryReset();
-        statement.clearBindings();
-    }
-};
-
-void bind64(SQLite::Statement &statement, int index, qint64 value)
-{
-    statement.bind(index, static_cast<int64_t>(value));
-}
-
-void bindText(SQLite::Statement &statement, int index, const QString &text)
-{
-    statement.bind(index, text.toStdString());
-}
-
-QString columnText(SQLite::Statement &statement, int index)
-{
-    return QString::fromUtf8(statement.getColumn(index).getText());
-}
-
-qint64 msecs(const QDateTime &time)
-{
-    return time.toMSecsSinceEpoch();
-}
-
-QDateTime fromMsecs(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms);
-}
 } // namespace
+
+ProgressStore::ProgressStore(QString folder, ProgressFile::Options options)
+    : m_file(std::move(folder), std::move(options))
+{
+}
+
+ProgressStore::ProgressStore(QString folder, Clock clock)
+    : ProgressStore(std::move(folder), ProgressFile::Options{.clock = std::move(clock)})
+{
+}
 
 template <typename T>
 T ProgressStore::read(const char *what, T fallback, const std::function<T(SQLite::Database &)> &work)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            if (!openFile(false))
-                return fallback;
-            return work(*m_db);
-        } catch (const SQLite::Exception &e) {
-            if (handle(e, what) != Fault::Replaced)
-                return fallback;
-        }
-    }
-    return fallback;
-}
-
-// --- writes -------------------------------------------------------------------
-
-void ProgressStore::write(const char *what, const Work &work)
-{
-    m_pending.append({what, work});
-    flushPending();
+    T result = std::move(fallback);
+    m_file.read(what, [&result, &work](SQLite::Database &db) { result = work(db); });
+    return result;
 }
 
 int ProgressStore::waitingAnswers() const
 {
-    return int(std::count_if(m_pending.cbegin(), m_pending.cend(),
-        [](const auto &pending) { return pending.first == kAnswerWrite; }));
+    return m_file.pendingWrites(kAnswerWrite);
 }
 
-bool ProgressStore::retryPendingWrites()
-{
-    flushPending();
-    return !m_pending.isEmpty();
-}
-
-// Writes in the order they were asked for. A lock held past the busy timeout
-// keeps them all waiting; past the retry budget the learner is told, and
-// told again when they are in.
-void ProgressStore::flushPending()
-{
-    int replaced = 0;
-    while (!m_pending.isEmpty()) {
-        const auto &[name, next] = m_pending.first();
-        try {
-            openFile(true);
-            SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
-            next(*m_db);
-            transaction.commit();
-            m_pending.removeFirst();
-        } catch (const SQLite::Exception &e) {
-            switch (handle(e, name)) {
-            case Fault::Busy:
-                if (!m_pendingSince.isValid())
-                    m_pendingSince.start();
-                else if (m_pendingSince.hasExpired(m_lockWait.retryBudgetMs))
-                    setNote(kLockedNote);
-                return; // kept; the next write or retry tries again
-            case Fault::Replaced:
-                if (++replaced <= 2)
-                    break; // a fresh file or memory now: once more there
-                [[fallthrough]];
-            case Fault::Lost:
-                if (m_saving) // memory-only has said so already
-                    setNote(kNotSavedPrefix + QStringLiteral("ein Eintrag ließ sich nicht schreiben."));
-                m_pending.removeFirst();
-                break;
-            }
-        }
-    }
-    m_pendingSince.invalidate();
-    if (m_note == kLockedNote)
-        setNote({});
-}
+// --- writes -------------------------------------------------------------------
 
 void ProgressStore::recordAnswer(const AnswerRecord &answer)
 {
-    const qint64 at = msecs(now());
-    write(kAnswerWrite, [this, answer, at](SQLite::Database &) {
-        SQLite::Statement &insert = statement(
+    const qint64 at = msecs(m_file.now());
+    m_file.write(kAnswerWrite, [this, answer, at](SQLite::Database &) {
+        SQLite::Statement &insert = m_file.statement(
             "INSERT INTO answers (route, letter, asked, answer, chosen, is_right, at) VALUES (?, ?, ?, ?, ?, ?, ?)");
         Use use{insert};
         bindText(insert, 1, answer.route);
@@ -171,10 +67,10 @@ void ProgressStore::recordQuiz(const QuizRecord &quiz)
 {
     if (quiz.count < 1)
         return; // no question, no result
-    const qint64 finished = msecs(now());
-    write("recording a quiz", [this, quiz, finished](SQLite::Database &) {
+    const qint64 finished = msecs(m_file.now());
+    m_file.write("recording a quiz", [this, quiz, finished](SQLite::Database &) {
         SQLite::Statement &insert =
-            statement("INSERT INTO quizzes (route, score, count, started, finished) VALUES (?, ?, ?, ?, ?)");
+            m_file.statement("INSERT INTO quizzes (route, score, count, started, finished) VALUES (?, ?, ?, ?, ?)");
         Use use{insert};
         bindText(insert, 1, quiz.route);
         insert.bind(2, std::clamp(quiz.score, 0, quiz.count));
@@ -188,9 +84,9 @@ void ProgressStore::recordQuiz(const QuizRecord &quiz)
 
 void ProgressStore::recordPuzzle(const QString &letter, int wrongDrops)
 {
-    const qint64 at = msecs(now());
-    write("recording a puzzle", [this, letter, wrongDrops, at](SQLite::Database &) {
-        SQLite::Statement &insert = statement("INSERT INTO puzzles (letter, wrong_drops, at) VALUES (?, ?, ?)");
+    const qint64 at = msecs(m_file.now());
+    m_file.write("recording a puzzle", [this, letter, wrongDrops, at](SQLite::Database &) {
+        SQLite::Statement &insert = m_file.statement("INSERT INTO puzzles (letter, wrong_drops, at) VALUES (?, ?, ?)");
         Use use{insert};
         bindText(insert, 1, letter);
         insert.bind(2, std::max(wrongDrops, 0));
@@ -203,9 +99,9 @@ void ProgressStore::recordExam(const ExamRecord &exam)
 {
     if (exam.count < 1)
         return;
-    const qint64 at = msecs(now());
-    write("recording an exam", [this, exam, at](SQLite::Database &db) {
-        SQLite::Statement &insert = statement("INSERT INTO exams (score, count, duration_ms, at) VALUES (?, ?, ?, ?)");
+    const qint64 at = msecs(m_file.now());
+    m_file.write("recording an exam", [this, exam, at](SQLite::Database &db) {
+        SQLite::Statement &insert = m_file.statement("INSERT INTO exams (score, count, duration_ms, at) VALUES (?, ?, ?, ?)");
         {
             Use use{insert};
             insert.bind(1, std::clamp(exam.score, 0, exam.count));
@@ -215,7 +111,7 @@ void ProgressStore::recordExam(const ExamRecord &exam)
             insert.exec();
         }
         const qint64 id = db.getLastInsertRowid();
-        SQLite::Statement &mistake = statement("INSERT INTO exam_mistakes (exam, position, letter, asked, answer, chosen, "
+        SQLite::Statement &mistake = m_file.statement("INSERT INTO exam_mistakes (exam, position, letter, asked, answer, chosen, "
                                                "correct) VALUES (?, ?, ?, ?, ?, ?, ?)");
         for (qsizetype i = 0; i < exam.mistakes.size(); ++i) {
             const ExamMistake &m = exam.mistakes.at(i);
@@ -234,8 +130,8 @@ void ProgressStore::recordExam(const ExamRecord &exam)
 
 void ProgressStore::setOption(const QString &key, const QString &value)
 {
-    write("saving an option", [this, key, value](SQLite::Database &) {
-        SQLite::Statement &upsert = statement(
+    m_file.write("saving an option", [this, key, value](SQLite::Database &) {
+        SQLite::Statement &upsert = m_file.statement(
             "INSERT INTO options (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
         Use use{upsert};
         bindText(upsert, 1, key);
@@ -246,7 +142,7 @@ void ProgressStore::setOption(const QString &key, const QString &value)
 
 CardMove ProgressStore::recordCard(const CardKey &card, bool right, bool newStaysInFirstBox)
 {
-    const QDate today = now().date();
+    const QDate today = m_file.now().date();
     // Worked out under the write lock; the estimate from a read stands in
     // when the write has to wait for a lock.
     auto move = std::make_shared<CardMove>();
@@ -258,8 +154,8 @@ CardMove ProgressStore::recordCard(const CardKey &card, bool right, bool newStay
                                                                 : CardBoxSchedule::kFirstBox;
     move->due = CardBoxSchedule::dueAfter(today, move->toBox);
 
-    write("moving a card", [this, card, right, newStaysInFirstBox, today, move](SQLite::Database &) {
-        SQLite::Statement &select = statement("SELECT box FROM cards WHERE letter = ? AND asked = ? AND answer = ?");
+    m_file.write("moving a card", [this, card, right, newStaysInFirstBox, today, move](SQLite::Database &) {
+        SQLite::Statement &select = m_file.statement("SELECT box FROM cards WHERE letter = ? AND asked = ? AND answer = ?");
         {
             Use use{select};
             bindText(select, 1, card.letter);
@@ -271,7 +167,7 @@ CardMove ProgressStore::recordCard(const CardKey &card, bool right, bool newStay
                                                        : CardBoxSchedule::kFirstBox;
         }
         move->due = CardBoxSchedule::dueAfter(today, move->toBox);
-        SQLite::Statement &upsert = statement("INSERT INTO cards (letter, asked, answer, box, due) VALUES (?, ?, ?, ?, ?) "
+        SQLite::Statement &upsert = m_file.statement("INSERT INTO cards (letter, asked, answer, box, due) VALUES (?, ?, ?, ?, ?) "
                                               "ON CONFLICT (letter, asked, answer) DO UPDATE SET box = excluded.box, "
                                               "due = excluded.due");
         Use use{upsert};
@@ -287,9 +183,9 @@ CardMove ProgressStore::recordCard(const CardKey &card, bool right, bool newStay
 
 void ProgressStore::resetAll()
 {
-    if (!m_db && !QFileInfo::exists(m_path))
+    if (!m_file.exists())
         return; // nothing to empty; no file for it
-    write("resetting the progress", [](SQLite::Database &db) {
+    m_file.write("resetting the progress", [](SQLite::Database &db) {
         db.exec("DELETE FROM answers; DELETE FROM quizzes; DELETE FROM puzzles; DELETE FROM exams; "
                 "DELETE FROM exam_mistakes; DELETE FROM cards;");
     });
@@ -297,9 +193,9 @@ void ProgressStore::resetAll()
 
 void ProgressStore::resetCardBox()
 {
-    if (!m_db && !QFileInfo::exists(m_path))
+    if (!m_file.exists())
         return;
-    write("resetting the card box", [](SQLite::Database &db) { db.exec("DELETE FROM cards"); });
+    m_file.write("resetting the card box", [](SQLite::Database &db) { db.exec("DELETE FROM cards"); });
 }
 
 // --- reads --------------------------------------------------------------------
@@ -307,7 +203,7 @@ void ProgressStore::resetCardBox()
 QList<BestScore> ProgressStore::bestScores()
 {
     return read<QList<BestScore>>("reading best scores", {}, [this](SQLite::Database &) {
-        SQLite::Statement &query = statement(
+        SQLite::Statement &query = m_file.statement(
             "SELECT best.route, best.score, best.count, EXISTS (SELECT 1 FROM quizzes AS q WHERE q.route = best.route "
             "AND q.count >= 1 AND q.score = q.count) FROM (SELECT route, MAX(score) AS score, count FROM quizzes "
             "WHERE count >= 1 AND score BETWEEN 0 AND count GROUP BY route) AS best ORDER BY best.route");
@@ -332,7 +228,7 @@ FinishedQuizzes ProgressStore::finishedQuizzes(const QString &routePrefix)
 {
     return read<FinishedQuizzes>("counting finished quizzes", {}, [this, routePrefix](SQLite::Database &) {
         SQLite::Statement &query =
-            statement("SELECT COUNT(DISTINCT route), COUNT(*) FROM quizzes WHERE substr(route, 1, ?) = ? AND count >= 1");
+            m_file.statement("SELECT COUNT(DISTINCT route), COUNT(*) FROM quizzes WHERE substr(route, 1, ?) = ? AND count >= 1");
         Use use{query};
         query.bind(1, int(routePrefix.size()));
         bindText(query, 2, routePrefix);
@@ -346,7 +242,7 @@ QList<AspectKnowledge> ProgressStore::knowledge()
     return read<QList<AspectKnowledge>>("reading what is known", {}, [this](SQLite::Database &) {
         // Each answer counts for both aspects its question joined; the last
         // answer's verdict comes from the row of the latest time.
-        SQLite::Statement &query = statement(
+        SQLite::Statement &query = m_file.statement(
             "SELECT letter, aspect, SUM(is_right), SUM(1 - is_right), MAX(at), is_right FROM ("
             " SELECT letter, asked AS aspect, is_right, at FROM answers"
             " UNION ALL"
@@ -364,13 +260,13 @@ QList<AspectKnowledge> ProgressStore::knowledge()
 
 QList<DayCount> ProgressStore::answersPerDay(int days)
 {
-    const QDate today = now().date();
+    const QDate today = m_file.now().date();
     const QDate first = today.addDays(1 - days);
     QList<DayCount> result;
     for (int i = 0; i < days; ++i)
         result.append({first.addDays(i), 0});
     const QList<qint64> times = read<QList<qint64>>("counting answers per day", {}, [this, first](SQLite::Database &) {
-        SQLite::Statement &query = statement("SELECT at FROM answers WHERE at BETWEEN ? AND ?");
+        SQLite::Statement &query = m_file.statement("SELECT at FROM answers WHERE at BETWEEN ? AND ?");
         Use use{query};
         bind64(query, 1, msecs(first.startOfDay()));
         bind64(query, 2, ProgressSchema::kLatestMs);
@@ -398,7 +294,7 @@ QList<ExamRecord> ProgressStore::exams(int offset, int limit)
     return read<QList<ExamRecord>>("reading the exam history", {}, [this, offset, limit](SQLite::Database &) {
         QList<ExamRecord> exams;
         QHash<qint64, qsizetype> indexById;
-        SQLite::Statement &query = statement("SELECT id, score, count, duration_ms, at FROM exams ORDER BY at DESC, id DESC "
+        SQLite::Statement &query = m_file.statement("SELECT id, score, count, duration_ms, at FROM exams ORDER BY at DESC, id DESC "
                                              "LIMIT ? OFFSET ?");
         {
             Use use{query};
@@ -410,7 +306,7 @@ QList<ExamRecord> ProgressStore::exams(int offset, int limit)
                               fromMsecs(query.getColumn(4).getInt64()), {}});
             }
         }
-        SQLite::Statement &mistakes = statement(
+        SQLite::Statement &mistakes = m_file.statement(
             "SELECT m.exam, m.letter, m.asked, m.answer, m.chosen, m.correct FROM (SELECT id FROM exams "
             "ORDER BY at DESC, id DESC LIMIT ? OFFSET ?) AS page JOIN exam_mistakes AS m ON m.exam = page.id "
             "ORDER BY m.exam, m.position");
@@ -436,7 +332,7 @@ void ProgressStore::readExamMistakes(QList<ExamRecord> &exams, const QHash<qint6
 int ProgressStore::examCount()
 {
     return read<int>("counting exams", 0, [this](SQLite::Database &) {
-        SQLite::Statement &query = statement("SELECT COUNT(*) FROM exams");
+        SQLite::Statement &query = m_file.statement("SELECT COUNT(*) FROM exams");
         Use use{query};
         query.executeStep();
         return query.getColumn(0).getInt();
@@ -446,7 +342,7 @@ int ProgressStore::examCount()
 QString ProgressStore::option(const QString &key, const QString &fallback)
 {
     return read<QString>("reading an option", fallback, [this, key, fallback](SQLite::Database &) {
-        SQLite::Statement &query = statement("SELECT value FROM options WHERE key = ?");
+        SQLite::Statement &query = m_file.statement("SELECT value FROM options WHERE key = ?");
         Use use{query};
         bindText(query, 1, key);
         return query.executeStep() ? columnText(query, 0) : fallback;
@@ -465,7 +361,7 @@ int ProgressStore::cardSessionSize()
 // file is told so (bringCardsBack), or the day would slide along with today.
 QHash<CardKey, Card> ProgressStore::storedCards(const QDate &today)
 {
-    SQLite::Statement &query = statement("SELECT letter, asked, answer, box, due FROM cards WHERE box BETWEEN 1 AND 5");
+    SQLite::Statement &query = m_file.statement("SELECT letter, asked, answer, box, due FROM cards WHERE box BETWEEN 1 AND 5");
     Use use{query};
     QHash<CardKey, Card> cards;
     while (query.executeStep()) {
@@ -486,8 +382,8 @@ void ProgressStore::bringCardsBack(const QDate &today)
     if (!m_cardsBeyondInterval)
         return;
     m_cardsBeyondInterval = false;
-    write("bringing due days back from a clock that ran ahead", [this, today](SQLite::Database &) {
-        SQLite::Statement &update = statement("UPDATE cards SET due = ?1 WHERE box = ?2 AND due > ?1");
+    m_file.write("bringing due days back from a clock that ran ahead", [this, today](SQLite::Database &) {
+        SQLite::Statement &update = m_file.statement("UPDATE cards SET due = ?1 WHERE box = ?2 AND due > ?1");
         for (int box = CardBoxSchedule::kFirstBox; box <= CardBoxSchedule::kLastBox; ++box) {
             Use use{update};
             bindText(update, 1, CardBoxSchedule::dueAfter(today, box).toString(Qt::ISODate));
@@ -500,7 +396,7 @@ void ProgressStore::bringCardsBack(const QDate &today)
 std::array<int, 5> ProgressStore::boxCounts()
 {
     return read<std::array<int, 5>>("counting the boxes", {}, [this](SQLite::Database &) {
-        SQLite::Statement &query = statement("SELECT box, COUNT(*) FROM cards GROUP BY box");
+        SQLite::Statement &query = m_file.statement("SELECT box, COUNT(*) FROM cards GROUP BY box");
         Use use{query};
         std::array<int, 5> counts{};
         while (query.executeStep()) {
@@ -514,7 +410,7 @@ std::array<int, 5> ProgressStore::boxCounts()
 
 CardBox ProgressStore::cardBox()
 {
-    const QDate today = now().date();
+    const QDate today = m_file.now().date();
     CardBox box{read<QHash<CardKey, Card>>("reading the card box", {},
                                            [this, today](SQLite::Database &) { return storedCards(today); }),
                 today};
@@ -522,62 +418,18 @@ CardBox ProgressStore::cardBox()
     return box;
 }
 
-QList<Card> CardBox::dueCards(const QList<CardKey> &deck, int size) const
-{
-    QList<Card> due;
-    QList<Card> fresh;
-    for (const CardKey &key : deck) {
-        const auto found = stored.constFind(key);
-        if (found == stored.cend())
-            fresh.append({key, CardBoxSchedule::kFirstBox, {}});
-        else if (found->due <= today)
-            due.append(*found);
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Card &a, const Card &b) {
-        return a.due != b.due ? a.due < b.due : a.box < b.box;
-    });
-    due.append(fresh);
-    return due.mid(0, std::max(size, 0));
-}
-
-QList<Card> CardBox::lowestBoxCards(const QList<CardKey> &deck, int size) const
-{
-    QList<Card> cards;
-    for (const CardKey &key : deck)
-        cards.append(stored.value(key, Card{key, CardBoxSchedule::kFirstBox, {}}));
-    // Lowest box first; within a box new cards, then the earliest due.
-    const auto rank = [](const Card &card) {
-        return std::pair(card.box, card.due.isValid() ? card.due.toJulianDay() : std::numeric_limits<qint64>::min());
-    };
-    std::stable_sort(cards.begin(), cards.end(), [&rank](const Card &a, const Card &b) { return rank(a) < rank(b); });
-    return cards.mid(0, std::max(size, 0));
-}
-
-std::optional<QDate> CardBox::nextDueDay(const QList<CardKey> &deck) const
-{
-    std::optional<QDate> next;
-    for (const CardKey &key : deck) {
-        const auto found = stored.constFind(key);
-        if (found != stored.cend() && found->due > today && (!next || found->due < *next))
-            next = found->due;
-    }
-    return next;
-}
-
 // --- the Lernstand's reads ------------------------------------------------
-
-const QString ProgressStore::kPracticeRoute = QStringLiteral("zettelkasten/trotzdem-üben");
 
 QList<CellKnowledge> ProgressStore::cellKnowledge(const std::function<QStringList(const QString &)> &puzzleAspects,
     const QStringList &hintRoutes)
 {
-    const QDate today = now().date();
+    const QDate today = m_file.now().date();
     const QString &letterKey = CourseCatalogue::letterKey;
     return read<QList<CellKnowledge>>("reading what is known", {}, [&](SQLite::Database &) {
         QList<MemoryModel::Answer> answers;
         // Old puzzles and answers in one time line; a puzzle's aspects are
         // its letter shown, each aspect placed.
-        SQLite::Statement &query = statement(
+        SQLite::Statement &query = m_file.statement(
             "SELECT route, letter, asked, answer, is_right, at FROM ("
             " SELECT id, route, letter, asked, answer, is_right, at, 0 AS puzzle FROM answers"
             " UNION ALL"

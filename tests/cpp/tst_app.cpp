@@ -172,7 +172,7 @@ private slots:
     {
         PlatformScope platform;
         QTemporaryDir dir;
-        QFile damaged(dir.filePath(ProgressStore::kFileName));
+        QFile damaged(dir.filePath(ProgressFile::kFileName));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray("kaputt ").repeated(1000));
         damaged.close();
@@ -198,7 +198,7 @@ private slots:
             .waitForFinished();
         QQuickItem *note = nullptr;
         QTRY_VERIFY((note = shownNote()));
-        QCOMPARE(findItem(note, "progressNoteText")->property("text").toString(), ProgressStore::kDamagedNote);
+        QCOMPARE(findItem(note, "progressNoteText")->property("text").toString(), ProgressFile::kDamagedNote);
         // The note takes its own room: the page starts below it, never under it.
         QQuickItem *page = findItem(window->contentItem(), "welcomeScreen");
         QVERIFY(page);

@@ -110,7 +110,7 @@ class ProgressFaultsTest : public QObject
     const QDateTime m_now{QDate(2024, 3, 10), QTime(20, 30, 5)};
 
     QString folder() const { return m_dir->path(); }
-    QString file() const { return m_dir->filePath(ProgressStore::kFileName); }
+    QString file() const { return m_dir->filePath(ProgressFile::kFileName); }
     ProgressStore::Clock clock() const
     {
         return [now = m_now] { return now; };
@@ -164,12 +164,12 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("movedAside");
         QTest::addColumn<bool>("saving");
-        QTest::newRow("not SQLite") << "text" << ProgressStore::kDamagedNote << true << true;
+        QTest::newRow("not SQLite") << "text" << ProgressFile::kDamagedNote << true << true;
         // Both keep the answers that can still be read (if any); the note counts them.
         QTest::newRow("damaged pages") << "damaged" << kDamagedLead << true << true;
         QTest::newRow("cut short") << "truncated" << kDamagedLead << true << true;
-        QTest::newRow("another program's SQLite") << "foreign" << ProgressStore::kForeignNote << true << true;
-        QTest::newRow("the content database") << "content" << ProgressStore::kForeignNote << true << true;
+        QTest::newRow("another program's SQLite") << "foreign" << ProgressFile::kForeignNote << true << true;
+        QTest::newRow("the content database") << "content" << ProgressFile::kForeignNote << true << true;
         QTest::newRow("a newer app's file")
             << "newer" << kNotSaved + QStringLiteral("er stammt von einer neueren Version der App und bleibt unverändert.")
             << false << false;
@@ -212,26 +212,25 @@ private slots:
         }
         const QByteArray before = TestSupport::readFile(file());
 
-        ProgressStore store(folder(), clock());
         QStringList notes;
-        store.setNoteHandler([&notes](const QString &text) { notes << text; });
+        ProgressStore store(folder(), {.clock = clock(), .onNote = [&notes](const QString &text) { notes << text; }});
         // The first read meets the fault; writes then go to a fresh store.
         QVERIFY(store.bestScores().isEmpty());
         store.recordAnswer(answer(1));
         store.recordQuiz({QStringLiteral("/level01_01"), 3, 4, m_now});
         store.recordAnswer(answer(2));
 
-        const bool salvaged = note == kDamagedLead && store.note() != ProgressStore::kDamagedNote;
+        const bool salvaged = note == kDamagedLead && store.file().note() != ProgressFile::kDamagedNote;
         if (note == kDamagedLead) {
-            QVERIFY2(store.note() == ProgressStore::kDamagedNote
-                         || (store.note().startsWith(note) && store.note().contains(QStringLiteral("übernommen"))),
-                     qPrintable(store.note()));
-            QCOMPARE(notes, QStringList{store.note()});
+            QVERIFY2(store.file().note() == ProgressFile::kDamagedNote
+                         || (store.file().note().startsWith(note) && store.file().note().contains(QStringLiteral("übernommen"))),
+                     qPrintable(store.file().note()));
+            QCOMPARE(notes, QStringList{store.file().note()});
         } else {
-            QCOMPARE(store.note(), note);
+            QCOMPARE(store.file().note(), note);
             QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
         }
-        QCOMPARE(store.isSaving(), saving);
+        QCOMPARE(store.file().isSaving(), saving);
         QCOMPARE(store.bestScores().size(), 1); // the run goes on either way
 
         if (movedAside) {
@@ -266,7 +265,7 @@ private slots:
             f.close();
             ProgressStore store(folder(), clock());
             store.recordAnswer(answer(round));
-            QCOMPARE(store.note(), ProgressStore::kDamagedNote);
+            QCOMPARE(store.file().note(), ProgressFile::kDamagedNote);
         }
         QCOMPARE(brokenFiles(), (QStringList{QStringLiteral("progress.sqlite.broken-20240310-203005"),
                                              QStringLiteral("progress.sqlite.broken-20240310-203005-2")}));
@@ -295,11 +294,10 @@ private slots:
             QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         }
 
-        ProgressStore store(where, clock());
-        if (kind == QLatin1String("full"))
-            store.setPageLimit(16);
         QStringList notes;
-        store.setNoteHandler([&notes](const QString &text) { notes << text; });
+        // A page cap is how a full disk is met.
+        ProgressStore store(where, {.clock = clock(), .onNote = [&notes](const QString &text) { notes << text; },
+                                    .pageLimit = kind == QLatin1String("full") ? 16 : 0});
         const int total = 300;
         for (int i = 0; i < total; ++i) {
             AnswerRecord a = answer(i);
@@ -308,9 +306,9 @@ private slots:
         }
         QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-        QVERIFY(!store.isSaving());
+        QVERIFY(!store.file().isSaving());
         QCOMPARE(notes.size(), 1); // said once, not retried per answer
-        QVERIFY2(store.note().startsWith(kNotSaved) && store.note().contains(reason), qPrintable(store.note()));
+        QVERIFY2(store.file().note().startsWith(kNotSaved) && store.file().note().contains(reason), qPrintable(store.file().note()));
         // Everything of this run is still there to show.
         int answered = 0;
         for (const AspectKnowledge &k : store.knowledge())
@@ -325,7 +323,7 @@ private slots:
             QVERIFY(!saved.isEmpty() && saved.size() < total);
             QCOMPARE(saved, range(int(saved.size())));
         } else {
-            QVERIFY(!QFileInfo::exists(QDir(where).filePath(ProgressStore::kFileName)));
+            QVERIFY(!QFileInfo::exists(QDir(where).filePath(ProgressFile::kFileName)));
         }
     }
 
@@ -347,7 +345,7 @@ private slots:
                                     "wurden verworfen.")
             << all << true << true;
         QTest::newRow("user_version -1, tables missing")
-            << "unknownVersion" << ProgressStore::kUnknownLayoutNote << Shown{} << true << true;
+            << "unknownVersion" << ProgressFile::kUnknownLayoutNote << Shown{} << true << true;
         QTest::newRow("our version, a table missing")
             << "tableMissing" << kUnknownLead + QStringLiteral("10 gültige Einträge wurden in einen neuen Lernstand übernommen.")
             << Shown{5, 2, 2, 0} << true << true;
@@ -361,7 +359,7 @@ private slots:
             << Shown{1, 1, 1, 1} << false << true;
         QTest::newRow("a directory at the file's path")
             << "directory"
-            << ProgressStore::kNotSavedPrefix + QStringLiteral("an der Stelle der Datei „%1“ liegt ein Ordner.")
+            << ProgressFile::kNotSavedPrefix + QStringLiteral("an der Stelle der Datei „%1“ liegt ein Ordner.")
             << Shown{} << false << false;
     }
     void hostileFile()
@@ -425,11 +423,10 @@ PRAGMA user_version = 2;
             QVERIFY(QDir().mkpath(file()));
         }
 
-        ProgressStore store(folder(), clock());
         QStringList notes;
-        store.setNoteHandler([&notes](const QString &text) { notes << text; });
+        ProgressStore store(folder(), {.clock = clock(), .onNote = [&notes](const QString &text) { notes << text; }});
         QCOMPARE(shownBy(store), shown);
-        QCOMPARE(store.note(), note);
+        QCOMPARE(store.file().note(), note);
         QCOMPARE(notes, QStringList{note});
         QCOMPARE(brokenFiles().size(), setAside ? 1 : 0);
         // What is shown holds no impossible value.
@@ -446,7 +443,7 @@ PRAGMA user_version = 2;
         Shown after = shown;
         ++after.answers;
         QCOMPARE(shownBy(store), after);
-        QCOMPARE(store.isSaving(), saving);
+        QCOMPARE(store.file().isSaving(), saving);
         QCOMPARE(notes.size(), 1);
         if (saving) {
             QCOMPARE(integrity(file()), QStringLiteral("ok"));
@@ -490,32 +487,31 @@ PRAGMA user_version = 2;
         while (!holding)
             QThread::msleep(5);
 
-        ProgressStore store(folder(), clock());
-        store.setLockWait({busyTimeoutMs, 300});
         QStringList notes;
-        store.setNoteHandler([&notes](const QString &text) { notes << text; });
+        ProgressStore store(folder(), {.clock = clock(), .onNote = [&notes](const QString &text) { notes << text; },
+                                       .lockWait = {busyTimeoutMs, 300}});
         int given = 0;
         if (outlastsBudget) {
             // Answers keep coming while the lock stays; the learner hears of it
             // once the budget is spent, and nothing is lost meanwhile.
-            while (store.note().isEmpty() && given < 1000)
+            while (store.file().note().isEmpty() && given < 1000)
                 store.recordAnswer(answer(100 + given++));
-            QCOMPARE(store.note(), ProgressStore::kLockedNote);
-            QVERIFY(store.hasPendingWrites());
-            QVERIFY(store.isSaving());
+            QCOMPARE(store.file().note(), ProgressFile::kLockedNote);
+            QVERIFY(store.file().hasPendingWrites());
+            QVERIFY(store.file().isSaving());
             QCOMPARE(chosenValues(file(), QStringLiteral("zahl")), range(5));
             release = true;
             holder.join();
-            QVERIFY(!store.retryPendingWrites());
-            QCOMPARE(notes, (QStringList{ProgressStore::kLockedNote, QString()}));
+            QVERIFY(!store.file().retryPendingWrites());
+            QCOMPARE(notes, (QStringList{ProgressFile::kLockedNote, QString()}));
         } else {
             for (; given < 5; ++given)
                 store.recordAnswer(answer(100 + given));
             holder.join();
-            QVERIFY(!store.hasPendingWrites());
+            QVERIFY(!store.file().hasPendingWrites());
             QVERIFY(notes.isEmpty());
         }
-        QVERIFY(store.note().isEmpty());
+        QVERIFY(store.file().note().isEmpty());
         QList<int> expected = range(5);
         for (int i = 0; i < given; ++i)
             expected << 100 + i;
@@ -632,14 +628,14 @@ PRAGMA user_version = 2;
         QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(writer.exitCode(), 0);
         const QStringList lines = QString::fromUtf8(writer.readAllStandardOutput()).split(QLatin1Char('\n'));
-        const QString expectedNote = ProgressStore::kNotSavedPrefix
+        const QString expectedNote = ProgressFile::kNotSavedPrefix
             + reason.arg(QDir::toNativeSeparators(folderWritable ? file() : folder())) + QLatin1Char('.');
         QVERIFY2(lines.contains(QStringLiteral("note: ") + expectedNote), qPrintable(lines.join(QLatin1Char('|'))));
         // The stored five (answered as "bedeutung") beside this run's four.
         QVERIFY2(lines.contains(QStringLiteral("answers: bedeutung 5")), qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY2(lines.contains(QStringLiteral("answers: now 4")), qPrintable(lines.join(QLatin1Char('|'))));
         QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 QStringList{ProgressStore::kFileName});
+                 QStringList{ProgressFile::kFileName});
         QCOMPARE(TestSupport::readFile(file()), before);
     }
 
@@ -655,7 +651,7 @@ PRAGMA user_version = 2;
         }
         first.recordCard({QStringLiteral("א"), QStringLiteral("a"), QStringLiteral("b")}, true);
         QCOMPARE(second.recordCard({QStringLiteral("א"), QStringLiteral("a"), QStringLiteral("b")}, true).toBox, 3);
-        QVERIFY(first.note().isEmpty() && second.note().isEmpty());
+        QVERIFY(first.file().note().isEmpty() && second.file().note().isEmpty());
         QCOMPARE(chosenValues(file(), QStringLiteral("one")), range(200));
         QCOMPARE(chosenValues(file(), QStringLiteral("two")), range(200));
         QCOMPARE(integrity(file()), QStringLiteral("ok"));
@@ -703,7 +699,7 @@ PRAGMA user_version = 2;
             // The restart: the store opens the file as it was left.
             ProgressStore store(folder(), clock());
             store.recordAnswer(answer(0, QStringLiteral("after")));
-            QVERIFY2(store.isSaving() && store.note().isEmpty(), qPrintable(store.note()));
+            QVERIFY2(store.file().isSaving() && store.file().note().isEmpty(), qPrintable(store.file().note()));
             QVERIFY(brokenFiles().isEmpty());
             QCOMPARE(integrity(file()), QStringLiteral("ok"));
             const QList<int> saved = chosenValues(file(), tag);

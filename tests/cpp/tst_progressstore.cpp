@@ -117,8 +117,8 @@ private slots:
         store.setOption(ProgressStore::kCardBoxSessionSizeOption, QStringLiteral("30"));
         store.recordCard({kAleph, QStringLiteral("hebr_buchstabe"), QStringLiteral("bedeutung")}, true);
         store.recordExam({20, 27, 90000, {}, {}});
-        QVERIFY(store.isSaving());
-        QVERIFY(store.note().isEmpty());
+        QVERIFY(store.file().isSaving());
+        QVERIFY(store.file().note().isEmpty());
 
         SQLite::Database db(file().toStdString());
         QCOMPARE(db.execAndGet("PRAGMA user_version").getInt(), ProgressSchema::currentVersion());
@@ -156,7 +156,7 @@ private slots:
 
         store.recordPuzzle(kAleph, 3);
         QVERIFY(QFileInfo::exists(file()));
-        QVERIFY(store.isSaving());
+        QVERIFY(store.file().isSaving());
     }
 
     void scoresAndCounts()

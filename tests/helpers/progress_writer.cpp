@@ -26,8 +26,8 @@ int main(int argc, char **argv)
     for (qint64 i = 0; count < 0 || i < count; ++i) {
         store.recordAnswer({QStringLiteral("/writer"), QStringLiteral("א"), tag, QStringLiteral("zahl"),
                             QString::number(i), i % 3 != 0});
-        if (!store.isSaving() && !report) {
-            std::fprintf(stderr, "%s\n", qPrintable(store.note()));
+        if (!store.file().isSaving() && !report) {
+            std::fprintf(stderr, "%s\n", qPrintable(store.file().note()));
             return 2;
         }
         if (!report) {
@@ -36,7 +36,7 @@ int main(int argc, char **argv)
         }
     }
     if (report) {
-        std::printf("note: %s\n", qPrintable(store.note()));
+        std::printf("note: %s\n", qPrintable(store.file().note()));
         for (const AspectKnowledge &known : store.knowledge())
             std::printf("answers: %s %d\n", qPrintable(known.aspect), known.right + known.wrong);
     }

@@ -31,7 +31,7 @@ bool showDamagedNote()
     ProgressService &progress = ProgressService::instance();
     progress.shutdown();
     g_folder = std::make_unique<QTemporaryDir>();
-    QFile damaged(g_folder->filePath(ProgressStore::kFileName));
+    QFile damaged(g_folder->filePath(ProgressFile::kFileName));
     if (!damaged.open(QIODevice::WriteOnly))
         return false;
     damaged.write(QByteArray("kaputt ").repeated(1000));
@@ -60,7 +60,7 @@ bool holdTwoAnswers()
     QFuture<void> first = progress.write([answer](ProgressStore &store) { store.recordAnswer(answer); });
     if (!waitFor([&] { return first.isFinished(); }))
         return false;
-    g_holder = std::make_unique<SQLite::Database>(g_folder->filePath(ProgressStore::kFileName).toStdString(),
+    g_holder = std::make_unique<SQLite::Database>(g_folder->filePath(ProgressFile::kFileName).toStdString(),
                                                   SQLite::OPEN_READWRITE);
     g_holder->exec("BEGIN IMMEDIATE; INSERT INTO options VALUES ('held', 'yes');");
     for (int i = 0; i < 2; ++i)
