@@ -1,5 +1,6 @@
 # make run   — install what is missing, build (Release) and start the app
 # make test  — the same set-up, then the whole test suite through ctest
+#              (the set-up and configure run once per build folder; see DEPS_STAMP)
 # make fuzz  — libFuzzer on the database file for FUZZ_SECONDS (clang, build-fuzz/)
 # make check-asan — the whole suite under AddressSanitizer + UBSan (build-asan/)
 # make soak  — 200 quizzes and 100 puzzles through the real window; fails if memory grows
@@ -20,13 +21,30 @@ test: build
 	@if bash scripts/windows/ready.sh; then $(MAKE) windows-check; \
 	else echo "Windows check skipped: no Qt for Windows in $(WIN_CACHE) (scripts/windows/build-qt.sh builds it)"; fi
 
+# The set-up and the configure step run again only when needed: the set-up
+# when the build folder is new or install-deps.sh changed since, the
+# configure step when there is no cache yet or the set-up ran again. Later
+# changes to the CMake files are picked up by `cmake --build` itself.
+# `make deps` and `make configure` run them regardless.
+DEPS_STAMP = $(BUILD_DIR)/.deps-installed
+CMAKE_CACHE = $(BUILD_DIR)/CMakeCache.txt
+
 deps:
 	bash scripts/install-deps.sh
+	mkdir -p $(BUILD_DIR) && touch $(DEPS_STAMP)
 
-configure: deps
+$(DEPS_STAMP): scripts/install-deps.sh
+	bash scripts/install-deps.sh
+	mkdir -p $(BUILD_DIR) && touch $@
+
+configure: $(DEPS_STAMP)
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 
-build: configure
+$(CMAKE_CACHE): $(DEPS_STAMP)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	touch $@
+
+build: $(CMAKE_CACHE)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 screenshots: build
@@ -38,7 +56,7 @@ screenshots: build
 gallery: screenshots
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tools/kavrelin-screenshots --gallery $(BUILD_DIR)/screenshots docs/gallery
 
-assets: configure
+assets: $(CMAKE_CACHE)
 	cmake --build $(BUILD_DIR) --target assets -j$(JOBS)
 
 clean:
@@ -66,7 +84,7 @@ fuzz: build
 # switched off; every other ASan or UBSan finding fails the run.
 ASAN_DIR ?= build-asan
 SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
-check-asan: deps
+check-asan: $(DEPS_STAMP)
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_DIR) -j$(JOBS)
@@ -75,7 +93,9 @@ check-asan: deps
 
 # Windows, cross-built with mingw-w64 against a Qt built from Debian's source
 # (scripts/windows/build-qt.sh, hours the first time; cached in WIN_CACHE).
-WIN_CACHE ?= $(HOME)/.cache/kavrelin
+WIN_CACHE ?= $(or $(KAVRELIN_CACHE),$(HOME)/.cache/kavrelin)
+# The Windows scripts find the cache through scripts/windows/paths.sh.
+export KAVRELIN_CACHE := $(WIN_CACHE)
 WIN_DIR ?= build-windows
 windows: build
 	bash scripts/windows/make-windows.sh $(BUILD_DIR) $(WIN_DIR)

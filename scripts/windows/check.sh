@@ -19,7 +19,7 @@
 set -euo pipefail
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-REPO="$(cd "$HERE/../.." && pwd)"
+. "$HERE/paths.sh"
 WIN_BUILD="${WIN_BUILD:-$REPO/build-windows}"
 OUT="${KAVRELIN_CHECK_OUT:-$WIN_BUILD/check}"
 MODE=wine
