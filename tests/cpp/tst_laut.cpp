@@ -9,6 +9,7 @@
 #include "modeunits.h"
 #include "progressstore.h"
 #include "testsupport.h"
+#include "todayplan.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -219,6 +220,32 @@ private slots:
         QCOMPARE(CardBoxSession::extraAspects(store), (QStringList{QStringLiteral("name"), kLaut}));
         store.setOption(CardBoxSession::kExtraAspectsOption, QString());
         QCOMPARE(CardBoxSession::extraAspects(store), QStringList());
+    }
+
+    // A new learner's day: the new cells are names and sounds before
+    // anything else, from the first octave on.
+    void aNewLearnerStartsWithNameAndSound()
+    {
+        QTemporaryDir dir;
+        ProgressStore store(dir.path(), [] { return QDateTime(QDate(2026, 11, 1), QTime(9, 0)); });
+        TodayPlan::Stored stored = TodayPlan::stored(store);
+        stored.sessionSize = 30;
+        stored.newLeft = 30;
+        QList<CardKey> deck;
+        for (const ModeUnits::UnitInfo &info : ModeUnits::deck(m_rows, ModeUnits::bothDirections(CourseCatalogue::aspectKeys())))
+            deck << CardKey{info.letter, info.askedAspect, info.answerAspect};
+        QHash<QString, int> octaveOf;
+        for (qsizetype octave = 0; octave < m_rows.octaves.size(); ++octave)
+            for (const QString &letter : m_rows.octaves.at(octave))
+                octaveOf.insert(letter, int(octave) + 1);
+        const QList<TodayPlan::Item> plan = TodayPlan::compose(stored, deck, octaveOf, pickFrom(11));
+        QCOMPARE(plan.size(), 30);
+        QSet<QString> aspects;
+        for (const TodayPlan::Item &item : plan) {
+            QCOMPARE(item.source, TodayPlan::Source::New);
+            aspects.insert(TodayPlan::cellOf(item.key).aspect);
+        }
+        QCOMPARE(aspects, (QSet<QString>{QStringLiteral("name"), kLaut}));
     }
 };
 
