@@ -429,8 +429,10 @@ QList<PlannedUnit> cardUnits(const CourseRows &rows, const QList<Card> &cards, c
         const auto direction = std::find_if(directions.cbegin(), directions.cend(), [&](const GameModel &d) {
             return askedKey(d) == card.key.askedAspect && answerKey(d) == card.key.answerAspect;
         });
-        if (!row || direction == directions.cend())
-            continue; // the deck holds only askable cards; the store could hold anything
+        // The deck holds only askable cards; the store could hold anything,
+        // and a card asked by ear while the sound was there cannot be now.
+        if (!row || direction == directions.cend() || !askable(rows, *row, *direction))
+            continue;
         const QString box = card.isNew() ? QStringLiteral("Neue Karte") : QStringLiteral("Fach %1").arg(card.box);
         units << unitFor(rows, *row, *direction, box, QString(), shuffle);
     }

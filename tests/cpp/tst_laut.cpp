@@ -192,6 +192,10 @@ private slots:
         QCOMPARE(deck.size(), 27);
         for (const ModeUnits::UnitInfo &info : deck)
             QCOMPARE(info.askedAspect, kLetter);
+        // A card stored while the sound was there waits for it.
+        const Card heardCard{{QStringLiteral("ט"), kLaut, kLetter}, 2, {}};
+        QVERIFY(ModeUnits::cardUnits(silent, {heardCard}, ModeUnits::bothDirections({kLaut}), shuffleFrom(1)).isEmpty());
+        QCOMPARE(ModeUnits::cardUnits(m_rows, {heardCard}, ModeUnits::bothDirections({kLaut}), shuffleFrom(1)).size(), 1);
         int sound = 0;
         for (int exam = 0; exam < 8; ++exam)
             for (const PlannedUnit &unit : ModeUnits::exam(silent, shuffleFrom(3), pickFrom(3), exam)) {
