@@ -12,6 +12,8 @@ Item {
     // One of the 27 letters.
     required property string letter
     required property real iconSize
+    // False where the recording is the question: the name would be the answer.
+    property bool namesLetter: true
     property color color: Colors.chalk
     readonly property alias speaker: speaker
     readonly property alias button: button
@@ -29,6 +31,7 @@ Item {
         id: speaker
 
         letter: root.letter
+        namesLetter: root.namesLetter
     }
 
     RoundButton {

@@ -17,7 +17,7 @@ FocusFlickable {
     // Counts the questions shown on this page.
     property int questionNumber: 0
 
-    // The replay key: the answered unit's letter once more.
+    // The replay key: the recording asked, or the answered unit's letter once more.
     function replaySound(): void {
         answerSpeaker.replay()
     }
@@ -52,6 +52,7 @@ FocusFlickable {
     Component.onCompleted: {
         hearSoon.newQuestion = true
         hearSoon.restart()
+        playSoon.restart()
     }
 
     Connections {
@@ -61,9 +62,21 @@ FocusFlickable {
             ++view.questionNumber
             hearSoon.newQuestion = true
             hearSoon.restart()
+            playSoon.restart()
         }
         function onChoicesChanged() {
             hearSoon.restart()
+        }
+    }
+
+    // A question asked by ear plays by itself, once the speaker has its letter.
+    Timer {
+        id: playSoon
+
+        interval: 250
+        onTriggered: {
+            if (view.quiz.taskSound !== "")
+                view.replaySound()
         }
     }
 
@@ -147,14 +160,16 @@ FocusFlickable {
                     font.bold: true
                     Accessible.ignored: true
 
-                    // Once answered: the letter's recording, beside the question so
-                    // the chips keep their places.
+                    // The recording asked by ear, or once answered the letter's
+                    // recording: beside the question, so the chips keep their places.
+                    // Asked by ear it keeps the name to itself until the verdict.
                     SpeakerButton {
                         id: answerSpeaker
 
                         objectName: "answerSpeaker"
-                        visible: view.quiz.heardLetter !== ""
-                        letter: view.quiz.heardLetter
+                        visible: letter !== ""
+                        letter: view.quiz.taskSound !== "" ? view.quiz.taskSound : view.quiz.heardLetter
+                        namesLetter: view.quiz.taskSound === "" || view.quiz.heardLetter !== ""
                         iconSize: Math.max(24, 0.6 * view.sizes.taskFont)
                         x: Math.min(taskText.width - width, (taskText.width + taskText.contentWidth) / 2 + view.sizes.chipGap)
                         anchors.verticalCenter: taskText.verticalCenter

@@ -1,6 +1,7 @@
 #include "coursecatalogue.h"
 
 #include "alephbetletters.h"
+#include "lautletters.h"
 #include "palette.h"
 
 #include <algorithm>
@@ -23,37 +24,62 @@ constexpr QRgb kLevel4 = palette::level4;
 
 const QList<Aspect> &aspects()
 {
+    using enum AspectKey;
     static const QList<Aspect> table = {
-        {PuzzleAspects::lat_buchstabe, QStringLiteral("lat_buchstabe"), QStringLiteral("latbuchstabe"),
+        {LatBuchstabe, PuzzleAspects::lat_buchstabe, QStringLiteral("lat_buchstabe"), QStringLiteral("latbuchstabe"),
             QStringLiteral("Lat. Buchstabe"), QStringLiteral("Lat."), true,
             QStringLiteral("Welcher lateinische Buchstabe?"), QStringLiteral("Welcher Buchstabe gehört zu diesem lateinischen Buchstaben?")},
-        {PuzzleAspects::zahl, QStringLiteral("zahl"), QStringLiteral("zahl"), QStringLiteral("Zahl"),
+        {Zahl, PuzzleAspects::zahl, QStringLiteral("zahl"), QStringLiteral("zahl"), QStringLiteral("Zahl"),
             QStringLiteral("Zahl"), true,
             QStringLiteral("Welcher Zahlenwert?"), QStringLiteral("Welcher Buchstabe hat diesen Zahlenwert?"), true},
-        {PuzzleAspects::schreibweise, QStringLiteral("schreibweise"), QStringLiteral("schreibweise"),
+        {Schreibweise, PuzzleAspects::schreibweise, QStringLiteral("schreibweise"), QStringLiteral("schreibweise"),
             QStringLiteral("Schreibweise"), QStringLiteral("Schrift"), true,
             QStringLiteral("Welche Schreibweise?"), QStringLiteral("Welcher Buchstabe wird so geschrieben?"), true},
-        {PuzzleAspects::bedeutung, QStringLiteral("bedeutung"), QStringLiteral("bedeutung"),
+        {Bedeutung, PuzzleAspects::bedeutung, QStringLiteral("bedeutung"), QStringLiteral("bedeutung"),
             QStringLiteral("Bedeutung"), QStringLiteral("Bedeut."), false,
             QStringLiteral("Welche Bedeutung?"), QStringLiteral("Welcher Buchstabe hat diese Bedeutung?")},
-        {PuzzleAspects::name, QStringLiteral("name"), QStringLiteral("name"), QStringLiteral("Name"),
+        {Name, PuzzleAspects::name, QStringLiteral("name"), QStringLiteral("name"), QStringLiteral("Name"),
             QStringLiteral("Name"), false,
-            QStringLiteral("Welcher Name?"), QStringLiteral("Welcher Buchstabe trägt diesen Namen?")},
-        {PuzzleAspects::symbolik_rot, QStringLiteral("symbolik_rot"), QStringLiteral("symbolikrot"),
+            QStringLiteral("Welcher Name?"), QStringLiteral("Welcher Buchstabe trägt diesen Namen?"), false, false, true},
+        {SymbolikRot, PuzzleAspects::symbolik_rot, QStringLiteral("symbolik_rot"), QStringLiteral("symbolikrot"),
             QStringLiteral("Symbolik rot"), QStringLiteral("Rot"), true,
             QStringLiteral("Welche Symbolik (rot)?"), QStringLiteral("Welcher Buchstabe hat diese Symbolik (rot)?")},
-        {PuzzleAspects::symbolik_blau, QStringLiteral("symbolik_blau"), QStringLiteral("symbolikblau"),
+        {SymbolikBlau, PuzzleAspects::symbolik_blau, QStringLiteral("symbolik_blau"), QStringLiteral("symbolikblau"),
             QStringLiteral("Symbolik blau"), QStringLiteral("Blau"), true,
             QStringLiteral("Welche Symbolik (blau)?"), QStringLiteral("Welcher Buchstabe hat diese Symbolik (blau)?")},
+        // Each final form has a recording of its own.
+        {Laut, std::nullopt, QStringLiteral("laut"), QString(), QStringLiteral("Laut"), QStringLiteral("Laut"), true,
+            QStringLiteral("Wie klingt dieser Buchstabe?"), QStringLiteral("Welchen Buchstaben hörst Du?"), true, true,
+            true},
     };
+    return table;
+}
+
+const Aspect &aspect(AspectKey key)
+{
+    for (const Aspect &entry : aspects())
+        if (entry.id == key)
+            return entry;
+    return aspects().constFirst();
+}
+
+const QList<Aspect> &puzzleAspects()
+{
+    static const QList<Aspect> table = [] {
+        QList<Aspect> list;
+        for (const Aspect &entry : aspects())
+            if (entry.puzzle)
+                list << entry;
+        return list;
+    }();
     return table;
 }
 
 int aspectIndex(PuzzleAspects aspect)
 {
-    const QList<Aspect> &all = aspects();
+    const QList<Aspect> &all = puzzleAspects();
     for (qsizetype i = 0; i < all.size(); ++i)
-        if (all.at(i).aspect == aspect)
+        if (all.at(i).puzzle == aspect)
             return int(i);
     return -1;
 }
@@ -61,22 +87,51 @@ int aspectIndex(PuzzleAspects aspect)
 const Aspect &aspect(PuzzleAspects aspect)
 {
     const int index = aspectIndex(aspect);
-    return aspects().at(index < 0 ? 0 : index);
+    return puzzleAspects().at(index < 0 ? 0 : index);
 }
 
-std::optional<PuzzleAspects> aspectOfKey(const QString &key)
+const Aspect *aspectOfKey(const QString &key)
 {
     for (const Aspect &entry : aspects())
         if (entry.key == key)
-            return entry.aspect;
-    return std::nullopt;
+            return &entry;
+    return nullptr;
+}
+
+const Aspect &searchedAspect(Kavrelin::SearchedAspect searched)
+{
+    return aspect(searched == Kavrelin::SearchedAspect::wert ? AspectKey::Zahl : AspectKey::Bedeutung);
+}
+
+QString searchedAspectLabel(Kavrelin::SearchedAspect searched)
+{
+    // The number is called its value on the training page.
+    return searched == Kavrelin::SearchedAspect::wert ? QStringLiteral("Wert") : searchedAspect(searched).caption;
+}
+
+QStringList aspectKeys()
+{
+    QStringList keys;
+    for (const Aspect &entry : aspects())
+        keys << entry.key;
+    return keys;
+}
+
+QStringList firstAspectKeys()
+{
+    QStringList keys;
+    for (const Aspect &entry : aspects())
+        if (entry.introducedFirst)
+            keys << entry.key;
+    return keys;
 }
 
 QStringList columnKeys()
 {
     QStringList keys{letterKey};
     for (const Aspect &entry : aspects())
-        keys << entry.key;
+        if (!entry.column.isEmpty())
+            keys << entry.key;
     return keys;
 }
 
@@ -84,10 +139,8 @@ QString columnOfKey(const QString &key)
 {
     if (key == letterKey)
         return letterColumn;
-    for (const Aspect &entry : aspects())
-        if (entry.key == key)
-            return entry.column;
-    return {};
+    const Aspect *entry = aspectOfKey(key);
+    return entry ? entry->column : QString();
 }
 
 const QList<Letter> &letters()
@@ -198,8 +251,8 @@ QStringList askedAspectKeys(const QString &letter)
 bool letterAskableFrom(const QString &letter, const QString &aspectKey)
 {
     const Letter *entry = letter.size() == 1 ? CourseCatalogue::letter(letter.at(0)) : nullptr;
-    const auto found = aspectOfKey(aspectKey);
-    return !entry || !entry->isFinalForm() || !found || aspect(*found).finalFormHasOwnValue;
+    const Aspect *found = aspectOfKey(aspectKey);
+    return !entry || !entry->isFinalForm() || !found || found->finalFormHasOwnValue;
 }
 
 QStringList routesWithHints()
@@ -316,8 +369,8 @@ QString keyCaption(const QString &key)
         return QStringLiteral("Hebr. Buchstabe");
     if (key == baseLetterKey)
         return QStringLiteral("Grundbuchstabe");
-    if (const auto known = aspectOfKey(key))
-        return aspect(*known).caption;
+    if (const Aspect *known = aspectOfKey(key))
+        return known->caption;
     return key;
 }
 
@@ -328,11 +381,84 @@ QString promptFor(const QString &askedKey, const QString &answerKey)
     if (askedKey == letterKey && answerKey == letterKey)
         return {};
     const bool forward = askedKey == letterKey;
-    const auto known = aspectOfKey(forward ? answerKey : askedKey);
+    const Aspect *known = aspectOfKey(forward ? answerKey : askedKey);
     if (!known || (!forward && answerKey != letterKey))
         return {};
-    const Aspect &entry = aspect(*known);
-    return forward ? entry.promptForAspect : entry.promptForLetter;
+    return forward ? known->promptForAspect : known->promptForLetter;
+}
+
+// --- how the letters sound ---------------------------------------------------
+
+const QStringList &soundAlikeGroups()
+{
+    static const QStringList groups{
+        QStringLiteral("טת"),
+        QStringLiteral("כק"),
+        QStringLiteral("סש"),
+        QStringLiteral("אע"),
+        QStringLiteral("חכך"),
+        QStringLiteral("בו"),
+    };
+    return groups;
+}
+
+QString soundAlikesOf(QChar letter)
+{
+    QString found;
+    for (const QString &group : soundAlikeGroups())
+        if (group.contains(letter))
+            found += group;
+    QString ordered;
+    for (const Letter &entry : letters())
+        if (entry.hebrew != letter && found.contains(entry.hebrew))
+            ordered += entry.hebrew;
+    return ordered;
+}
+
+namespace {
+const LautLetter *lautOf(QChar letter)
+{
+    for (const LautLetter &entry : lautLetters)
+        if (entry.hebrew == letter.unicode())
+            return &entry;
+    return nullptr;
+}
+
+// "k / ch" → {k, ch}; "s (Gras)" → {s}.
+QStringList soundsOf(const QString &chip)
+{
+    QStringList sounds;
+    for (const QString &part : chip.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        sounds << part.section(QLatin1Char('('), 0, 0).trimmed();
+    sounds.removeAll(QString());
+    return sounds;
+}
+} // namespace
+
+QString spokenSound(QChar letter)
+{
+    const LautLetter *entry = lautOf(letter);
+    return entry ? QString::fromUtf16(entry->spoken) : QString();
+}
+
+QString soundChip(QChar letter)
+{
+    const LautLetter *entry = lautOf(letter);
+    return entry ? QString::fromUtf16(entry->chip) : QString();
+}
+
+bool soundsOverlap(const QString &chip, const QString &other)
+{
+    const QStringList mine = soundsOf(chip);
+    for (const QString &sound : soundsOf(other))
+        if (mine.contains(sound))
+            return true;
+    return false;
+}
+
+QString heardTaskText()
+{
+    return QStringLiteral("Hör genau hin!");
 }
 
 } // namespace CourseCatalogue

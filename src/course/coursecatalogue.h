@@ -45,11 +45,16 @@ Feedback feedback(int right, int questions);
 QString feedbackPicture(int right);
 
 // --- the aspects -----------------------------------------------------------
+// The one key of an aspect inside C++: the puzzle's seven and the sound,
+// which no column holds and the puzzle does not ask.
+enum class AspectKey { LatBuchstabe, Zahl, Schreibweise, Bedeutung, Name, SymbolikRot, SymbolikBlau, Laut };
+
 struct Aspect
 {
-    Kavrelin::PuzzleAspects aspect;
-    QString key;     // the route's and the drag key's name, e.g. "lat_buchstabe"
-    QString column;  // the alephbet column, e.g. "latbuchstabe"
+    AspectKey id;
+    std::optional<Kavrelin::PuzzleAspects> puzzle; // its place in the puzzle; none for the sound
+    QString key;     // the route's, the store's and the drag key's name, e.g. "lat_buchstabe"
+    QString column;  // the alephbet column, e.g. "latbuchstabe"; empty for the sound
     QString caption; // German, as the puzzle's slots show it
     QString shortCaption; // the progress grid's column head, e.g. "Lat."
     // A final form has no meaning and no name of its own.
@@ -59,29 +64,47 @@ struct Aspect
     // A final form has a value of its own here; elsewhere it carries its base
     // letter's, so the value alone cannot name the final form.
     bool finalFormHasOwnValue = false;
+    // Asked from this aspect, the question is a recording, not a text.
+    bool heard = false;
+    // What a new learner meets first: shape with name and sound is what
+    // reading needs.
+    bool introducedFirst = false;
 };
 
 // Whether the letter can be asked from this aspect's value (the aspect shown,
 // the letter chosen): not for a final form whose value is its base letter's.
 bool letterAskableFrom(const QString &letter, const QString &aspectKey);
 
-// The seven aspects in the order the puzzle asks them.
+// Every aspect the learner practises: the puzzle's seven in its order, then
+// the sound.
 const QList<Aspect> &aspects();
+const Aspect &aspect(AspectKey key);
 const Aspect &aspect(Kavrelin::PuzzleAspects aspect);
-// Position of the aspect in aspects(); -1 for a value outside the seven.
+// The seven the puzzle asks, in its order.
+const QList<Aspect> &puzzleAspects();
+// Position of the aspect in puzzleAspects(); -1 for a value outside the seven.
 int aspectIndex(Kavrelin::PuzzleAspects aspect);
-std::optional<Kavrelin::PuzzleAspects> aspectOfKey(const QString &key);
+// The aspect of a key ("zahl"); null for the letter's key or anything else.
+const Aspect *aspectOfKey(const QString &key);
+// The aspect behind a switch of the training page: "Wert" means the number.
+const Aspect &searchedAspect(Kavrelin::SearchedAspect searched);
+// The switch's label: "Bedeutung", "Wert".
+QString searchedAspectLabel(Kavrelin::SearchedAspect searched);
 
 // The keys of the aspects asked for a letter: a final form has no meaning and
 // no name of its own. Every aspect for text that is no letter.
 QStringList askedAspectKeys(const QString &letter);
+// The keys of every aspect, in aspects() order.
+QStringList aspectKeys();
+// The key of the aspects a new learner starts with.
+QStringList firstAspectKeys();
 
 // The letter itself as a column: not an aspect, but a quiz asks for it.
 inline const QString letterKey = QStringLiteral("hebr_buchstabe");
 inline const QString letterColumn = QStringLiteral("hebrbuchstabe");
-// The letter's key followed by the seven aspects' keys.
+// The letter's key followed by the keys of the aspects the database holds.
 QStringList columnKeys();
-// The alephbet column of a key; empty for an unknown key.
+// The alephbet column of a key; empty for an unknown key or the sound.
 QString columnOfKey(const QString &key);
 
 // --- the alphabet -----------------------------------------------------------
@@ -145,6 +168,22 @@ namespace CourseCatalogue {
 const QStringList &lookAlikeGroups();
 // The letters that look like this one, itself left out, in course order.
 QString lookAlikesOf(QChar letter);
+
+// Letters learners confuse by their sound when they read (ט/ת, כ/ק, ס/ש,
+// א/ע, ח/כ/ך, ב/ו), one string each.
+const QStringList &soundAlikeGroups();
+// The letters that sound like this one, itself left out, in course order.
+QString soundAlikesOf(QChar letter);
+// How the letter is spoken, for a German reader; its short chip text. Empty
+// for anything else.
+QString spokenSound(QChar letter);
+QString soundChip(QChar letter);
+// Whether two chip texts share a sound ("k / ch" and "ch (Bach)"): such
+// texts never stand side by side, or two chips would be right.
+bool soundsOverlap(const QString &chip, const QString &other);
+// The text a hearing question shows instead of its task: the recording is
+// the question.
+QString heardTaskText();
 
 // Not a column: the question which letter a final form ends a word of.
 inline const QString baseLetterKey = QStringLiteral("grundbuchstabe");

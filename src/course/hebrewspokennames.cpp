@@ -129,6 +129,13 @@ SpokenQuestion spokenQuestion(const QString &task, const QStringList &choices)
     bool choicesAreLetters = !choices.isEmpty();
     for (const QString &choice : choices)
         choicesAreLetters = choicesAreLetters && isSingleLetter(choice);
+    // Asked by ear, the recording says the name: a chip said by its name
+    // would be the answer said aloud.
+    if (task == CourseCatalogue::heardTaskText() && choicesAreLetters) {
+        for (qsizetype i = 0; i < choices.size(); ++i)
+            said.choices[i] = described(choices.at(i).trimmed().at(0));
+        return said;
+    }
     if (taskIsLetter == choicesAreLetters)
         return said;
     bool alike = false;

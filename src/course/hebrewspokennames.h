@@ -17,7 +17,9 @@ QString described(QChar letter);
 
 // How a question and its choices are said. Between a letter and its name or
 // spelling both sides would sound alike ("Samech" asked, "Samech" offered),
-// so the side of single letters is described instead of named; any other
+// so the side of single letters is described instead of named; so are the
+// letters offered for a recording (the heard task), whose name the learner
+// has to recognise; any other
 // question is said as spoken() says its texts.
 struct SpokenQuestion
 {

@@ -1,7 +1,9 @@
 #include "game.h"
 
 #include "databaseerror.h"
+#include "hearableletters.h"
 #include "log.h"
+#include "soundplayer.h"
 #include "todayplan.h"
 
 
@@ -71,7 +73,9 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan pl
     if (plan.kind() == QuizPlan::Kind::CardBox || plan.kind() == QuizPlan::Kind::Today)
         throw DatabaseError(QStringLiteral("Der Zettelkasten braucht den Lernstand."), DatabaseError::Cause::Unknown);
     const Course course = co_await Course::load();
-    co_return fromUnits(std::move(gameModel), planUnits(course, plan));
+    const QString hearable = co_await hearableLetters(SoundPlayer::instance());
+    co_return fromUnits(std::move(gameModel),
+        planUnits(course, plan, ModeUnits::randomShuffle(), ModeUnits::randomPick(), hearable));
 }
 
 QCoro::Task<std::unique_ptr<Game>> Game::createCardBoxSession(
@@ -79,7 +83,8 @@ QCoro::Task<std::unique_ptr<Game>> Game::createCardBoxSession(
 {
     const Course course = co_await Course::load();
     CardBoxSession::Stored store = co_await stored;
-    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
+    const QString hearable = co_await hearableLetters(SoundPlayer::instance());
+    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course, hearable);
     store.octaveOf = octavesOf(rows);
     // The aspects added on the Optionen page join the mode page's choice.
     QList<GameModel> directions = plan.directions();
@@ -122,13 +127,6 @@ const GameModel *directionOf(const QList<GameModel> &directions, const CardKey &
     return nullptr;
 }
 
-QStringList allAspectKeys()
-{
-    QStringList keys;
-    for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
-        keys << aspect.key;
-    return keys;
-}
 } // namespace
 
 QCoro::Task<std::unique_ptr<Game>> Game::createTodaySession(
@@ -137,9 +135,10 @@ QCoro::Task<std::unique_ptr<Game>> Game::createTodaySession(
     Q_UNUSED(plan);
     const Course course = co_await Course::load();
     const TodayPlan::Stored store = co_await stored;
-    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
+    const QString hearable = co_await hearableLetters(SoundPlayer::instance());
+    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course, hearable);
     // Every aspect both ways: the due cards may come from any of them.
-    const QList<GameModel> directions = ModeUnits::bothDirections(allAspectKeys());
+    const QList<GameModel> directions = ModeUnits::bothDirections(CourseCatalogue::aspectKeys());
     const QList<CardKey> deck = CardBoxSession::keysOf(ModeUnits::deck(rows, directions));
     const QList<TodayPlan::Item> items = TodayPlan::compose(store, deck, octavesOf(rows), ModeUnits::randomPick());
     QList<ModeUnits::PlannedUnit> asked;
@@ -330,9 +329,10 @@ QList<ModeUnits::PlannedUnit> Game::byOctaves(
 }
 
 QList<ModeUnits::PlannedUnit> Game::planUnits(
-    const Course &course, const QuizPlan &plan, const ModeUnits::Shuffle &shuffle, const std::function<int(int)> &pick)
+    const Course &course, const QuizPlan &plan, const ModeUnits::Shuffle &shuffle, const std::function<int(int)> &pick,
+    const QString &hearable)
 {
-    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course);
+    const ModeUnits::CourseRows rows = ModeUnits::rowsOf(course, hearable);
     switch (plan.kind()) {
     case QuizPlan::Kind::Octaves:
         return byOctaves(

@@ -61,10 +61,11 @@ public:
         const QStringList &answers, const QStringList &questionColumns, const QString &answerColumn, int octave,
         const QString &octaveProgress, const QString &passProgress);
 
-    // The units of a plan that is no level quiz, from the course.
+    // The units of a plan that is no level quiz, from the course; only the
+    // `hearable` letters are asked by ear.
     static QList<ModeUnits::PlannedUnit> planUnits(const Course &course, const QuizPlan &plan,
         const ModeUnits::Shuffle &shuffle = ModeUnits::randomShuffle(),
-        const std::function<int(int)> &pick = ModeUnits::randomPick());
+        const std::function<int(int)> &pick = ModeUnits::randomPick(), const QString &hearable = {});
     // Every run by octaves: octaves 1 to 3, two passes each, what `ask`
     // gives for an octave shuffled anew per pass, one unit per entry.
     // With `passesFirst` (the modes), the octaves take turns: O1 O2 O3, then

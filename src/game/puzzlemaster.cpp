@@ -84,11 +84,11 @@ QList<PuzzleChoicelistModel> PuzzleMaster::buildPuzzleChoiceLists(ContentQueries
         if (key == CourseCatalogue::letterKey)
             continue;
         QStringList values = db.fetchDbColumn(ContentQueries::alephbet().sqlName(), getAlephbetDBColObj(key));
-        const std::optional<PuzzleAspects> aspect = CourseCatalogue::aspectOfKey(key);
-        if (!aspect)
+        const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(key);
+        if (!aspect || !aspect->puzzle)
             throw DatabaseError(QStringLiteral("buildPuzzleChoiceLists: unbekannter Schlüssel »%1«").arg(key));
         // Meanings and names hold a marker for the final forms, not a value.
-        const bool namesOrMeanings = !CourseCatalogue::aspect(*aspect).askedForFinalForms;
+        const bool namesOrMeanings = !aspect->askedForFinalForms;
         if (namesOrMeanings)
             values.removeAll(kEndzeichen);
         if (namesOrMeanings && isEndzeichen(letter)) {
@@ -98,8 +98,8 @@ QList<PuzzleChoicelistModel> PuzzleMaster::buildPuzzleChoiceLists(ContentQueries
         QList<PuzzleDraggableModel> draggables;
         draggables.reserve(values.size());
         for (const QString &value : std::as_const(values))
-            draggables.append(PuzzleDraggableModel(value, *aspect));
-        choiceLists.append(PuzzleChoicelistModel(*aspect, std::move(draggables)));
+            draggables.append(PuzzleDraggableModel(value, *aspect->puzzle));
+        choiceLists.append(PuzzleChoicelistModel(*aspect->puzzle, std::move(draggables)));
     }
     // The numbers keep the column's order; everything else is mixed anew
     // on every build.

@@ -67,8 +67,8 @@ int KnowledgeGridModel::columns()
 
 QString KnowledgeGridModel::shortCaption(const QString &aspectKey)
 {
-    const auto aspect = CourseCatalogue::aspectOfKey(aspectKey);
-    return aspect ? CourseCatalogue::aspect(*aspect).shortCaption : aspectKey;
+    const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(aspectKey);
+    return aspect ? aspect->shortCaption : aspectKey;
 }
 
 QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<CellKnowledge> &knowledge) const

@@ -6,8 +6,8 @@ using Kavrelin::PuzzleAspects;
 
 PuzzleCardModel::PuzzleCardModel(QString latBuchstabe, QString schreibweise, QString zahl, QString name,
     QString bedeutung, QString symbolikRot, QString symbolikBlau)
-    : m_values(CourseCatalogue::aspects().size())
-    , m_solved(CourseCatalogue::aspects().size(), false)
+    : m_values(CourseCatalogue::puzzleAspects().size())
+    , m_solved(CourseCatalogue::puzzleAspects().size(), false)
 {
     const auto set = [this](PuzzleAspects aspect, QString text) {
         m_values[CourseCatalogue::aspectIndex(aspect)] = std::move(text);

@@ -35,7 +35,7 @@ public:
     bool symbolikBlauSolved() const { return isSolved(Kavrelin::PuzzleAspects::symbolik_blau); }
 
 private:
-    // Both in the order of CourseCatalogue::aspects().
+    // Both in the order of CourseCatalogue::puzzleAspects().
     QList<QString> m_values;
     QList<bool> m_solved;
 };

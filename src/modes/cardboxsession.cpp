@@ -183,17 +183,23 @@ int newPerDay(ProgressStore &store)
 
 QStringList extraAspectChoices()
 {
-    using Kavrelin::PuzzleAspects;
+    using Kavrelin::SearchedAspect;
     QStringList keys;
+    // The training page's own switches are no extra.
     for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
-        if (aspect.aspect != PuzzleAspects::bedeutung && aspect.aspect != PuzzleAspects::zahl)
+        if (aspect.id != CourseCatalogue::searchedAspect(SearchedAspect::bedeutung).id
+            && aspect.id != CourseCatalogue::searchedAspect(SearchedAspect::wert).id)
             keys << aspect.key;
     return keys;
 }
 
 QStringList extraAspects(ProgressStore &store)
 {
-    const QStringList chosen = store.option(kExtraAspectsOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // Not a key: a choice never made.
+    static const QString never = QStringLiteral("-");
+    const QString option = store.option(kExtraAspectsOption, never);
+    const QStringList chosen
+        = option == never ? CourseCatalogue::firstAspectKeys() : option.split(QLatin1Char(','), Qt::SkipEmptyParts);
     QStringList keys;
     for (const QString &key : extraAspectChoices())
         if (chosen.contains(key))

@@ -63,9 +63,12 @@ struct Stored
 Stored stored(ProgressStore &store);
 
 int newPerDay(ProgressStore &store);
-// Keys among extraAspectChoices(), in that order.
+// Keys among extraAspectChoices(), in that order. A store that never chose
+// starts with the name and the sound: shape, name and sound are what
+// reading needs first.
 QStringList extraAspects(ProgressStore &store);
-// The five aspects the Optionen page can add: all but Bedeutung and Zahl.
+// The aspects the Optionen page can add: all but Bedeutung and Zahl, which
+// the training page's own switches choose.
 QStringList extraAspectChoices();
 
 // A session's cards. With `practice`, the lowest boxes of the cards already

@@ -23,8 +23,8 @@ QString keyOf(PuzzleAspects aspect)
 // and name columns hold for it.
 bool markedForFinalForms(const QString &key)
 {
-    const auto aspect = CourseCatalogue::aspectOfKey(key);
-    return aspect && !CourseCatalogue::aspect(*aspect).askedForFinalForms;
+    const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(key);
+    return aspect && !aspect->askedForFinalForms;
 }
 
 QString baseOf(const QString &letter)
@@ -199,8 +199,16 @@ Built build(const Question &question, const Lookup &lookup, const Random &random
                                  .arg(question.letter, question.askedKey, question.answerKey, why));
     };
 
+    const CourseCatalogue::Aspect *asked = CourseCatalogue::aspectOfKey(question.askedKey);
+    // Heard, the recording is the question: no two letters share one.
+    const bool heard = asked && asked->heard && question.answerKey == letterKey;
+    const CourseCatalogue::Aspect *answered = CourseCatalogue::aspectOfKey(question.answerKey);
+    const bool soundAnswers = answered && answered->id == CourseCatalogue::AspectKey::Laut;
+
     Built built;
-    built.task = question.askedKey == letterKey ? question.letter : lookup(question.letter, question.askedKey);
+    built.task = question.askedKey == letterKey ? question.letter
+        : heard                                 ? CourseCatalogue::heardTaskText()
+                                                : lookup(question.letter, question.askedKey);
     built.right = asksBase ? baseOf(question.letter)
         : question.answerKey == letterKey ? question.letter
                                           : lookup(question.letter, question.answerKey);
@@ -214,6 +222,8 @@ Built build(const Question &question, const Lookup &lookup, const Random &random
     if (answersLetter) {
         // Look-alikes of the answer, and of a final form asked for its base.
         QString similar = CourseCatalogue::lookAlikesOf(built.right.at(0));
+        if (heard)
+            similar += CourseCatalogue::soundAlikesOf(built.right.at(0));
         if (asksBase)
             similar += CourseCatalogue::lookAlikesOf(question.letter.at(0));
         for (const CourseCatalogue::Letter &entry : CourseCatalogue::letters()) {
@@ -223,7 +233,7 @@ Built build(const Question &question, const Lookup &lookup, const Random &random
             if (asksBase ? entry.isFinalForm() : (skipFinals && entry.isFinalForm()))
                 continue;
             // A letter whose own value is the task would be right as well.
-            if (!asksBase && lookup(candidate, question.askedKey) == built.task)
+            if (!asksBase && !heard && lookup(candidate, question.askedKey) == built.task)
                 continue;
             (similar.contains(entry.hebrew) ? lookAlikes : others) << candidate;
         }
@@ -233,6 +243,9 @@ Built build(const Question &question, const Lookup &lookup, const Random &random
             if (candidate == question.letter || (skipFinals && entry.isFinalForm()))
                 continue;
             const QString value = lookup(candidate, question.answerKey);
+            // A sound text that shares a sound with the right one would be right too.
+            if (soundAnswers && CourseCatalogue::soundsOverlap(value, built.right))
+                continue;
             if (!value.isEmpty() && value != built.right && !others.contains(value))
                 others << value;
         }

@@ -20,10 +20,46 @@ const QString &letterKey()
     return CourseCatalogue::letterKey;
 }
 
+// The aspects the database holds no column of: their values follow the
+// columns' in a row.
+const QStringList &keysWithoutColumn()
+{
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
+            if (aspect.column.isEmpty())
+                list << aspect.key;
+        return list;
+    }();
+    return keys;
+}
+
+QString valueWithoutColumn(const QString &key, QChar letter)
+{
+    const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(key);
+    return aspect && aspect->id == CourseCatalogue::AspectKey::Laut ? CourseCatalogue::soundChip(letter) : QString();
+}
+
 // Where a column's value sits in a row; -1 for a key no row holds.
 qsizetype slotOf(const QString &key)
 {
-    return Course::slotOf(key);
+    const qsizetype slot = Course::slotOf(key);
+    if (slot >= 0)
+        return slot;
+    const qsizetype extra = keysWithoutColumn().indexOf(key);
+    return extra < 0 ? -1 : Course::keys().size() + extra;
+}
+
+bool isHeard(const QString &key)
+{
+    const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(key);
+    return aspect && aspect->heard;
+}
+
+bool isSound(const QString &key)
+{
+    const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(key);
+    return aspect && aspect->id == CourseCatalogue::AspectKey::Laut;
 }
 
 // The rows each letter's choices come from, looked up once per group: a
@@ -75,8 +111,8 @@ bool marksFinalForms(const QString &key)
 {
     if (key == letterKey())
         return false;
-    const auto aspect = CourseCatalogue::aspectOfKey(key);
-    return !aspect || !CourseCatalogue::aspect(*aspect).askedForFinalForms;
+    const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(key);
+    return !aspect || !aspect->askedForFinalForms;
 }
 
 // A direction with what every letter's check needs, looked up once: the
@@ -89,6 +125,10 @@ struct Direction
     qsizetype answerSlot = -1;
     bool askedMarks = false;
     bool answerMarks = false;
+    // The question is the letter's recording: each letter has its own.
+    bool heard = false;
+    // The answers are sound texts: none may share a sound with the right one.
+    bool soundAnswers = false;
 };
 
 Direction directionOf(const GameModel &model)
@@ -98,6 +138,8 @@ Direction directionOf(const GameModel &model)
     direction.answerSlot = slotOf(direction.answer);
     direction.askedMarks = marksFinalForms(direction.asked);
     direction.answerMarks = marksFinalForms(direction.answer);
+    direction.heard = isHeard(direction.asked) && direction.answer == letterKey();
+    direction.soundAnswers = isSound(direction.answer);
     return direction;
 }
 
@@ -122,6 +164,9 @@ bool askableIn(const CourseRows &rows, const LetterRow &letter, const Direction 
     // among them otherwise).
     if (question.isEmpty() || right.isEmpty() || letter.candidates.isEmpty())
         return false;
+    // Heard, no two letters share a question; without sound there is none.
+    if (direction.heard)
+        return rows.hearable.contains(letter.letter);
     // Every letter the question fits must give the same answer.
     for (const qsizetype i : letter.candidates) {
         const QStringList &values = rows.letters[i].values;
@@ -135,10 +180,16 @@ bool askableIn(const CourseRows &rows, const LetterRow &letter, const Direction 
 // too: it has a value of its own that differs from the question's.
 bool offerable(const LetterRow &letter, const LetterRow &other, const Direction &direction)
 {
-    if (&letter == &other || (other.finalForm && (direction.askedMarks || direction.answerMarks)))
+    if (&letter == &other || other.letter == letter.letter
+        || (other.finalForm && (direction.askedMarks || direction.answerMarks)))
         return false;
     const QString &value = other.values[direction.answerSlot];
-    return !value.isEmpty() && other.values[direction.askedSlot] != letter.values[direction.askedSlot];
+    if (value.isEmpty())
+        return false;
+    if (direction.soundAnswers && CourseCatalogue::soundsOverlap(value, letter.values[direction.answerSlot]))
+        return false;
+    // Heard, the recordings differ even where the sound texts agree (ט, ת).
+    return direction.heard || other.values[direction.askedSlot] != letter.values[direction.askedSlot];
 }
 
 // The unit of a letter known to be askable this way (so both slots hold).
@@ -155,12 +206,19 @@ PlannedUnit unitIn(const CourseRows &rows, const LetterRow &letter, const Direct
         const LetterRow &candidate = rows.letters[i];
         const QString &value = candidate.values[direction.answerSlot];
         // Base letters never offer the final forms' marker either.
-        if (!value.isEmpty() && !(candidate.finalForm && direction.answerMarks) && !groupValues.contains(value))
+        if (!value.isEmpty() && !(candidate.finalForm && direction.answerMarks) && !groupValues.contains(value)
+            && (value == right || !direction.soundAnswers || !CourseCatalogue::soundsOverlap(value, right)))
             groupValues << value;
     }
     QStringList choices{right};
-    if (direction.answer == letterKey() && !letter.letter.isEmpty()) {
-        for (const QChar similar : CourseCatalogue::lookAlikesOf(letter.letter.at(0))) {
+    // Where a letter is the answer, or its sound, the letters read alike
+    // come first: heard, those that sound alike before those that look alike.
+    if ((direction.answer == letterKey() || direction.soundAnswers) && !letter.letter.isEmpty()) {
+        const QChar own = letter.letter.at(0);
+        const QString similarLetters = direction.heard || direction.soundAnswers
+            ? CourseCatalogue::soundAlikesOf(own) + CourseCatalogue::lookAlikesOf(own)
+            : CourseCatalogue::lookAlikesOf(own);
+        for (const QChar similar : similarLetters) {
             const LetterRow *other = rowOf(rows, QString(similar));
             if (other && offerable(letter, *other, direction) && !choices.contains(other->values[direction.answerSlot]))
                 choices << other->values[direction.answerSlot];
@@ -176,8 +234,9 @@ PlannedUnit unitIn(const CourseRows &rows, const LetterRow &letter, const Direct
     for (qsizetype i = 0; choices.size() < count && i < others.size(); ++i)
         choices << others.at(i);
     shuffle(choices);
-    auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(letter.values[direction.askedSlot],
-        ExamUnitModel::answersFrom(choices), ExamUnitModel::answersFrom({right}), octaveProgress, passProgress));
+    const QString task = direction.heard ? CourseCatalogue::heardTaskText() : letter.values[direction.askedSlot];
+    auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(task, ExamUnitModel::answersFrom(choices),
+        ExamUnitModel::answersFrom({right}), octaveProgress, passProgress));
     return {unit, {letter.letter, direction.asked, direction.answer}};
 }
 
@@ -192,9 +251,10 @@ PlannedUnit checkedUnit(const CourseRows &rows, const LetterRow &letter, const D
 
 } // namespace
 
-CourseRows rowsOf(const Course &course)
+CourseRows rowsOf(const Course &course, const QString &hearable)
 {
     CourseRows rows;
+    rows.hearable = hearable;
     for (int octave = 1; octave <= CourseCatalogue::octaveCount; ++octave)
         rows.octaves << course.octaveValues(letterKey(), octave);
     const qsizetype letterSlot = slotOf(letterKey());
@@ -216,6 +276,8 @@ CourseRows rowsOf(const Course &course)
                                         .arg(hebrew, cell.fault, CourseCatalogue::columnOfKey(Course::keys().at(i))));
             values << cell.text;
         }
+        for (const QString &key : keysWithoutColumn())
+            values << valueWithoutColumn(key, letter.hebrew);
         if (std::find_if(found + 1, course.table().cend(), same) != course.table().cend())
             throw DatabaseError(
                 QStringLiteral("fetchAlephbetRowAll: mehr als eine Zeile für »%1« (too many elements)").arg(hebrew));
@@ -242,6 +304,11 @@ QList<GameModel> quizDirections()
         for (const CourseCatalogue::Quiz &quiz : level.quizzes)
             directions << GameModel({quiz.answerKey}, {quiz.questionKeys.value(0)});
     return directions;
+}
+
+QString soundAsked(const UnitInfo &info)
+{
+    return info.answerAspect == letterKey() && isHeard(info.askedAspect) ? info.letter : QString();
 }
 
 QString valueOf(const LetterRow &row, const QString &key)
@@ -285,10 +352,12 @@ OctaveAsk octaveTraining(const CourseRows &rows, const QList<GameModel> &models,
     const QList<Direction> directions = directionsOf(models);
     const QList<qsizetype> group = octaveGroup(rows, octave);
     OctaveAsk ask;
-    // One entry per letter and direction, shuffled as text "i:j".
+    // One entry per letter and direction, shuffled as text "i:j"; a letter
+    // that cannot be heard is not asked by ear.
     for (qsizetype l = 0; l < letters.size(); ++l)
         for (qsizetype d = 0; d < directions.size(); ++d)
-            ask.entries << QStringLiteral("%1:%2").arg(l).arg(d);
+            if (!directions.at(d).heard || rows.hearable.contains(letters.at(l)))
+                ask.entries << QStringLiteral("%1:%2").arg(l).arg(d);
     ask.unitOf = [&rows, letters, directions, octave, group, shuffle](
                      const QString &entry, const QString &octaveProgress, const QString &passProgress) {
         const QString letter = letters.at(entry.section(QLatin1Char(':'), 0, 0).toInt());
@@ -318,7 +387,10 @@ QList<PlannedUnit> exam(const CourseRows &rows, const Shuffle &shuffle, const st
     shuffle(order);
     QList<PlannedUnit> units;
     for (const QString &index : std::as_const(order)) {
-        const ExamPlan::Question &question = plan.at(index.toInt());
+        ExamPlan::Question question = plan.at(index.toInt());
+        // A letter that cannot be heard is shown and its sound asked instead.
+        if (isHeard(question.askedKey) && !rows.hearable.contains(question.letter))
+            std::swap(question.askedKey, question.answerKey);
         const ExamPlan::Built built = ExamPlan::build(question, lookup, random, CourseCatalogue::examChoiceCount);
         auto unit = std::make_shared<ExamUnitModel>(ExamUnitModel::octaves(built.task,
             ExamUnitModel::answersFrom(built.choices), ExamUnitModel::answersFrom({built.right}),
@@ -357,8 +429,10 @@ QList<PlannedUnit> cardUnits(const CourseRows &rows, const QList<Card> &cards, c
         const auto direction = std::find_if(directions.cbegin(), directions.cend(), [&](const GameModel &d) {
             return askedKey(d) == card.key.askedAspect && answerKey(d) == card.key.answerAspect;
         });
-        if (!row || direction == directions.cend())
-            continue; // the deck holds only askable cards; the store could hold anything
+        // The deck holds only askable cards; the store could hold anything,
+        // and a card asked by ear while the sound was there cannot be now.
+        if (!row || direction == directions.cend() || !askable(rows, *row, *direction))
+            continue;
         const QString box = card.isNew() ? QStringLiteral("Neue Karte") : QStringLiteral("Fach %1").arg(card.box);
         units << unitFor(rows, *row, *direction, box, QString(), shuffle);
     }

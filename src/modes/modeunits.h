@@ -32,6 +32,8 @@ struct CourseRows
     QList<LetterRow> letters;  // the 27 in course order
     QList<QStringList> octaves; // the letters of octaves 1 to 3
     QHash<QString, qsizetype> rowIndex; // letter → its row in `letters`
+    // The letters whose recording can be played: only they are asked by ear.
+    QString hearable;
 };
 
 // Who a unit is about, for mistakes and the card box.
@@ -62,9 +64,11 @@ struct OctaveAsk
     std::function<PlannedUnit(const QString &entry, const QString &octaveProgress, const QString &passProgress)> unitOf;
 };
 
-// The 27 letters and the three octaves out of the course; throws as the
-// read of a letter's row does when one is missing, doubled or unfit.
-CourseRows rowsOf(const Course &course);
+// The 27 letters and the three octaves out of the course, with the values of
+// the aspects no column holds (the sound's chip text); throws as the read of
+// a letter's row does when one is missing, doubled or unfit. `hearable`: the
+// letters that can be heard.
+CourseRows rowsOf(const Course &course, const QString &hearable = {});
 
 // Letter → aspect and aspect → letter for each aspect key, in that order.
 QList<GameModel> bothDirections(const QStringList &aspectKeys);
@@ -95,6 +99,9 @@ QList<UnitInfo> deck(const CourseRows &rows, const QList<GameModel> &directions)
 QList<PlannedUnit> cardUnits(const CourseRows &rows, const QList<Card> &cards, const QList<GameModel> &directions,
     const Shuffle &shuffle);
 const LetterRow *rowOf(const CourseRows &rows, const QString &letter);
+// The letter whose recording is the unit's question; empty unless it is
+// asked by ear.
+QString soundAsked(const UnitInfo &info);
 // A row's value in a column by its key; empty when absent.
 QString valueOf(const LetterRow &row, const QString &key);
 

@@ -20,22 +20,20 @@ RouteTable::Route quizRoute(const QuizPlan &plan, const QString &title)
 
 RouteTable::Route PracticeRoutes::todayRoute()
 {
-    QStringList keys;
-    for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
-        keys << aspect.key;
-    return quizRoute(QuizPlan(QuizPlan::Kind::Today, ModeUnits::bothDirections(keys)), QStringLiteral("Heute üben"));
+    return quizRoute(QuizPlan(QuizPlan::Kind::Today, ModeUnits::bothDirections(CourseCatalogue::aspectKeys())),
+        QStringLiteral("Heute üben"));
 }
 
 std::optional<RouteTable::Route> PracticeRoutes::cellRoute(const QString &letter, const QString &aspectKey)
 {
     const CourseCatalogue::Letter *entry = letter.size() == 1 ? CourseCatalogue::letter(letter.at(0)) : nullptr;
-    const auto aspect = CourseCatalogue::aspectOfKey(aspectKey);
+    const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(aspectKey);
     // A final form has no meaning or name of its own to practise.
-    if (!entry || !aspect || (entry->isFinalForm() && !CourseCatalogue::aspect(*aspect).askedForFinalForms))
+    if (!entry || !aspect || (entry->isFinalForm() && !aspect->askedForFinalForms))
         return std::nullopt;
     const QuizPlan plan = QuizPlan::cell(letter, ModeUnits::bothDirections({aspectKey}));
     return quizRoute(plan,
-        QStringLiteral("Üben: ") + entry->germanName + QStringLiteral(" – ") + CourseCatalogue::aspect(*aspect).caption);
+        QStringLiteral("Üben: ") + entry->germanName + QStringLiteral(" – ") + aspect->caption);
 }
 
 void PracticeRoutes::startToday()

@@ -183,13 +183,16 @@ QList<Item> compose(const Stored &stored, const QList<CardKey> &deck, const QHas
         part << Item{missedWay(cell), Source::Weak};
     append(part);
 
-    // New cells octave by octave, in a random order within the octave.
+    // New cells: names and sounds first, which reading needs before the
+    // rest; then octave by octave, in a random order within the octave.
     shuffle(fresh, random);
     fresh = LetterOrder::interleaved(fresh, [](const Cell &cell) { return cell.letter; });
-    const auto octave = [&octaveOf](const Cell &cell) {
-        return octaveOf.value(cell.letter, std::numeric_limits<int>::max());
+    const auto order = [&octaveOf](const Cell &cell) {
+        const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(cell.aspect);
+        return std::pair(aspect && aspect->introducedFirst ? 0 : 1,
+            octaveOf.value(cell.letter, std::numeric_limits<int>::max()));
     };
-    std::stable_sort(fresh.begin(), fresh.end(), [&](const Cell &a, const Cell &b) { return octave(a) < octave(b); });
+    std::stable_sort(fresh.begin(), fresh.end(), [&](const Cell &a, const Cell &b) { return order(a) < order(b); });
     part.clear();
     for (const Cell &cell : std::as_const(fresh).mid(0, std::clamp<qsizetype>(stored.newLeft, 0, std::max<qsizetype>(room(), 0))))
         part << Item{question(cell, {}), Source::New};

@@ -1,15 +1,26 @@
 #include "alephbettable.h"
 
+#include "coursecatalogue.h"
+
+using CourseCatalogue::AspectKey;
+
+namespace {
+QString columnOf(AspectKey key)
+{
+    return CourseCatalogue::aspect(key).column;
+}
+} // namespace
+
 AlephbetTable::AlephbetTable()
     : m_id(idColumn())
     , m_hebrbuchstabe(textColumn(QStringLiteral("hebrbuchstabe")))
-    , m_zahl(textColumn(QStringLiteral("zahl")))
-    , m_schreibweise(textColumn(QStringLiteral("schreibweise")))
-    , m_bedeutung(textColumn(QStringLiteral("bedeutung")))
-    , m_latbuchstabe(textColumn(QStringLiteral("latbuchstabe")))
-    , m_name(textColumn(QStringLiteral("name")))
-    , m_symbolikrot(textColumn(QStringLiteral("symbolikrot")))
-    , m_symbolikblau(textColumn(QStringLiteral("symbolikblau")))
+    , m_zahl(textColumn(columnOf(AspectKey::Zahl)))
+    , m_schreibweise(textColumn(columnOf(AspectKey::Schreibweise)))
+    , m_bedeutung(textColumn(columnOf(AspectKey::Bedeutung)))
+    , m_latbuchstabe(textColumn(columnOf(AspectKey::LatBuchstabe)))
+    , m_name(textColumn(columnOf(AspectKey::Name)))
+    , m_symbolikrot(textColumn(columnOf(AspectKey::SymbolikRot)))
+    , m_symbolikblau(textColumn(columnOf(AspectKey::SymbolikBlau)))
 {
 }
 

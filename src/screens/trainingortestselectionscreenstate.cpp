@@ -1,5 +1,6 @@
 #include "trainingortestselectionscreenstate.h"
 
+#include "coursecatalogue.h"
 #include "gamemodel.h"
 #include "modeunits.h"
 #include "navigator.h"
@@ -10,8 +11,8 @@
 
 TrainingOrTestSelectionScreenState::TrainingOrTestSelectionScreenState(QObject *parent)
     : QObject(parent)
-    , m_aspectLabels {
-          {SearchedAspect::bedeutung, QStringLiteral("Bedeutung")}, {SearchedAspect::wert, QStringLiteral("Wert")}}
+    , m_aspectLabels{{SearchedAspect::bedeutung, CourseCatalogue::searchedAspectLabel(SearchedAspect::bedeutung)},
+          {SearchedAspect::wert, CourseCatalogue::searchedAspectLabel(SearchedAspect::wert)}}
 {
 }
 
@@ -65,13 +66,12 @@ std::optional<RouteTable::Route> TrainingOrTestSelectionScreenState::startRouteF
     } else {
         QStringList keys;
         QStringList labels;
-        if (bedeutung) {
-            keys << QStringLiteral("bedeutung");
-            labels << QStringLiteral("Bedeutung");
-        }
-        if (wert) {
-            keys << QStringLiteral("zahl");
-            labels << QStringLiteral("Wert");
+        for (const auto &[chosen, searched] : {std::pair{bedeutung, SearchedAspect::bedeutung},
+                 std::pair{wert, SearchedAspect::wert}}) {
+            if (!chosen)
+                continue;
+            keys << CourseCatalogue::searchedAspect(searched).key;
+            labels << CourseCatalogue::searchedAspectLabel(searched);
         }
         const bool octaves = training == TrainingSelection::octaves;
         plan = QuizPlan(octaves ? QuizPlan::Kind::Octaves : QuizPlan::Kind::CardBox, ModeUnits::bothDirections(keys));

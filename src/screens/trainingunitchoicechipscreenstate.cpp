@@ -234,17 +234,24 @@ QString TrainingUnitChoicechipScreenState::heardLetter() const
     return QString();
 }
 
+QString TrainingUnitChoicechipScreenState::taskSound() const
+{
+    const ModeUnits::UnitInfo *info = currentInfo();
+    return info ? ModeUnits::soundAsked(*info) : QString();
+}
+
 QList<QuizChoice> TrainingUnitChoicechipScreenState::currentChoices() const
 {
     QList<QuizChoice> list;
     if (!m_examUnit)
         return list;
     const QList<AnswerModel> &answers = m_examUnit->pAs();
+    const QStringList said = HebrewSpokenNames::spokenQuestion(task(), choiceTitles()).choices;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         QuizChoice choice;
         choice.title = answers.at(i).title();
         choice.hebrew = isHebrew(choice.title);
-        choice.spokenName = HebrewSpokenNames::spoken(choice.title);
+        choice.spokenName = said.value(i);
         choice.verdict = verdictOf(choice.title);
         choice.selected = choice.title == m_selectedAnswer;
         choice.shortcut = i < 9 ? int(i) + 1 : 0;
@@ -330,7 +337,10 @@ QString TrainingUnitChoicechipScreenState::spokenVerdict() const
     if (m_selectedAnswer == rightTitle())
         return QStringLiteral("Richtig.");
     const QStringList titles = choiceTitles();
-    const QString right = HebrewSpokenNames::spokenQuestion(task(), titles).choices.value(titles.indexOf(rightTitle()));
+    QString right = HebrewSpokenNames::spokenQuestion(task(), titles).choices.value(titles.indexOf(rightTitle()));
+    // Heard, the chips were said by their shape: now the name may be said.
+    if (!taskSound().isEmpty())
+        right = HebrewSpokenNames::spoken(rightTitle()) + QStringLiteral(", ") + right;
     return QStringLiteral("Falsch – richtig ist ") + right + QLatin1Char('.');
 }
 

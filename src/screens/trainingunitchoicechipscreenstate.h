@@ -57,6 +57,9 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     // Once the unit shows its verdict, the letter it is about, to be heard
     // beside the answer; empty before, in the exam and for other text.
     Q_PROPERTY(QString heardLetter READ heardLetter NOTIFY choicesChanged FINAL)
+    // A question asked by ear: the letter whose recording is the question
+    // (played when it appears and on the replay key); empty for any other.
+    Q_PROPERTY(QString taskSound READ taskSound NOTIFY unitChanged FINAL)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged FINAL)
     // What a screen reader says: the progress in words, each new question
     // whole, and after a judged answer its verdict with the right answer.
@@ -132,6 +135,7 @@ public:
     // "Weiter" takes a press exactly while the unit has its answer.
     bool weiterBtnEnable() const { return m_hasSelected; }
     QString heardLetter() const;
+    QString taskSound() const;
     int unitNumber() const { return m_unitNumber; }
     // A unit was requested and has not arrived: the answered one stays on
     // screen meanwhile, but takes no answer.

@@ -39,9 +39,18 @@ QString LetterSpeaker::reason() const
     return SoundPlayer::instance().reasonFor(m_letter);
 }
 
+void LetterSpeaker::setNamesLetter(bool names)
+{
+    if (names == m_namesLetter)
+        return;
+    m_namesLetter = names;
+    emit letterChanged();
+}
+
 QString LetterSpeaker::accessibleName() const
 {
-    const CourseCatalogue::Letter *known = m_letter.size() == 1 ? CourseCatalogue::letter(m_letter.front()) : nullptr;
+    const CourseCatalogue::Letter *known
+        = m_namesLetter && m_letter.size() == 1 ? CourseCatalogue::letter(m_letter.front()) : nullptr;
     return known ? QStringLiteral("Aussprache anhören: %1").arg(known->germanName) : QStringLiteral("Aussprache anhören");
 }
 
@@ -54,7 +63,7 @@ QString LetterSpeaker::description() const
 
 QString LetterSpeaker::heardNameNote() const
 {
-    return m_letter.size() == 1 ? RecordedNames::note(m_letter.front()) : QString();
+    return m_namesLetter && m_letter.size() == 1 ? RecordedNames::note(m_letter.front()) : QString();
 }
 
 bool LetterSpeaker::play()

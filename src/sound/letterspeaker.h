@@ -18,8 +18,10 @@ class LetterSpeaker : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool available READ available NOTIFY availabilityChanged FINAL)
     // Short German reason while it is not available, else empty.
     Q_PROPERTY(QString reason READ reason NOTIFY availabilityChanged FINAL)
-    // "Aussprache anhören: Aleph"
+    // "Aussprache anhören: Aleph"; without the name where the recording is a
+    // question.
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY letterChanged FINAL)
+    Q_PROPERTY(bool namesLetter READ namesLetter WRITE setNamesLetter NOTIFY letterChanged FINAL)
     // What a pointer's tooltip and a screen reader's description say.
     Q_PROPERTY(QString description READ description NOTIFY availabilityChanged FINAL)
     // Where the recording says another name than the course does.
@@ -33,6 +35,8 @@ public:
     bool available() const { return reason().isEmpty(); }
     QString reason() const;
     QString accessibleName() const;
+    bool namesLetter() const { return m_namesLetter; }
+    void setNamesLetter(bool names);
     QString description() const;
     QString heardNameNote() const;
 
@@ -53,4 +57,5 @@ private:
 
     QString m_letter;
     bool m_complete = false;
+    bool m_namesLetter = true;
 };

@@ -11,8 +11,8 @@ namespace {
 QList<PuzzleAspects> allAspects()
 {
     QList<PuzzleAspects> list;
-    for (const CourseCatalogue::Aspect &entry : CourseCatalogue::aspects())
-        list << entry.aspect;
+    for (const CourseCatalogue::Aspect &entry : CourseCatalogue::puzzleAspects())
+        list << *entry.puzzle;
     return list;
 }
 
@@ -26,7 +26,7 @@ PuzzleDragTargetsState::PuzzleDragTargetsState(PuzzleCardModel *card, bool isEnd
     , m_isEndzeichen(isEndzeichen)
     , m_isDesktop(PlatformService::instance().isDesktop())
     , m_slotModels(new PuzzleSlotsModel(this))
-    , m_slots(CourseCatalogue::aspects().size())
+    , m_slots(CourseCatalogue::puzzleAspects().size())
 {
     m_slotModels->update(slotList());
 }
@@ -83,9 +83,9 @@ QStringList PuzzleDragTargetsState::acceptedKeys() const
 QList<Kavrelin::PuzzleAspects> PuzzleDragTargetsState::placedAtOnce() const
 {
     QList<Kavrelin::PuzzleAspects> placed;
-    for (const CourseCatalogue::Aspect &entry : CourseCatalogue::aspects())
-        if (isAsked(entry.aspect) && m_card->isSolved(entry.aspect) && !m_missed.contains(entry.aspect))
-            placed << entry.aspect;
+    for (const PuzzleAspects aspect : kAllAspects)
+        if (isAsked(aspect) && m_card->isSolved(aspect) && !m_missed.contains(aspect))
+            placed << aspect;
     return placed;
 }
 

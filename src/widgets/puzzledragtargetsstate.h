@@ -87,6 +87,6 @@ private:
     PuzzleSlotsModel *m_slotModels;
     int m_wrongDrops = 0;
     QList<Kavrelin::PuzzleAspects> m_missed;
-    // What lies in each slot, in the order of CourseCatalogue::aspects(); "" is empty.
+    // What lies in each slot, in the order of CourseCatalogue::puzzleAspects(); "" is empty.
     QList<QString> m_slots;
 };

@@ -109,11 +109,11 @@ private slots:
         for (const auto &octave : octaves)
             QCOMPARE(octave[1].toInt(), CourseCatalogue::lettersPerOctave);
 
-        for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects()) {
+        for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::puzzleAspects()) {
             QVERIFY2(kAspects.contains(aspect.column), qPrintable(aspect.column));
             // The key is spelled like the aspect's enumerator.
             QCOMPARE(aspect.key,
-                QString::fromLatin1(QMetaEnum::fromType<Kavrelin::PuzzleAspects>().valueToKey(int(aspect.aspect))));
+                QString::fromLatin1(QMetaEnum::fromType<Kavrelin::PuzzleAspects>().valueToKey(int(*aspect.puzzle))));
         }
         QVERIFY(kAspects.contains(CourseCatalogue::letterColumn));
     }

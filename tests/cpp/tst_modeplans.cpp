@@ -178,10 +178,18 @@ private slots:
             QCOMPARE(QSet<QString>(built.choices.cbegin(), built.choices.cend()).size(), built.choices.size());
             QVERIFY2(built.choices.contains(built.right), qPrintable(what));
 
-            // Exactly one choice is right, whatever letter it comes from.
+            // Exactly one choice is right, whatever letter it comes from;
+            // heard, each letter has its own recording; a sound is right
+            // wherever it shares a sound.
+            const bool heard = built.task == CourseCatalogue::heardTaskText();
+            const bool sound = question.answerKey == QStringLiteral("laut");
             int right = 0;
             for (const QString &choice : built.choices) {
-                if (question.answerKey == kBase)
+                if (heard)
+                    right += choice == question.letter ? 1 : 0;
+                else if (sound)
+                    right += CourseCatalogue::soundsOverlap(choice, built.right) ? 1 : 0;
+                else if (question.answerKey == kBase)
                     right += choice == QString(CourseCatalogue::letter(question.letter.at(0))->base) ? 1 : 0;
                 else if (question.answerKey == kLetter)
                     right += m_lookup(choice, question.askedKey) == built.task ? 1 : 0;
@@ -194,6 +202,8 @@ private slots:
                 continue;
             // The look-alikes that could be offered without being right are.
             QString expected = CourseCatalogue::lookAlikesOf(built.right.at(0));
+            if (heard)
+                expected += CourseCatalogue::soundAlikesOf(built.right.at(0));
             if (question.answerKey == kBase)
                 expected += CourseCatalogue::lookAlikesOf(question.letter.at(0));
             for (const QChar similar : std::as_const(expected)) {
@@ -201,7 +211,7 @@ private slots:
                 const bool final = CourseCatalogue::letter(similar)->isFinalForm();
                 const bool hasNoOwn = m_lookup(candidate, question.askedKey) == QStringLiteral("Endzeichen");
                 if (candidate == question.letter || (question.answerKey == kBase && final) || (final && hasNoOwn)
-                    || (question.answerKey == kLetter && m_lookup(candidate, question.askedKey) == built.task))
+                    || (question.answerKey == kLetter && !heard && m_lookup(candidate, question.askedKey) == built.task))
                     continue;
                 QVERIFY2(built.choices.contains(candidate), qPrintable(what + QStringLiteral(" lacks ") + candidate));
             }

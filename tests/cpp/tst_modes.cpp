@@ -32,6 +32,9 @@ QStringList titles(const QList<AnswerModel> &answers)
 // of the course whose asked value is the task counts.
 int rightChoices(const CourseRows &rows, const PlannedUnit &planned)
 {
+    // Heard, the recording is the letter's own.
+    if (!ModeUnits::soundAsked(planned.info).isEmpty())
+        return int(titles(planned.unit->pAs()).count(planned.info.letter));
     QSet<QString> right;
     for (const ModeUnits::LetterRow &candidate : rows.letters)
         if (ModeUnits::valueOf(candidate, planned.info.askedAspect) == planned.unit->task())
@@ -48,10 +51,7 @@ const QString kLetter = CourseCatalogue::letterKey;
 
 QStringList allAspects()
 {
-    QStringList keys;
-    for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects())
-        keys << aspect.key;
-    return keys;
+    return CourseCatalogue::aspectKeys();
 }
 
 // A shuffle and a pick from one seed: the same units every run of the test.
@@ -140,7 +140,7 @@ private slots:
         QLoggingCategory::setFilterRules(quietInfoLines);
         useBuiltDatabase();
         m_course = await(Course::load());
-        m_rows = ModeUnits::rowsOf(m_course);
+        m_rows = ModeUnits::rowsOf(m_course, CourseCatalogue::alphabet());
         QCOMPARE(m_rows.letters.size(), 27);
         QCOMPARE(m_rows.octaves.size(), 3);
     }
@@ -291,8 +291,8 @@ private slots:
             for (const QChar similar : CourseCatalogue::lookAlikesOf(right.at(0))) {
                 const ModeUnits::LetterRow *row = ModeUnits::rowOf(m_rows, QString(similar));
                 const QString value = ModeUnits::valueOf(*row, planned.info.askedAspect);
-                const auto aspect = CourseCatalogue::aspectOfKey(planned.info.askedAspect);
-                const bool marker = row->finalForm && aspect && !CourseCatalogue::aspect(*aspect).askedForFinalForms;
+                const CourseCatalogue::Aspect *aspect = CourseCatalogue::aspectOfKey(planned.info.askedAspect);
+                const bool marker = row->finalForm && aspect && !aspect->askedForFinalForms;
                 if (value == planned.unit->task() || marker)
                     continue; // it would be right too, or it has no value of its own
                 QVERIFY2(chips.contains(QString(similar)), qPrintable(what + " lacks " + similar));

@@ -52,13 +52,14 @@ Facts load(const QString &contentDir, const Content &content)
     Facts facts;
     const QString soundsPath = contentDir + QStringLiteral("/laute.tsv");
     const QList<QStringList> sounds
-        = readTable(soundsPath, {QStringLiteral("hebrbuchstabe"), QStringLiteral("laut"), QStringLiteral("grund")});
+        = readTable(soundsPath, {QStringLiteral("hebrbuchstabe"), QStringLiteral("laut"), QStringLiteral("kurz"),
+            QStringLiteral("grund")});
     for (const ContentLetter &letter : content.letters) {
         const auto row = std::find_if(
             sounds.cbegin(), sounds.cend(), [&](const QStringList &r) { return r.at(0) == letter.hebrbuchstabe; });
         if (row == sounds.cend())
             fail(soundsPath, 0, QStringLiteral("no row for ") + letter.hebrbuchstabe);
-        facts.sounds << Sound {row->at(0), row->at(1), row->at(2)};
+        facts.sounds << Sound {row->at(0), row->at(1), row->at(3)};
     }
     if (sounds.size() != content.letters.size())
         fail(soundsPath, 0, QStringLiteral("%1 rows for %2 letters").arg(sounds.size()).arg(content.letters.size()));

@@ -1,8 +1,9 @@
 // The speakers: beside an enlarged card (Waw, whose recording says "Vav"), on
 // the puzzle's letter, beside an answered question, and greyed out with its
-// reason when there is no device. Played through a silent stand-in, so the
+// reason when there is no device; a question of the sound both ways. Played through a silent stand-in, so the
 // pictures do not depend on this machine's sound.
 #include "navigator.h"
+#include "practiceroutes.h"
 #include "scenario.h"
 #include "soundoutput.h"
 #include "soundplayer.h"
@@ -74,6 +75,27 @@ void soundAsUsual()
     SoundPlayer::use(nullptr);
 }
 
+// Practises Thet's sound until the question asked is heard (or seen).
+bool soundQuestion(QObject *app, bool heard)
+{
+    SoundPlayer::use(player(true));
+    PracticeRoutes().startCell(QStringLiteral("ט"), QStringLiteral("laut"));
+    if (!settled(app) || !unitShown(app))
+        return false;
+    TrainingUnitChoicechipScreenState *quiz = quizOf(app);
+    for (int unit = 0; unit < 12; ++unit) {
+        if (!waitFor([&] { return quiz->view() == TrainingUnitChoicechipScreenState::View::Unit && !quiz->awaitingUnit(); }))
+            return false;
+        if (quiz->taskSound().isEmpty() != heard) {
+            QTest::qWait(600);
+            return true;
+        }
+        quiz->chooseAnswer(TestProbe::rightAnswer(*quiz));
+        quiz->pressWeiter();
+    }
+    return false;
+}
+
 const bool registered = registerScenarios({
     {QStringLiteral("hearing-card-detail"), QString(),
         [](QQuickWindow *, QObject *app) {
@@ -97,6 +119,12 @@ const bool registered = registerScenarios({
                    && hoverSpeaker(window, app);
         },
         soundAsUsual},
+    // Heard: the recording is the question, its speaker without a name.
+    {QStringLiteral("hearing-laut-heard"), QStringLiteral("/lernstand"),
+        [](QQuickWindow *, QObject *app) { return soundQuestion(app, true); }, soundAsUsual},
+    // Seen: the letter asked, its sound among sounds.
+    {QStringLiteral("hearing-laut-seen"), QStringLiteral("/lernstand"),
+        [](QQuickWindow *, QObject *app) { return soundQuestion(app, false); }, soundAsUsual},
     {QStringLiteral("hearing-quiz-answered"), QString(),
         [](QQuickWindow *, QObject *app) {
             SoundPlayer::use(player(true));
