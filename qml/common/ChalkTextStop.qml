@@ -8,7 +8,6 @@ ChalkText {
     id: label
 
     property int stopRole: Accessible.Paragraph
-    property bool heardFirst: false
     property string stopDescription
 
     Accessible.ignored: true
@@ -16,7 +15,6 @@ ChalkText {
     ReadingStop {
         role: label.stopRole
         text: label.text
-        heardFirst: label.heardFirst
         description: label.stopDescription
     }
 }

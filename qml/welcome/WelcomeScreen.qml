@@ -58,14 +58,12 @@ Page {
                 height: page.sizes.titleGap
             }
 
-            // The page's first words: a reader hears them as it opens.
             ChalkTextStop {
                 x: (parent.width - width) / 2
                 width: page.sizes.stripWidth
                 horizontalAlignment: Text.AlignHCenter
                 text: WelcomeContent.motto
                 font.pixelSize: page.sizes.mottoFont
-                heardFirst: true
             }
 
             Item {
