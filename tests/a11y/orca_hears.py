@@ -134,7 +134,9 @@ class Listener(Walk):
         self.expect("the octave picture", said, "1. Oktave: Aleph 1, ", "3. Oktave: Samech 60, ", "Taw 400")
         self.tab_to(lambda n: n.role == "push button" and n.name == "Level 2", "level 2", limit=20)
         said = self.heard("shift+Tab", "Tab")
-        self.expect("level 2's button", said, "Level 2", "Quizze abgeschlossen: 0 von ")
+        # Orca says a control's name and its description as two sentences.
+        self.expect("level 2's button", said, "Level 2 push button")
+        self.expect("level 2's button", said, "Quizze abgeschlossen: 0 von ")
 
     # A level quiz by keys: each question, each verdict, the result.
     def quiz(self):
@@ -191,13 +193,16 @@ class Listener(Walk):
         said = self.heard("Left")
         self.expect("the grid's row head", said, "Aleph – ", "noch nicht geübt: ")
         said = self.heard("Down")
-        self.expect("the grid's next row", said, "Beth – ", "Pfeiltasten")
+        self.expect("the grid's next row", said, "Beth – ")
+        self.expect("the grid's next row", said, "Pfeiltasten: ")
         said = self.heard("Right", "Right")
-        self.expect("the grid's cell", said, "Beth, Zahl: noch nicht geübt", "Eingabetaste: üben")
+        self.expect("the grid's cell", said, "Beth, Zahl: noch nicht geübt push button")
+        self.expect("the grid's cell", said, "Eingabetaste: üben")
         # A section's heading says its summary.
         self.tab_to(lambda n: n.name == "Die letzten 30 Tage", "the heading of the last 30 days", limit=10)
         said = self.heard("shift+Tab", "Tab")
-        self.expect("the heading of the last 30 days", said, "Die letzten 30 Tage", " in den letzten 30 Tagen")
+        self.expect("the heading of the last 30 days", said, "Die letzten 30 Tage heading")
+        self.expect("the heading of the last 30 days", said, " in den letzten 30 Tagen")
         self.tab_to(lambda n: n.name == "Fortschritt zurücksetzen", "the reset button", limit=20)
         said = self.heard("Return")
         self.expect("the Lernstand's reset dialog", said, "Fortschritt zurücksetzen?",
