@@ -13,12 +13,6 @@ set(allowed
   "with type QQuick[A-Za-z]+ can be shadowed"
   "Qt 6.4's own properties (QQuickImage::source and status, QQuickPen::width) are not FINAL"
 
-  "Cannot resolve the argument type KeyEvent|Could not compile function activate: Type QVariant of QVariant does not have a property accepted for writing"
-  "6.4 registers KeyEvent without a type a function parameter can name"
-
-  "type LoadBehavior for argument [0-9]+ cannot be resolved"
-  "6.4's type information does not resolve StackView.get's LoadBehavior argument"
-
   "with type (PuzzleBoard|CardFlight) can be shadowed"
   "6.4's QML cannot declare a property final: a member of a QML component read through a property of its type"
 )

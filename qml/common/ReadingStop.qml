@@ -14,6 +14,8 @@ Item {
 
     required property string text
     property int role: Accessible.Paragraph
+    // Said after the name: a heading's stop says its section in short.
+    property string description
     // What a page says first when it appears (a result): the keys start here
     // while a screen reader listens, so it is heard at once.
     property bool heardFirst: false
@@ -22,6 +24,7 @@ Item {
     activeFocusOnTab: ScreenReader.active
     Accessible.role: role
     Accessible.name: text
+    Accessible.description: description
     Accessible.focusable: ScreenReader.active
     Component.onCompleted: if (heardFirst && ScreenReader.active) stop.forceActiveFocus()
 

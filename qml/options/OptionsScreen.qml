@@ -88,10 +88,18 @@ Page {
             }
 
             TextLabel {
+                id: sessionSizeLabel
+
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Karten pro Sitzung"
                 font.pixelSize: page.sizes.font
+                Accessible.ignored: true
+
+                // The group's name is heard before its choices.
+                ReadingStop {
+                    text: sessionSizeLabel.text
+                }
             }
 
             Row {
@@ -113,10 +121,18 @@ Page {
             }
 
             TextLabel {
+                id: newPerDayLabel
+
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Neue Karten pro Tag"
                 font.pixelSize: page.sizes.font
+                Accessible.ignored: true
+
+                // The group's name is heard before its choices.
+                ReadingStop {
+                    text: newPerDayLabel.text
+                }
             }
 
             Row {
@@ -138,21 +154,47 @@ Page {
             }
 
             TextLabel {
+                id: extraAspectsLabel
+
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Weitere Aspekte im Zettelkasten"
                 font.pixelSize: page.sizes.font
+                Accessible.ignored: true
+
+                // The group's name is heard before its choices.
+                ReadingStop {
+                    text: extraAspectsLabel.text
+                }
             }
 
             TextLabel {
+                id: extraAspectsNote
+
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Bedeutung und Wert wählst Du auf der Seite „Training/Prüfung“; diese kommen hinzu, in beiden Richtungen."
                 font.pixelSize: page.sizes.noteFont
+                Accessible.ignored: true
+
+                ReadingStop {
+                    text: extraAspectsNote.text
+                }
             }
 
             Repeater {
+                id: extraAspects
+
+                // Every row leaves the longest label's room: the switches
+                // stand in one column.
+                property real labelWidth: 0
+
                 model: options.extraAspectKeys
+                onItemAdded: (index, item) => {
+                    const row = item as SelectionSwitchRow
+                    if (row)
+                        labelWidth = Math.max(labelWidth, row.naturalLabelWidth)
+                }
 
                 SelectionSwitchRow {
                     required property string modelData
@@ -160,6 +202,7 @@ Page {
 
                     objectName: "extraAspect_" + modelData
                     leftPadding: 0
+                    labelWidth: Math.max(naturalLabelWidth, extraAspects.labelWidth)
                     text: options.extraAspectCaptions[index]
                     checked: options.extraAspectsChosen[index]
                     Accessible.name: text + " im Zettelkasten"
@@ -208,6 +251,8 @@ Page {
             }
 
             TextLabel {
+                id: contentLabel
+
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: options.contentText
@@ -215,7 +260,7 @@ Page {
                 Accessible.ignored: true
 
                 ReadingStop {
-                    text: parent.text
+                    text: contentLabel.text
                 }
             }
 
@@ -230,6 +275,8 @@ Page {
                 model: options.fontLines
 
                 TextLabel {
+                    id: fontLine
+
                     required property string modelData
 
                     width: column.width
@@ -240,7 +287,7 @@ Page {
 
                     // Below the fold: a stop scrolls it into a reader's view.
                     ReadingStop {
-                        text: parent.text
+                        text: fontLine.text
                     }
                 }
             }
@@ -256,6 +303,8 @@ Page {
                 model: options.soundLines
 
                 TextLabel {
+                    id: soundLine
+
                     required property string modelData
 
                     width: column.width
@@ -265,7 +314,7 @@ Page {
                     Accessible.ignored: true
 
                     ReadingStop {
-                        text: parent.text
+                        text: soundLine.text
                     }
                 }
             }

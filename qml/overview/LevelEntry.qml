@@ -14,10 +14,13 @@ Column {
 
     spacing: 2
 
+    // The count below is the button's description: a reader hears it with
+    // the button Tab lands on (a text beside it would never be reached).
     LevelButton {
         anchors.horizontalCenter: parent.horizontalCenter
         sizes: entry.sizes
         level: entry.level
+        Accessible.description: entry.progressText
     }
 
     ChalkText {
@@ -30,7 +33,6 @@ Column {
         text: entry.progressText
         font.pixelSize: 0.6 * entry.sizes.levelButtonFont
         opacity: 0.85
-        Accessible.role: Accessible.Paragraph
-        Accessible.name: entry.level.label + ": " + text
+        Accessible.ignored: true
     }
 }

@@ -16,17 +16,12 @@ Column {
         height: area.sizes.topGap
     }
 
-    ChalkText {
+    ChalkTextStop {
         width: area.width
         horizontalAlignment: Text.AlignHCenter
         text: "Training-Level"
         font.pixelSize: area.sizes.headingFont
-        Accessible.ignored: true
-
-        ReadingStop {
-            role: Accessible.Heading
-            text: parent.text
-        }
+        stopRole: Accessible.Heading
     }
 
     Item {
@@ -34,17 +29,12 @@ Column {
         height: area.sizes.headingGap
     }
 
-    ChalkText {
+    ChalkTextStop {
         x: area.sizes.sideMargin
         width: area.textWidth
         horizontalAlignment: Text.AlignHCenter
         text: "Dieser Kurs umfasst aktuell vier Level, um die verschiedenen Aspekte der hebräischen Buchstaben zu üben. Die Level beinhalten folgende Zuordnungs-Abfragen:"
         font.pixelSize: area.sizes.textFont
-        Accessible.ignored: true
-
-        ReadingStop {
-            text: parent.text
-        }
     }
 
     Item {
@@ -63,17 +53,12 @@ Column {
         height: area.sizes.tableGap
     }
 
-    ChalkText {
+    ChalkTextStop {
         x: area.sizes.sideMargin
         width: area.textWidth
         horizontalAlignment: Text.AlignHCenter
         text: "In Level 1-3 sind die Abfragen in jeweils 3 Oktaven gegliedert. Jede neue Oktave beginnt mit dem letzten Buchstaben der Voroktave und wird 1x wiederholt, bevor eine neue Oktave beginnt."
         font.pixelSize: area.sizes.textFont
-        Accessible.ignored: true
-
-        ReadingStop {
-            text: parent.text
-        }
     }
 
     Image {
@@ -97,7 +82,7 @@ Column {
 
         ReadingStop {
             role: Accessible.Graphic
-            text: "Die drei Oktaven der hebräischen Buchstaben"
+            text: area.overviewState.octavesInWords
         }
     }
 
@@ -120,7 +105,7 @@ Column {
         height: area.sizes.linksGap
     }
 
-    ChalkText {
+    ChalkTextStop {
         objectName: "provisionFailure"
         visible: text !== ""
         x: area.sizes.sideMargin
@@ -129,27 +114,17 @@ Column {
         text: area.overviewState.provisionFailure
         color: Colors.failure
         font.pixelSize: area.sizes.textFont
-        Accessible.ignored: true
-
-        ReadingStop {
-            text: parent.text
-        }
     }
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: area.sizes.closingGap
 
-        ChalkText {
+        ChalkTextStop {
             anchors.verticalCenter: parent.verticalCenter
             text: "Bist Du bereit? Los geht’s!"
             wrapMode: Text.NoWrap
             font.pixelSize: area.sizes.textFont
-            Accessible.ignored: true
-
-            ReadingStop {
-                text: parent.text
-            }
         }
 
         Image {

@@ -25,6 +25,14 @@ Item {
         color: Colors.chalkFrame
     }
 
+    // One stop for the five boxes, read in order: the chart sits far below
+    // the fold, and five stops would put the page's end far from the keys.
+    ReadingStop {
+        objectName: "boxChartStop"
+        z: 1
+        text: chart.boxes.map(bar => bar.accessibleText).join(", ")
+    }
+
     Repeater {
         id: boxBars
 
@@ -40,17 +48,10 @@ Item {
             x: index * chart.slot
             width: chart.slot
             height: chart.implicitHeight
-            Accessible.role: Accessible.Paragraph
-            Accessible.name: modelData.accessibleText
-            // A stop while a screen reader listens: the chart sits far below the fold.
-            activeFocusOnTab: ScreenReader.active
-            Accessible.focusable: ScreenReader.active
+            // The chart's one stop reads every box.
+            Accessible.ignored: true
 
             readonly property int cards: modelData.cards
-
-            FocusFrame {
-                visible: box.activeFocus
-            }
 
             Rectangle {
                 id: bar

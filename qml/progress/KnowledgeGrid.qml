@@ -10,8 +10,9 @@ Grid {
     required property KnowledgeGridModel model
     required property real cellSize
 
-    // One Tab stop for the whole grid: the arrow keys move between its cells,
-    // so Tab is not spent on every cell before the rest of the page.
+    // One Tab stop for the whole grid: the arrow keys move between its cells
+    // and the letters' row heads, so Tab is not spent on every cell before
+    // the rest of the page.
     property int currentCell: model.columns + 1
 
     objectName: "knowledgeGrid"
@@ -36,6 +37,7 @@ Grid {
             required property string aspectKey
 
             readonly property bool practicable: kind === KnowledgeGridModel.Cell
+            readonly property bool reachable: practicable || kind === KnowledgeGridModel.LetterHeader
 
             // A cell starts the practice of its letter in its aspect.
             function practise(): void {
@@ -44,30 +46,35 @@ Grid {
 
             width: kind === KnowledgeGridModel.AspectHeader ? 1.4 * grid.cellSize : grid.cellSize
             height: kind === KnowledgeGridModel.AspectHeader ? 0.8 * grid.cellSize : grid.cellSize
-            activeFocusOnTab: practicable && index === grid.currentCell
-            Accessible.role: practicable ? Accessible.Button : Accessible.Paragraph
+            activeFocusOnTab: reachable && index === grid.currentCell
+            Accessible.role: practicable ? Accessible.Button
+                                         : kind === KnowledgeGridModel.LetterHeader ? Accessible.RowHeader
+                                                                                    : Accessible.Paragraph
             Accessible.name: accessibleText
-            Accessible.description: practicable ? "Üben" : ""
-            Accessible.ignored: kind === KnowledgeGridModel.Corner || kind === KnowledgeGridModel.LetterHeader
+            // Said with every cell: the keys are the only way through the grid.
+            Accessible.description: practicable ? "Eingabetaste: üben. Pfeiltasten: Nachbarfelder."
+                                                : kind === KnowledgeGridModel.LetterHeader ? "Pfeiltasten: Nachbarfelder." : ""
+            Accessible.focusable: reachable
+            Accessible.ignored: kind === KnowledgeGridModel.Corner
             Accessible.onPressAction: if (practicable) practise()
             Keys.onReturnPressed: if (practicable) practise()
             Keys.onEnterPressed: if (practicable) practise()
             Keys.onSpacePressed: if (practicable) practise()
             Keys.onPressed: (event) => {
-                const step = event.key === Qt.Key_Left ? -1 : event.key === Qt.Key_Right ? 1
-                           : event.key === Qt.Key_Up ? -grid.columns : event.key === Qt.Key_Down ? grid.columns : 0
-                if (step === 0)
+                const column = index % grid.columns
+                // Left and right stay in the row; row 0 holds the aspects' heads.
+                const next = event.key === Qt.Key_Left ? (column > 0 ? index - 1 : -1)
+                           : event.key === Qt.Key_Right ? (column < grid.columns - 1 ? index + 1 : -1)
+                           : event.key === Qt.Key_Up ? index - grid.columns
+                           : event.key === Qt.Key_Down ? index + grid.columns : null
+                if (next === null)
                     return
-                for (let next = index + step; next >= 0 && next < cells.count; next += step) {
-                    const target = cells.itemAt(next) as Item
-                    // Row 0 and column 0 are the headers.
-                    if (target && next % grid.columns !== 0 && next >= grid.columns) {
-                        grid.currentCell = next
-                        target.forceActiveFocus(Qt.TabFocusReason)
-                        break
-                    }
-                }
                 event.accepted = true
+                const target = next >= grid.columns && next < cells.count ? cells.itemAt(next) : null
+                if (target) {
+                    grid.currentCell = next
+                    target.forceActiveFocus(Qt.TabFocusReason)
+                }
             }
 
             TapHandler {
@@ -82,13 +89,6 @@ Grid {
 
             FocusFrame {
                 visible: cell.activeFocus
-            }
-
-            // Each letter's row is a stop at its header: Tab brings the row
-            // into view, where its cells are read.
-            ReadingStop {
-                visible: cell.kind === KnowledgeGridModel.LetterHeader
-                text: cell.accessibleText
             }
 
             // The cell carries the name; what it draws stays out of the tree.

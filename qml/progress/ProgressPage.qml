@@ -42,133 +42,108 @@ Page {
             topPadding: page.sizes.font
             spacing: page.sizes.font
 
-            ChalkText {
+            ChalkTextStop {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Lernstand"
                 font.pixelSize: 2 * page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    role: Accessible.Heading
-                    text: parent.text
-                }
+                stopRole: Accessible.Heading
             }
 
-            ChalkText {
+            ChalkTextStop {
                 objectName: "waitingAnswers"
                 visible: text !== ""
                 width: parent.width
                 text: progress.waiting
                 font.pixelSize: page.sizes.font
                 font.italic: true
-                Accessible.ignored: true
-
-                ReadingStop {
-                    text: parent.text
-                }
             }
 
-            ChalkText {
+            ChalkTextStop {
                 objectName: "cardsToday"
                 width: parent.width
                 text: progress.cardsToday
                 font.pixelSize: page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    text: parent.text
-                }
             }
 
-            ChalkText {
+            ChalkTextStop {
                 objectName: "nextStep"
                 width: parent.width
                 text: progress.nextStep
                 font.pixelSize: page.sizes.font
                 font.bold: true
-                Accessible.ignored: true
-
-                ReadingStop {
-                    text: parent.text
-                }
             }
 
-            ChalkText {
+            ChalkTextStop {
                 width: parent.width
                 text: "Was Du schon kannst"
                 font.pixelSize: 1.3 * page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    role: Accessible.Heading
-                    text: parent.text
-                }
+                stopRole: Accessible.Heading
             }
 
-            Flow {
-                objectName: "knowledgeLegend"
+            // The legend is one stop: the cells say their state in words.
+            Item {
                 width: parent.width
-                spacing: page.sizes.font
+                height: legend.height
 
-                Repeater {
-                    model: progress.legend
+                ReadingStop {
+                    z: 1
+                    text: progress.legendText
+                }
 
-                    Row {
-                        id: legendEntry
+                Flow {
+                    id: legend
 
-                        required property knowledgeLevel modelData
+                    objectName: "knowledgeLegend"
+                    width: parent.width
+                    spacing: page.sizes.font
 
-                        spacing: 0.4 * page.sizes.font
+                    Repeater {
+                        model: progress.legend
 
-                        Rectangle {
-                            // Spans the whole entry; a Row places only its own children.
-                            ReadingStop {
-                                anchors.fill: undefined
-                                width: legendEntry.width
-                                height: legendEntry.height
-                                text: legendEntry.modelData.symbol + " " + legendEntry.modelData.label
+                        Row {
+                            id: legendEntry
+
+                            required property knowledgeLevel modelData
+
+                            spacing: 0.4 * page.sizes.font
+
+                            Rectangle {
+                                width: 1.6 * page.sizes.font
+                                height: 1.6 * page.sizes.font
+                                radius: 0.3 * page.sizes.font
+                                color: legendEntry.modelData.color
+                                border.color: Colors.chalk
+                                border.width: 1
+
+                                ChalkText {
+                                    Accessible.ignored: true
+                                    anchors.centerIn: parent
+                                    wrapMode: Text.NoWrap
+                                    text: legendEntry.modelData.symbol
+                                    font.pixelSize: page.sizes.font
+                                    font.bold: true
+                                }
                             }
-
-                            width: 1.6 * page.sizes.font
-                            height: 1.6 * page.sizes.font
-                            radius: 0.3 * page.sizes.font
-                            color: legendEntry.modelData.color
-                            border.color: Colors.chalk
-                            border.width: 1
 
                             ChalkText {
                                 Accessible.ignored: true
-                                anchors.centerIn: parent
+                                anchors.verticalCenter: parent.verticalCenter
                                 wrapMode: Text.NoWrap
-                                text: legendEntry.modelData.symbol
+                                text: legendEntry.modelData.label
                                 font.pixelSize: page.sizes.font
-                                font.bold: true
                             }
-                        }
-
-                        ChalkText {
-                            Accessible.ignored: true
-                            anchors.verticalCenter: parent.verticalCenter
-                            wrapMode: Text.NoWrap
-                            text: legendEntry.modelData.label
-                            font.pixelSize: page.sizes.font
                         }
                     }
                 }
             }
 
-            ChalkText {
+            ChalkTextStop {
                 objectName: "knownRule"
                 width: parent.width
                 text: progress.knownRule
                 font.pixelSize: 0.85 * page.sizes.font
                 opacity: 0.85
-                Accessible.ignored: true
-
-                ReadingStop {
-                    text: parent.text
-                }
             }
 
             KnowledgeGrid {
@@ -179,28 +154,23 @@ Page {
                 cellSize: page.sizes.cellSize
             }
 
-            ChalkText {
+            ChalkTextStop {
                 width: parent.width
                 text: "Abgeschlossene Quizze"
                 font.pixelSize: 1.3 * page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    role: Accessible.Heading
-                    text: parent.text
-                }
+                stopRole: Accessible.Heading
+                // A section's heading says its summary below: one stop less.
+                stopDescription: noQuizzes.visible ? noQuizzes.text : ""
             }
 
             ChalkText {
+                id: noQuizzes
+
+                Accessible.ignored: true
                 visible: progress.finishedQuizzes.length === 0
                 width: parent.width
                 text: "Noch kein Quiz abgeschlossen."
                 font.pixelSize: page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    text: parent.text
-                }
             }
 
             Column {
@@ -248,28 +218,22 @@ Page {
                 }
             }
 
-            ChalkText {
+            ChalkTextStop {
                 width: parent.width
                 text: "Die letzten 30 Tage"
                 font.pixelSize: 1.3 * page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    role: Accessible.Heading
-                    text: parent.text
-                }
+                stopRole: Accessible.Heading
+                stopDescription: daysSummary.text
             }
 
             ChalkText {
+                id: daysSummary
+
+                Accessible.ignored: true
                 objectName: "daysSummary"
                 width: parent.width
                 text: progress.daysSummary
                 font.pixelSize: page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    text: parent.text
-                }
             }
 
             DayChart {
@@ -278,28 +242,22 @@ Page {
                 fontSize: page.sizes.font
             }
 
-            ChalkText {
+            ChalkTextStop {
                 width: parent.width
                 text: "Zettelkasten"
                 font.pixelSize: 1.3 * page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    role: Accessible.Heading
-                    text: parent.text
-                }
+                stopRole: Accessible.Heading
+                stopDescription: boxesSummary.text
             }
 
             ChalkText {
+                id: boxesSummary
+
+                Accessible.ignored: true
                 objectName: "boxesSummary"
                 width: parent.width
                 text: progress.boxesSummary
                 font.pixelSize: page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    text: parent.text
-                }
             }
 
             BoxChart {
@@ -309,29 +267,23 @@ Page {
                 fontSize: page.sizes.font
             }
 
-            ChalkText {
+            ChalkTextStop {
                 width: parent.width
                 text: "Prüfungen"
                 font.pixelSize: 1.3 * page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    role: Accessible.Heading
-                    text: parent.text
-                }
+                stopRole: Accessible.Heading
+                stopDescription: noExams.visible ? noExams.text : ""
             }
 
             ChalkText {
+                id: noExams
+
+                Accessible.ignored: true
                 objectName: "examsSummary"
                 visible: progress.exams.total === 0
                 width: parent.width
                 text: "Noch keine Prüfung abgelegt."
                 font.pixelSize: page.sizes.font
-                Accessible.ignored: true
-
-                ReadingStop {
-                    text: parent.text
-                }
             }
 
             // The history comes a page at a time; more on request.

@@ -12,10 +12,15 @@ ListView {
     required property puzzleStripSizes sizes
     required property Item dragLayer
 
+    // A chip went into the field by the keys: the board lets a reader hear
+    // where it landed and whether it was right.
+    signal placedByKeys(string columnKey)
+
     // The chip under the keyboard goes into the field, checked like a drop.
     function placeCurrent(): void {
-        if (currentIndex >= 0)
-            puzzle.placeChoice(currentIndex)
+        const chip = currentItem as PuzzleChoiceChip
+        if (chip && puzzle.placeChoice(currentIndex))
+            placedByKeys(chip.columnKey)
     }
 
     // Scrolls one step (animated) and logs where it goes.

@@ -20,6 +20,20 @@ Rectangle {
     Accessible.role: Accessible.Grouping
     Accessible.name: targets.allAssigned ? "Zielfeld, alles richtig zugeordnet" : "Zielfeld"
 
+    signal slotEmptiedByKeys()
+
+    // The slot laid out for this aspect key; null before the field is built.
+    function slotFor(columnKey: string): DropSlot {
+        for (const slots of [upperSlots, lowerSlots]) {
+            for (let i = 0; i < slots.count; ++i) {
+                const slot = slots.itemAt(i) as DropSlot
+                if (slot && slot.shown && slot.columnKey === columnKey)
+                    return slot
+            }
+        }
+        return null
+    }
+
     // The green frame says "all placed" by a tick too, not by colour alone.
     VerdictMark {
         objectName: "allPlacedMark"
@@ -57,6 +71,8 @@ Rectangle {
 
             // The first three aspects side by side…
             Repeater {
+                id: upperSlots
+
                 model: field.targets.slotModels
 
                 DropSlot {
@@ -66,12 +82,15 @@ Rectangle {
                     chipSizes: field.sizes.chip
                     dragLayer: field.dragLayer
                     targets: field.targets
+                    onEmptiedByKeys: field.slotEmptiedByKeys()
                 }
             }
         }
 
         // …the other four one below the other.
         Repeater {
+            id: lowerSlots
+
             model: field.targets.slotModels
 
             DropSlot {
@@ -82,6 +101,7 @@ Rectangle {
                 chipSizes: field.sizes.chip
                 dragLayer: field.dragLayer
                 targets: field.targets
+                onEmptiedByKeys: field.slotEmptiedByKeys()
             }
         }
     }

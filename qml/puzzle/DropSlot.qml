@@ -27,10 +27,25 @@ FocusScope {
     required property PuzzleDragTargetsState targets
 
     readonly property bool dragging: dragHandler.active
+    // What a reader hears of the slot.
+    readonly property string said: value === "" ? caption + " leer"
+                                                : caption + " " + spokenValue + (solved ? ", richtig" : wrong ? ", falsch" : "")
+
+    // Emptied by the keys: the keys go back to the choices.
+    signal emptiedByKeys()
 
     function empty(): void {
-        if (wrong)
+        if (wrong) {
             targets.emptyWrongSlot(aspect)
+            if (wrongStop.activeFocus)
+                emptiedByKeys()
+        }
+    }
+
+    // The keys come to a red slot right after it was filled: a reader hears
+    // the verdict as its name.
+    function takeKeys(): void {
+        wrongStop.forceActiveFocus(Qt.TabFocusReason)
     }
 
     objectName: shown ? "slot_" + columnKey : ""
@@ -38,8 +53,7 @@ FocusScope {
     width: chip.width
     height: chip.height
     Accessible.role: Accessible.Paragraph
-    Accessible.name: value === "" ? caption + " leer"
-                                  : wrong ? caption : caption + " " + spokenValue + (solved ? ", richtig" : "")
+    Accessible.name: wrong ? caption : said
     Accessible.focusable: false
 
     PuzzleChip {
@@ -64,7 +78,7 @@ FocusScope {
         focus: true
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: slot.caption + " " + slot.spokenValue + ", falsch"
+        Accessible.name: slot.said
         Accessible.description: "Entf-Taste leert das Feld"
         Accessible.onPressAction: slot.empty()
         Keys.onDeletePressed: slot.empty()

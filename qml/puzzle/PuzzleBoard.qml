@@ -112,6 +112,21 @@ Item {
                 puzzle: board.puzzle
                 sizes: board.sizes.strip
                 dragLayer: dragLayer
+                // Focus is what a reader hears: a wrong value's slot says
+                // "falsch" and how to empty it; a right one sends the keys on
+                // to "Nächster Aspekt", which says the verdict first. A solved
+                // puzzle's "Bravo" takes the keys itself.
+                onPlacedByKeys: columnKey => {
+                    const slot = dragTargets.slotFor(columnKey)
+                    if (!slot || board.puzzle.puzzleSolved)
+                        return
+                    if (slot.wrong) {
+                        slot.takeKeys()
+                    } else {
+                        stepButton.verdict = slot.said
+                        stepButton.forceActiveFocus(Qt.TabFocusReason)
+                    }
+                }
             }
 
             Item {
@@ -164,7 +179,10 @@ Item {
             verticalItemAlignment: Grid.AlignVCenter
 
             DragTargets {
+                id: dragTargets
+
                 targets: board.puzzle.dragTargets
+                onSlotEmptiedByKeys: strip.forceActiveFocus(Qt.TabFocusReason)
                 sizes: board.sizes.targets
                 dragLayer: dragLayer
             }

@@ -20,8 +20,14 @@ AbstractButton {
     leftPadding: 0.6 * sizes.stepFont
     rightPadding: leftPadding
     focusPolicy: Qt.StrongFocus
+    // The verdict of a value just placed by the keys, said before the
+    // button's own words while it stands (as "Weiter" does in a quiz).
+    property string verdict
+
     Accessible.role: Accessible.Button
-    Accessible.name: text
+    Accessible.name: verdict !== "" ? verdict + ". " + text : text
+    onTextChanged: verdict = ""
+    onActiveFocusChanged: if (!activeFocus) verdict = ""
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -29,7 +29,8 @@ AbstractButton {
 
     signal goOn()
 
-    function activate(event: KeyEvent) {
+    // The key handlers below accept their event themselves.
+    function activate(): void {
         if (answered)
             goOn()
         else
@@ -45,9 +46,9 @@ AbstractButton {
     // leaves the keys with the page, so Enter then goes on, as before; once
     // the unit is answered Enter and Space go on from a chip too.
     focusPolicy: Qt.TabFocus
-    Keys.onReturnPressed: event => chip.activate(event)
-    Keys.onEnterPressed: event => chip.activate(event)
-    Keys.onSpacePressed: event => chip.activate(event)
+    Keys.onReturnPressed: chip.activate()
+    Keys.onEnterPressed: chip.activate()
+    Keys.onSpacePressed: chip.activate()
     checkable: false
     leftPadding: sizes.chipPadH + sizes.outline
     rightPadding: leftPadding

@@ -145,22 +145,40 @@ Page {
                 onClicked: selection.chooseExam()
             }
 
-            Button {
-                id: startButton
+            Item {
+                width: parent.width
+                height: startButton.height
 
-                objectName: "startButton"
-                x: page.sizes.margin
-                text: "Start"
-                font.pixelSize: page.sizes.font
-                font.capitalization: Font.MixedCase
-                enabled: selection.startEnabled
-                // Flat with the software renderer, as the bar above.
-                background.layer.enabled: enabled && GraphicsInfo.api !== GraphicsInfo.Software
-                Material.background: Colors.selectionAccent
-                Material.foreground: Colors.selectionButtonText
-                onClicked: selection.start()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+                Button {
+                    id: startButton
+
+                    objectName: "startButton"
+                    x: page.sizes.margin
+                    text: "Start"
+                    font.pixelSize: page.sizes.font
+                    font.capitalization: Font.MixedCase
+                    enabled: selection.startEnabled
+                    // Flat with the software renderer, as the bar above.
+                    background.layer.enabled: enabled && GraphicsInfo.api !== GraphicsInfo.Software
+                    Material.background: Colors.selectionAccent
+                    Material.foreground: Colors.selectionButtonText
+                    onClicked: selection.start()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                }
+
+                // A shut "Start" takes no focus, so a reader would pass it
+                // unaware: while it is shut, a stop in its place says what
+                // is still to be chosen.
+                ReadingStop {
+                    objectName: "startHint"
+                    visible: !selection.startEnabled
+                    anchors.fill: undefined
+                    x: startButton.x
+                    width: startButton.width
+                    height: startButton.height
+                    text: "Start ist noch gesperrt. " + selection.startHint
+                }
             }
         }
     }

@@ -18,10 +18,10 @@ Page {
     readonly property alias cardFlight: flight
 
     // Where the card with this transition tag sits in the strip, in this
-    // page's coordinates; null while the strip has not built it.
-    function cardRect(tag: string): var {
+    // page's coordinates; an empty rect while the strip has not built it.
+    function cardRect(tag: string): rect {
         const card = strip.card(tag)
-        return card ? card.mapToItem(page, 0, 0, card.width, card.height) : null
+        return card ? card.mapToItem(page, 0, 0, card.width, card.height) : Qt.rect(0, 0, 0, 0)
     }
 
     background: BlackboardBackground {}
@@ -44,12 +44,13 @@ Page {
                 height: page.sizes.topGap
             }
 
-            ChalkText {
+            ChalkTextStop {
                 x: (parent.width - width) / 2
                 width: page.sizes.stripWidth
                 horizontalAlignment: Text.AlignHCenter
                 text: WelcomeContent.title
                 font.pixelSize: page.sizes.titleFont
+                stopRole: Accessible.Heading
             }
 
             Item {
@@ -57,7 +58,7 @@ Page {
                 height: page.sizes.titleGap
             }
 
-            ChalkText {
+            ChalkTextStop {
                 x: (parent.width - width) / 2
                 width: page.sizes.stripWidth
                 horizontalAlignment: Text.AlignHCenter
@@ -70,7 +71,7 @@ Page {
                 height: page.sizes.mottoGap
             }
 
-            ChalkText {
+            ChalkTextStop {
                 objectName: "introduction"
                 x: (parent.width - width) / 2
                 width: page.sizes.stripWidth

@@ -23,11 +23,13 @@ Page {
         const view = page.StackView.view
         if (!view || page.StackView.index < 1)
             return
-        const below = view.get(page.StackView.index - 1, StackView.DontLoad)
-        if (!below || !below.cardFlight || !below.cardRect)
+        // get() does not load a page by default; only the welcome page
+        // holds the strip.
+        const below = view.get(page.StackView.index - 1) as WelcomeScreen
+        if (!below)
             return
         const inStrip = below.cardRect(page.tag)
-        if (!inStrip)
+        if (inStrip.width <= 0)
             return
         // Both pages fill the view when at rest; fly between those places.
         const stripPlace = view.mapToItem(null, inStrip.x, inStrip.y, inStrip.width, inStrip.height)

@@ -84,16 +84,25 @@ QList<KnowledgeGridModel::Entry> KnowledgeGridModel::build(const QList<CellKnowl
         entries.append({AspectHeader, shortCaption(aspect.key), aspect.caption});
     for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters()) {
         const QString hebrew(letter.hebrew);
+        const qsizetype header = entries.size();
         entries.append({LetterHeader, hebrew, letter.germanName});
+        QHash<KnowledgeLevel::Level, int> counts;
         for (const CourseCatalogue::Aspect &aspect : CourseCatalogue::aspects()) {
             const auto level = letter.isFinalForm() && !aspect.askedForFinalForms
                 ? KnowledgeLevel::NotAsked
                 : levels.value(hebrew + QLatin1Char('|') + aspect.key, KnowledgeLevel::Unseen);
+            ++counts[level];
             entries.append({Cell, {},
                 letter.germanName + QStringLiteral(", ") + aspect.caption + QStringLiteral(": ")
                     + KnowledgeLevel::of(level).label,
                 level, hebrew, aspect.key});
         }
+        // The row's header says the row at a glance: "Beth – sicher: 2, noch nicht geübt: 5".
+        QStringList parts;
+        for (const KnowledgeLevel &state : KnowledgeLevel::all())
+            if (const int count = counts.value(KnowledgeLevel::Level(state.level)); count > 0)
+                parts << state.label + QStringLiteral(": ") + QString::number(count);
+        entries[header].accessible = letter.germanName + QStringLiteral(" – ") + parts.join(QStringLiteral(", "));
     }
     return entries;
 }

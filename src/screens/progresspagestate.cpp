@@ -43,6 +43,14 @@ QVariantList ProgressPageState::legend()
     return list;
 }
 
+QString ProgressPageState::legendText()
+{
+    QStringList entries;
+    for (const KnowledgeLevel &level : KnowledgeLevel::all())
+        entries << level.symbol + QLatin1Char(' ') + level.label;
+    return QStringLiteral("Zeichen im Raster: ") + entries.join(QStringLiteral(", "));
+}
+
 QList<DayBar> ProgressPageState::dayBars(const QList<DayCount> &days)
 {
     int busiest = 0;

@@ -67,6 +67,8 @@ class ProgressPageState : public QObject
     QML_ELEMENT
     Q_PROPERTY(KnowledgeGridModel *grid READ grid CONSTANT FINAL)
     Q_PROPERTY(QVariantList legend READ legend CONSTANT FINAL)
+    // The legend as one sentence, for a screen reader.
+    Q_PROPERTY(QString legendText READ legendText CONSTANT FINAL)
     // quizBest values of the quizzes finished at least once, in course order.
     Q_PROPERTY(QVariantList finishedQuizzes READ finishedQuizzes NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList days READ days NOTIFY changed FINAL)
@@ -94,6 +96,7 @@ public:
 
     KnowledgeGridModel *grid() const { return m_grid; }
     static QVariantList legend();
+    static QString legendText();
     QVariantList finishedQuizzes() const { return m_finishedQuizzes; }
     QVariantList days() const { return m_days; }
     QString daysSummary() const { return m_daysSummary; }

@@ -50,6 +50,22 @@ QVariantList TrainingLevelsOverviewState::levels()
     return list;
 }
 
+QString TrainingLevelsOverviewState::octavesInWords()
+{
+    using namespace CourseCatalogue;
+    QStringList octaves;
+    for (int octave = 0; octave < octaveCount; ++octave) {
+        // Each octave starts with the last letter of the one before.
+        const int first = octave * (lettersPerOctave - 1);
+        QStringList letterWords;
+        for (int at = first; at < first + lettersPerOctave && at < letters().size(); ++at)
+            letterWords << letters().at(at).germanName + QLatin1Char(' ') + QString::number(letters().at(at).value);
+        octaves << QStringLiteral("%1. Oktave: %2.").arg(octave + 1).arg(letterWords.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("Die drei Oktaven. ") + octaves.join(QLatin1Char(' '))
+        + QStringLiteral(" Jede neue Oktave beginnt mit dem letzten Buchstaben der vorigen.");
+}
+
 OverviewLevel TrainingLevelsOverviewState::modesEntry()
 {
     return {0, QStringLiteral("Training/Prüfung"), QColor::fromRgba(palette::modesButton), QStringLiteral("/levelmenu"), {}};

@@ -23,6 +23,8 @@ class TrainingLevelsOverviewState : public QObject, public QQmlParserStatus
     Q_PROPERTY(OverviewLevel modesEntry READ modesEntry CONSTANT FINAL)
     Q_PROPERTY(QString manualFileName READ manualFileName CONSTANT FINAL)
     Q_PROPERTY(QString overviewTableFileName READ overviewTableFileName CONSTANT FINAL)
+    // The octave picture in words, for a screen reader.
+    Q_PROPERTY(QString octavesInWords READ octavesInWords CONSTANT FINAL)
     Q_PROPERTY(bool openResultDialogVisible READ openResultDialogVisible NOTIFY openResultChanged FINAL)
     Q_PROPERTY(QString openResultMessage READ openResultMessage NOTIFY openResultChanged FINAL)
 
@@ -42,6 +44,8 @@ public:
     static OverviewLevel modesEntry();
     static QString manualFileName() { return QStringLiteral("Kavrelin-Lernsoftware-Anleitung.pdf"); }
     static QString overviewTableFileName() { return QStringLiteral("Kavrelin-Lernsoftware-Uebersichtstabelle.pdf"); }
+    // What the octave picture shows: each octave's letters with their values.
+    static QString octavesInWords();
 
     bool openResultDialogVisible() const { return m_openResultDialogVisible; }
     QString openResultMessage() const { return m_openResultMessage; }

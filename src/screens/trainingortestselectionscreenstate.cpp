@@ -53,6 +53,18 @@ bool TrainingOrTestSelectionScreenState::startEnabledFor(
     return main == MainSelection::training && training != TrainingSelection::none && (bedeutung || wert);
 }
 
+QString TrainingOrTestSelectionScreenState::startHintFor(
+    MainSelection main, TrainingSelection training, bool bedeutung, bool wert)
+{
+    if (startEnabledFor(main, training, bedeutung, wert))
+        return {};
+    if (main != MainSelection::training)
+        return QStringLiteral("Wähle zuerst Training oder Prüfung.");
+    if (training == TrainingSelection::none)
+        return QStringLiteral("Wähle zuerst 3er Oktaven oder Zettelkasten.");
+    return QStringLiteral("Wähle zuerst mindestens einen Aspekt: Bedeutung oder Wert.");
+}
+
 std::optional<RouteTable::Route> TrainingOrTestSelectionScreenState::startRouteFor(
     MainSelection main, TrainingSelection training, bool bedeutung, bool wert)
 {

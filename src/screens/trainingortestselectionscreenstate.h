@@ -24,6 +24,8 @@ class TrainingOrTestSelectionScreenState : public QObject
     Q_PROPERTY(QString bedeutungLabel READ bedeutungLabel CONSTANT FINAL)
     Q_PROPERTY(QString wertLabel READ wertLabel CONSTANT FINAL)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed FINAL)
+    // What is still to be chosen before "Start" opens anything; empty once it does.
+    Q_PROPERTY(QString startHint READ startHint NOTIFY changed FINAL)
 
 public:
     using MainSelection = Kavrelin::MainSelection;
@@ -59,6 +61,11 @@ public:
         return startEnabledFor(m_mainSelection, m_trainingSelection, m_bedeutungSelected, m_wertSelected);
     }
     static bool startEnabledFor(MainSelection main, TrainingSelection training, bool bedeutung, bool wert);
+    QString startHint() const
+    {
+        return startHintFor(m_mainSelection, m_trainingSelection, m_bedeutungSelected, m_wertSelected);
+    }
+    static QString startHintFor(MainSelection main, TrainingSelection training, bool bedeutung, bool wert);
 
     // What "Start" opens for a choice: the quiz page with its plan; nothing
     // while "Start" is disabled.

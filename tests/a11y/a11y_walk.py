@@ -773,11 +773,13 @@ class Walk:
                 return
             self.keys("Return")
             solved += 1
-            nodes = self.wait_for(lambda ns: any(n.name == "Nächster Aspekt" and n.enabled for n in ns)
+            # The keys go on to the step button, which says the verdict first.
+            said = f"{caption.rstrip(':')} {wanted}, richtig. Nächster Aspekt"
+            nodes = self.wait_for(lambda ns: any(n.name == said and n.enabled and n.focused for n in ns)
                                   or self.named(ns, "Bravo"), f"puzzle {caption}: solved")
             if self.named(nodes, "Bravo"):
                 break
-            self.tab_to(lambda n: n.name == "Nächster Aspekt", "Nächster Aspekt")
+            self.tab_to(lambda n: n.name.endswith("Nächster Aspekt"), "Nächster Aspekt")
             if solved == 1:
                 self.shot("puzzle step focus")
             self.keys("Return")

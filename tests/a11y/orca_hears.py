@@ -109,13 +109,34 @@ class Listener(Walk):
 
     # --- what is heard ------------------------------------------------------
     def run(self):
+        # The welcome page's heading, motto and introduction come first by Tab.
         self.heard(quiet=2, timeout=20)
+        said = self.heard("Tab")
+        self.expect("the welcome page's heading", said, "Kavrelin Lernkurs heading")
+        said = self.heard("Tab")
+        self.expect("the welcome page's motto", said, "Im Wort ist die Schöpferkraft")
+        said = self.heard("Tab")
+        self.expect("the welcome page's introduction", said, "Du brauchst keine weltliche Schulbank")
         self.tab_to(lambda n: n.role == "push button" and n.name.startswith("Weiter zu den"), "the levels button")
         self.heard("Return", quiet=1.5)
+        self.overview()
         self.quiz()
         self.progress_reset()
+        self.modes()
         self.exam()
         self.card_box_reset()
+
+    # A level's button says how many of its quizzes were finished; the
+    # octave picture says its letters.
+    def overview(self):
+        self.tab_to(lambda n: n.role == "image", "the octave picture")
+        said = self.heard("shift+Tab", "Tab")
+        self.expect("the octave picture", said, "1. Oktave: Aleph 1, ", "3. Oktave: Samech 60, ", "Taw 400")
+        self.tab_to(lambda n: n.role == "push button" and n.name == "Level 2", "level 2", limit=20)
+        said = self.heard("shift+Tab", "Tab")
+        # Orca says a control's name and its description as two sentences.
+        self.expect("level 2's button", said, "Level 2 push button")
+        self.expect("level 2's button", said, "Quizze abgeschlossen: 0 von ")
 
     # A level quiz by keys: each question, each verdict, the result.
     def quiz(self):
@@ -162,12 +183,27 @@ class Listener(Walk):
         if not missed or not verdict.startswith(f"Falsch – richtig ist {missed[0]}."):
             fail(f"question {number}: Orca said '{verdict}', the right chip is {missed}")
 
-    # A dialog that deletes something is read whole as soon as it opens.
+    # The grid is one stop whose cells and row heads answer the arrow keys
+    # and say so; a dialog that deletes something is read whole at once.
     def progress_reset(self):
         self.tab_to(lambda n: n.role == "push button" and n.name == "Lernstand", "the button 'Lernstand'")
         self.keys("Return")
         self.wait_for(lambda ns: self.named(ns, "Lernstand", "page tab"), "the Lernstand")
-        self.tab_to(lambda n: n.name == "Fortschritt zurücksetzen", "the reset button", limit=80)
+        self.tab_to(lambda n: n.name.startswith("Aleph, "), "the grid", limit=20)
+        said = self.heard("Left")
+        self.expect("the grid's row head", said, "Aleph – ", "noch nicht geübt: ")
+        said = self.heard("Down")
+        self.expect("the grid's next row", said, "Beth – ")
+        self.expect("the grid's next row", said, "Pfeiltasten: ")
+        said = self.heard("Right", "Right")
+        self.expect("the grid's cell", said, "Beth, Zahl: noch nicht geübt push button")
+        self.expect("the grid's cell", said, "Eingabetaste: üben")
+        # A section's heading says its summary.
+        self.tab_to(lambda n: n.name == "Die letzten 30 Tage", "the heading of the last 30 days", limit=10)
+        said = self.heard("shift+Tab", "Tab")
+        self.expect("the heading of the last 30 days", said, "Die letzten 30 Tage heading")
+        self.expect("the heading of the last 30 days", said, " in den letzten 30 Tagen")
+        self.tab_to(lambda n: n.name == "Fortschritt zurücksetzen", "the reset button", limit=20)
         said = self.heard("Return")
         self.expect("the Lernstand's reset dialog", said, "Fortschritt zurücksetzen?",
                     "werden gelöscht. Das lässt sich nicht rückgängig machen.")
@@ -177,11 +213,25 @@ class Listener(Walk):
         self.keys("Escape")
         self.wait_for(lambda ns: self.named(ns, "Training-Level", "page tab"), "the overview after the Lernstand")
 
-    # The exam's choice is shown by colour; a reader hears it said.
-    def exam(self):
+    # A shut "Start" says what is missing; the arrow keys choose in a group.
+    def modes(self):
         self.tab_to(lambda n: n.role == "push button" and n.name == "Training/Prüfung", "Training/Prüfung")
         self.keys("Return")
         self.wait_for(lambda ns: self.named(ns, "Training/Prüfung", "page tab"), "the mode page")
+        self.tab_to(lambda n: n.role == "radio button" and n.name == "Prüfung", "the choice 'Prüfung'")
+        said = self.heard("Tab")
+        self.expect("the shut Start", said, "Start ist noch gesperrt. Wähle zuerst Training oder Prüfung.")
+        self.tab_to(lambda n: n.role == "radio button" and n.name == "Training", "the choice 'Training'", back=True)
+        said = self.heard("Down")
+        self.expect("Down in the radio group", said, "Prüfung")
+        said = self.heard("Up")
+        self.expect("Up in the radio group", said, "Training")
+        self.tab_to(lambda n: n.name.startswith("Start ist noch gesperrt"), "the shut Start")
+        said = self.heard("shift+Tab", "Tab")
+        self.expect("the shut Start after Training", said, "Wähle zuerst 3er Oktaven oder Zettelkasten.")
+
+    # The exam's choice is shown by colour; a reader hears it said.
+    def exam(self):
         self.tab_to(lambda n: n.role == "radio button" and n.name == "Prüfung", "the choice 'Prüfung'")
         self.keys("space")
         self.tab_to(lambda n: n.role == "push button" and n.name == "Start", "Start")

@@ -32,6 +32,19 @@ private slots:
         }
     }
 
+    // The picture's three rows: each octave's first letter is the last of the
+    // one before, the values run to 400, the final forms are not in it.
+    void octavePictureInWords()
+    {
+        const QString words = TrainingLevelsOverviewState::octavesInWords();
+        QVERIFY(words.startsWith("Die drei Oktaven. 1. Oktave: Aleph 1, Beth 2, Gimel 3, "));
+        QVERIFY(words.contains("Sajin 7, Chet 8. 2. Oktave: Chet 8, Thet 9, "));
+        QVERIFY(words.contains("Nun 50, Samech 60. 3. Oktave: Samech 60, Ajin 70, "));
+        QVERIFY(words.contains("Schin 300, Taw 400. Jede neue Oktave"));
+        QCOMPARE(words.count("Oktave: "), 3);
+        QVERIFY(!words.contains("End-"));
+    }
+
     void desktopCapsTextAtHeight850AndButtonsAt700()
     {
         const auto s = TrainingLevelsOverviewLayout::sizesFor(true, 1600, 1000, 1600, 1000);

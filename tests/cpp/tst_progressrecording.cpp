@@ -318,6 +318,15 @@ private slots:
         QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("bedeutung")), int(KnowledgeLevel::NotAsked));
         QCOMPARE(levelOf(QStringLiteral("ם"), QStringLiteral("name")), int(KnowledgeLevel::NotAsked));
         QCOMPARE(levelOf(aleph, QStringLiteral("name")), int(KnowledgeLevel::Unseen));
+        // A row's header counts its cells by state, in the legend's order.
+        const auto rowSaid = [&](const QString &letter) {
+            const int row = int(CourseCatalogue::alphabet().indexOf(letter)) + 1;
+            return grid.index(row * KnowledgeGridModel::columns()).data(KnowledgeGridModel::AccessibleRole).toString();
+        };
+        QVERIFY2(rowSaid(QStringLiteral("ם")).startsWith(QStringLiteral("End-Mem – ")), qPrintable(rowSaid("ם")));
+        QVERIFY2(rowSaid(QStringLiteral("ם")).contains(QStringLiteral("unsicher: 1, ")), qPrintable(rowSaid("ם")));
+        QVERIFY2(rowSaid(QStringLiteral("ם")).endsWith(QStringLiteral(", wird nicht gefragt: 2")), qPrintable(rowSaid("ם")));
+        QCOMPARE(rowSaid(QStringLiteral("ל")), QStringLiteral("Lamed – noch nicht geübt: 7"));
 
         if (qEnvironmentVariableIsSet("KAVRELIN_PRINT_SESSION")) {
             // Before: three right answers on two different days, 4 of 5

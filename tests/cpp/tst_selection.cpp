@@ -16,6 +16,7 @@ class TstSelection : public QObject
     Q_OBJECT
 
 private slots:
+    // While "Start" stays shut, the page says what is still to be chosen.
     void startRule_data()
     {
         QTest::addColumn<MainSelection>("main");
@@ -23,19 +24,25 @@ private slots:
         QTest::addColumn<bool>("bedeutung");
         QTest::addColumn<bool>("wert");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("nothing chosen") << MainSelection::none << TrainingSelection::none << false << false << false;
-        QTest::newRow("switches alone") << MainSelection::none << TrainingSelection::octaves << true << true << false;
-        QTest::newRow("exam") << MainSelection::exam << TrainingSelection::none << false << false << true;
+        QTest::addColumn<QString>("hint");
+        const QString mode = "Wähle zuerst Training oder Prüfung.";
+        const QString kind = "Wähle zuerst 3er Oktaven oder Zettelkasten.";
+        const QString aspect = "Wähle zuerst mindestens einen Aspekt: Bedeutung oder Wert.";
+        QTest::newRow("nothing chosen") << MainSelection::none << TrainingSelection::none << false << false << false
+                                        << mode;
+        QTest::newRow("switches alone") << MainSelection::none << TrainingSelection::octaves << true << true << false
+                                        << mode;
+        QTest::newRow("exam") << MainSelection::exam << TrainingSelection::none << false << false << true << "";
         QTest::newRow("training, no kind") << MainSelection::training << TrainingSelection::none << true << true
-                                           << false;
+                                           << false << kind;
         QTest::newRow("octaves, switches off") << MainSelection::training << TrainingSelection::octaves << false
-                                               << false << false;
+                                               << false << false << aspect;
         QTest::newRow("octaves, Bedeutung") << MainSelection::training << TrainingSelection::octaves << true << false
-                                            << true;
+                                            << true << "";
         QTest::newRow("slipbox, Wert") << MainSelection::training << TrainingSelection::slipbox << false << true
-                                       << true;
+                                       << true << "";
         QTest::newRow("slipbox, both") << MainSelection::training << TrainingSelection::slipbox << true << true
-                                       << true;
+                                       << true << "";
     }
     void startRule()
     {
@@ -44,7 +51,9 @@ private slots:
         QFETCH(bool, bedeutung);
         QFETCH(bool, wert);
         QFETCH(bool, enabled);
+        QFETCH(QString, hint);
         QCOMPARE(TrainingOrTestSelectionScreenState::startEnabledFor(main, training, bedeutung, wert), enabled);
+        QCOMPARE(TrainingOrTestSelectionScreenState::startHintFor(main, training, bedeutung, wert), hint);
     }
 
     // What "Start" opens for every combination: nothing while disabled, else

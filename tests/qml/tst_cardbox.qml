@@ -109,7 +109,7 @@ ChalkTestCase {
         const progressPage = app.stack.currentItem
         tryVerify(() => findChild(progressPage, "box1") !== null && findChild(progressPage, "box1").cards === 3)
         compare(findChild(progressPage, "box2").cards, 0)
-        compare(findChild(progressPage, "box1").Accessible.name, "Fach 1: 3 Karten")
+        verify(findChild(progressPage, "boxChartStop").Accessible.name.startsWith("Fach 1: 3 Karten, Fach 2: 0 Karten"))
         compare(findChild(progressPage, "boxesSummary").text, "3 Karten im Zettelkasten")
     }
 

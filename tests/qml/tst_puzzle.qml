@@ -148,7 +148,10 @@ ChalkTestCase {
     }
 
     // Without a pointer: arrows along the strip, Enter places, Delete empties
-    // the red slot, Tab and Enter press "Nächster Aspekt".
+    // the red slot, Enter presses "Nächster Aspekt". The keys go where a
+    // reader hears the verdict: to a red slot, which Delete empties and
+    // leaves for the strip, and after a right value to the step button,
+    // which says the verdict first.
     function test_solveByKeyboard() {
         const puzzle = openLetter("ב")
         const state = puzzle.puzzleState
@@ -165,10 +168,11 @@ ChalkTestCase {
                 if (right !== 0) {
                     tryCompare(findChild(puzzle, "slot_" + key), "wrong", true)
                     const slot = findChild(puzzle, "slot_" + key)
-                    tabTo(slot)
+                    verify(slot.activeFocus, "the red slot takes the keys")
+                    verify(slot.said.endsWith(", falsch"), slot.said)
                     keyClick(Qt.Key_Delete)
                     tryCompare(slot, "value", "")
-                    tabTo(strip)
+                    verify(strip.activeFocus, "the keys are back on the strip")
                 }
             }
             while (strip.currentIndex < right)
@@ -179,7 +183,9 @@ ChalkTestCase {
             tryCompare(findChild(puzzle, "slot_" + key), "solved", true)
             tryCompare(step, "enabled", true)
             if (i < state.aspectCount - 1) {
-                tabTo(step)
+                verify(step.activeFocus, "the keys go on to " + step.text)
+                verify(step.Accessible.name.startsWith(findChild(puzzle, "slot_" + key).said + ". "),
+                       step.Accessible.name)
                 keyClick(Qt.Key_Return)
             }
         }

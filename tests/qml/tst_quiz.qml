@@ -202,6 +202,14 @@ ChalkTestCase {
         compare(TestProbe.correctAnswersCount(page.quiz), 1)
         keyClick(Qt.Key_Space)
         waitForUnit(page, 3)
+        // Space on an answered chip goes on too, as "Weiter" says; it does
+        // not answer again.
+        const third = TestProbe.rightAnswerOf(page.quiz)
+        keyClick(Qt.Key_1 + page.quiz.choiceTitles.indexOf(third))
+        chipFor(page, wrongTitle(page.quiz)).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        waitForUnit(page, 4)
+        compare(TestProbe.correctAnswersCount(page.quiz), 2)
 
         click(findChild(page, "backButton"))
         tryCompare(app.stack, "depth", 1)

@@ -95,6 +95,47 @@ ChalkTestCase {
         compare(places[0], places[1])
     }
 
+    // A radio group answers the arrow keys as any does: the neighbour is
+    // chosen and takes the keys, round at either end, within its own group.
+    function test_arrowKeysChooseInAGroup() {
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        app.routes("/levelmenu")
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        const page = app.stack.currentItem
+        const control = name => findChild(page, name)
+        control("trainingRadio").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        verify(control("examRadio").checked && control("examRadio").activeFocus)
+        keyClick(Qt.Key_Down)
+        verify(control("trainingRadio").checked && control("trainingRadio").activeFocus)
+        // The kinds of training are a group of their own.
+        control("octavesRadio").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Right)
+        verify(control("slipboxRadio").checked && control("slipboxRadio").activeFocus)
+        verify(control("trainingRadio").checked)
+        keyClick(Qt.Key_Up)
+        verify(control("octavesRadio").checked && !control("slipboxRadio").checked)
+    }
+
+    // The card box's aspect switches stand in one column.
+    function test_optionSwitchesLineUp() {
+        const app = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => app.stack.depth === 1 && !app.stack.busy)
+        app.routes("/levelmenu")
+        tryVerify(() => app.stack.depth === 2 && !app.stack.busy)
+        click(findChild(app.stack.currentItem, "optionsButton"))
+        tryVerify(() => app.stack.depth === 3 && !app.stack.busy)
+        const page = app.stack.currentItem
+        const places = ["lat_buchstabe", "schreibweise", "name"].map(key => {
+            const control = findChild(page, "extraAspect_" + key)
+            waitForLayout(control.indicator)
+            return control.indicator.mapToItem(page, 0, 0).x
+        })
+        compare(places[1], places[0])
+        compare(places[2], places[0])
+    }
+
     // The card-box reset's dialog keeps its size without a loop when the
     // window grows while it is closed, and opens whole afterwards.
     function test_optionsDialogAfterTheWindowGrows() {
