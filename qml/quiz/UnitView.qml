@@ -17,9 +17,13 @@ FocusFlickable {
     // Counts the questions shown on this page.
     property int questionNumber: 0
 
-    // The replay key: the answered unit's letter once more.
+    // The replay key: the heard question's recording, or the answered
+    // unit's letter, once more.
     function replaySound(): void {
-        answerSpeaker.replay()
+        if (view.quiz.questionRecording !== "")
+            (questionSpeakers.itemAt(0) as SpeakerButton)?.replay()
+        else
+            answerSpeaker.replay()
     }
 
     objectName: "unitView"
@@ -52,6 +56,18 @@ FocusFlickable {
     Component.onCompleted: {
         hearSoon.newQuestion = true
         hearSoon.restart()
+        playSoon.restart()
+    }
+
+    // A heard question plays by itself, once the page has settled.
+    Timer {
+        id: playSoon
+
+        interval: 300
+        onTriggered: {
+            if (view.quiz.questionRecording !== "" && !view.quiz.hasSelected)
+                (questionSpeakers.itemAt(0) as SpeakerButton)?.speaker.play()
+        }
     }
 
     Connections {
@@ -61,6 +77,7 @@ FocusFlickable {
             ++view.questionNumber
             hearSoon.newQuestion = true
             hearSoon.restart()
+            playSoon.restart()
         }
         function onChoicesChanged() {
             hearSoon.restart()
@@ -132,6 +149,8 @@ FocusFlickable {
                     id: taskText
 
                     objectName: "task"
+                    // A heard question shows its speaker instead.
+                    visible: view.quiz.questionRecording === ""
                     width: question.width
                     horizontalAlignment: Text.AlignHCenter
                     // Content is plain text; a value too long for the page ends in an ellipsis.
@@ -198,15 +217,43 @@ FocusFlickable {
             }
         }
 
+        // A heard question: its recording, never its spelling.
+        Repeater {
+            id: questionSpeakers
+
+            model: view.quiz.questionRecording !== "" ? [view.quiz.questionRecording] : []
+
+            SpeakerButton {
+                required property string modelData
+
+                objectName: "questionSpeaker"
+                anchors.horizontalCenter: parent.horizontalCenter
+                letter: modelData
+                name: "Aufnahme anhören"
+                iconSize: 1.2 * view.sizes.taskFont
+            }
+        }
+
         Item {
             width: 1
             height: view.sizes.sectionGap
+        }
+
+        Repeater {
+            model: view.quiz.choicesAreRecordings ? 1 : 0
+
+            RecordingChoices {
+                width: column.width
+                quiz: view.quiz
+                sizes: view.sizes
+            }
         }
 
         Column {
             id: chips
 
             objectName: "chips"
+            visible: !view.quiz.choicesAreRecordings
             width: parent.width
             spacing: view.sizes.rowGap
 

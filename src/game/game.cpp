@@ -2,6 +2,9 @@
 
 #include "databaseerror.h"
 #include "log.h"
+#include "readingunits.h"
+#include "recordedsyllables.h"
+#include "soundplayer.h"
 #include "todayplan.h"
 
 
@@ -70,6 +73,12 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan pl
         co_return co_await create(std::move(gameModel));
     if (plan.kind() == QuizPlan::Kind::CardBox || plan.kind() == QuizPlan::Kind::Today)
         throw DatabaseError(QStringLiteral("Der Zettelkasten braucht den Lernstand."), DatabaseError::Cause::Unknown);
+    if (plan.kind() == QuizPlan::Kind::Reading) {
+        // Only the syllables this build shipped a recording of.
+        const QStringList recorded = co_await RecordedSyllables::readLater(SoundPlayer::instance().folder());
+        co_return fromUnits(std::move(gameModel),
+            ReadingUnits::run(recorded, ModeUnits::randomShuffle(), ModeUnits::randomPick()));
+    }
     const Course course = co_await Course::load();
     co_return fromUnits(std::move(gameModel), planUnits(course, plan));
 }
@@ -345,6 +354,7 @@ QList<ModeUnits::PlannedUnit> Game::planUnits(
     case QuizPlan::Kind::Level:
     case QuizPlan::Kind::CardBox:
     case QuizPlan::Kind::Today:
+    case QuizPlan::Kind::Reading:
         break;
     }
     return {};

@@ -57,6 +57,10 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     // Once the unit shows its verdict, the letter it is about, to be heard
     // beside the answer; empty before, in the exam and for other text.
     Q_PROPERTY(QString heardLetter READ heardLetter NOTIFY choicesChanged FINAL)
+    // "Lesen": the syllable whose recording is the question (heard, never
+    // shown), and whether the chips are recordings to listen to.
+    Q_PROPERTY(QString questionRecording READ questionRecording NOTIFY unitChanged FINAL)
+    Q_PROPERTY(bool choicesAreRecordings READ choicesAreRecordings NOTIFY unitChanged FINAL)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged FINAL)
     // What a screen reader says: the progress in words, each new question
     // whole, and after a judged answer its verdict with the right answer.
@@ -132,6 +136,8 @@ public:
     // "Weiter" takes a press exactly while the unit has its answer.
     bool weiterBtnEnable() const { return m_hasSelected; }
     QString heardLetter() const;
+    QString questionRecording() const;
+    bool choicesAreRecordings() const;
     int unitNumber() const { return m_unitNumber; }
     // A unit was requested and has not arrived: the answered one stays on
     // screen meanwhile, but takes no answer.
