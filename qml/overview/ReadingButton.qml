@@ -32,7 +32,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Lesen: " + ReadingRoutes.reason
         color: Colors.disabled
-        font.pixelSize: 0.6 * reading.sizes.levelButtonFont
+        font.pixelSize: 0.7 * reading.sizes.levelButtonFont
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

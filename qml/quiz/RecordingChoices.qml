@@ -16,6 +16,16 @@ Column {
     objectName: "recordingChoices"
     spacing: sizes.rowGap
 
+    // One width for every label, so the rows line up.
+    TextMetrics {
+        id: widest
+
+        font.family: "CoolCrayon"
+        font.hintingPreference: Font.PreferNoHinting
+        font.pixelSize: choices.sizes.chipFont
+        text: "Aufnahme 8"
+    }
+
     Repeater {
         model: choices.quiz.choices
 
@@ -31,7 +41,7 @@ Column {
             readonly property string label: "Aufnahme " + (index + 1)
             readonly property bool judged: verdict === QuizVerdict.Right || verdict === QuizVerdict.Wrong
 
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenter: choices.horizontalCenter
             spacing: choices.sizes.chipGap
 
             LetterSpeaker {
@@ -46,6 +56,7 @@ Column {
                 objectName: "listenButton"
                 text: choice.label
                 focusPolicy: Qt.TabFocus
+                width: Math.ceil(widest.advanceWidth) + 1.4 * choices.sizes.chipFont + 2 + leftPadding + rightPadding
                 leftPadding: choices.sizes.chipPadH + choices.sizes.outline
                 rightPadding: leftPadding
                 topPadding: choices.sizes.chipPadV + choices.sizes.outline
@@ -80,24 +91,33 @@ Column {
                     border.width: choices.sizes.outline
                 }
 
-                contentItem: Row {
-                    spacing: 0.4 * choices.sizes.chipFont
+                contentItem: Item {
+                    implicitWidth: label.implicitWidth
+                    implicitHeight: label.implicitHeight
 
-                    Image {
-                        anchors.verticalCenter: parent.verticalCenter
-                        source: "../common/speaker.svg"
-                        sourceSize.width: choices.sizes.chipFont
-                        sourceSize.height: choices.sizes.chipFont
-                        opacity: speaker.available ? 1 : 0.4
-                        Accessible.ignored: true
-                    }
+                    // Centred within the common width.
+                    Row {
+                        id: label
 
-                    ChalkText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: listen.text
-                        font.pixelSize: choices.sizes.chipFont
-                        wrapMode: Text.NoWrap
-                        Accessible.ignored: true
+                        anchors.centerIn: parent
+                        spacing: 0.4 * choices.sizes.chipFont
+
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "../common/speaker.svg"
+                            sourceSize.width: choices.sizes.chipFont
+                            sourceSize.height: choices.sizes.chipFont
+                            opacity: speaker.available ? 1 : 0.4
+                            Accessible.ignored: true
+                        }
+
+                        ChalkText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: listen.text
+                            font.pixelSize: choices.sizes.chipFont
+                            wrapMode: Text.NoWrap
+                            Accessible.ignored: true
+                        }
                     }
                 }
 

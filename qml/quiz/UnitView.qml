@@ -227,7 +227,8 @@ FocusFlickable {
                 required property string modelData
 
                 objectName: "questionSpeaker"
-                anchors.horizontalCenter: parent.horizontalCenter
+                // Through the id: while the question goes the speaker has no parent.
+                anchors.horizontalCenter: column.horizontalCenter
                 letter: modelData
                 name: "Aufnahme anhören"
                 iconSize: 1.2 * view.sizes.taskFont
