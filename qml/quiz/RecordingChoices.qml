@@ -91,14 +91,11 @@ Column {
                     border.width: choices.sizes.outline
                 }
 
+                // Centred within the common width.
                 contentItem: Item {
-                    implicitWidth: label.implicitWidth
-                    implicitHeight: label.implicitHeight
+                    implicitHeight: childrenRect.height
 
-                    // Centred within the common width.
                     Row {
-                        id: label
-
                         anchors.centerIn: parent
                         spacing: 0.4 * choices.sizes.chipFont
 
