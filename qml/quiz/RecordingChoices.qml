@@ -93,7 +93,7 @@ Column {
 
                 // Centred within the common width.
                 contentItem: Item {
-                    implicitHeight: childrenRect.height
+                    implicitHeight: Math.max(widest.height, choices.sizes.chipFont)
 
                     Row {
                         anchors.centerIn: parent
