@@ -15,6 +15,8 @@ Item {
     // False where the recording is the question: the name would be the answer.
     property bool namesLetter: true
     property color color: Colors.chalk
+    // What it is called; a question's recording must not say what it speaks.
+    property string name: speaker.accessibleName
     readonly property alias speaker: speaker
     readonly property alias button: button
 
@@ -48,7 +50,7 @@ Item {
         // Not bound to icon.width: writing one part of the icon group re-runs the other's binding.
         icon.height: root.iconSize
         focusPolicy: Qt.StrongFocus
-        Accessible.name: speaker.accessibleName
+        Accessible.name: root.name
         Accessible.description: speaker.description
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
@@ -82,7 +84,7 @@ Item {
         x: (root.width - width) / 2
         delay: forced ? 0 : 500
         visible: forced || hover.hovered
-        text: speaker.available ? speaker.accessibleName : speaker.description
+        text: speaker.available ? root.name : speaker.description
 
         Timer {
             id: hideTimer

@@ -57,4 +57,9 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         sizes: column.sizes
     }
+
+    ReadingButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: column.sizes
+    }
 }

@@ -76,6 +76,11 @@ Column {
         sizes: rows.sizes
     }
 
+    ReadingButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        sizes: rows.sizes
+    }
+
     Item {
         width: 1
         height: rows.sizes.rowsGap

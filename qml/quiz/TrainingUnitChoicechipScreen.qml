@@ -36,7 +36,8 @@ FocusScope {
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             quiz.pressWeiter()
             event.accepted = true
-        } else if (event.key === Qt.Key_H && (quiz.heardLetter !== "" || quiz.taskSound !== "") && unitViews.count > 0) {
+        } else if (event.key === Qt.Key_H && (quiz.heardLetter !== "" || quiz.taskSound !== ""
+                                              || quiz.questionRecording !== "") && unitViews.count > 0) {
             (unitViews.itemAt(0) as UnitView).replaySound()
             event.accepted = true
         }

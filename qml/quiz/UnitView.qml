@@ -17,9 +17,13 @@ FocusFlickable {
     // Counts the questions shown on this page.
     property int questionNumber: 0
 
-    // The replay key: the recording asked, or the answered unit's letter once more.
+    // The replay key: the recording asked (a letter, or a syllable in its own
+    // speaker), or the answered unit's letter once more.
     function replaySound(): void {
-        answerSpeaker.replay()
+        if (view.quiz.questionRecording !== "")
+            (questionSpeakers.itemAt(0) as SpeakerButton)?.replay()
+        else
+            answerSpeaker.replay()
     }
 
     objectName: "unitView"
@@ -55,6 +59,19 @@ FocusFlickable {
         playSoon.restart()
     }
 
+    // A heard question plays by itself, once the page has settled.
+    Timer {
+        id: playSoon
+
+        interval: 300
+        onTriggered: {
+            if (view.quiz.questionRecording !== "" && !view.quiz.hasSelected)
+                (questionSpeakers.itemAt(0) as SpeakerButton)?.speaker.play()
+            else if (view.quiz.taskSound !== "")
+                view.replaySound()
+        }
+    }
+
     Connections {
         target: view.quiz
 
@@ -66,17 +83,6 @@ FocusFlickable {
         }
         function onChoicesChanged() {
             hearSoon.restart()
-        }
-    }
-
-    // A question asked by ear plays by itself, once the speaker has its letter.
-    Timer {
-        id: playSoon
-
-        interval: 250
-        onTriggered: {
-            if (view.quiz.taskSound !== "")
-                view.replaySound()
         }
     }
 
@@ -145,6 +151,8 @@ FocusFlickable {
                     id: taskText
 
                     objectName: "task"
+                    // A heard question shows its speaker instead.
+                    visible: view.quiz.questionRecording === ""
                     width: question.width
                     horizontalAlignment: Text.AlignHCenter
                     // Content is plain text; a value too long for the page ends in an ellipsis.
@@ -213,15 +221,44 @@ FocusFlickable {
             }
         }
 
+        // A heard question: its recording, never its spelling.
+        Repeater {
+            id: questionSpeakers
+
+            model: view.quiz.questionRecording !== "" ? [view.quiz.questionRecording] : []
+
+            SpeakerButton {
+                required property string modelData
+
+                objectName: "questionSpeaker"
+                // Through the id: while the question goes the speaker has no parent.
+                anchors.horizontalCenter: column.horizontalCenter
+                letter: modelData
+                name: "Aufnahme anhören"
+                iconSize: 1.2 * view.sizes.taskFont
+            }
+        }
+
         Item {
             width: 1
             height: view.sizes.sectionGap
+        }
+
+        Repeater {
+            model: view.quiz.choicesAreRecordings ? 1 : 0
+
+            RecordingChoices {
+                width: column.width
+                quiz: view.quiz
+                sizes: view.sizes
+            }
         }
 
         Column {
             id: chips
 
             objectName: "chips"
+            visible: !view.quiz.choicesAreRecordings
             width: parent.width
             spacing: view.sizes.rowGap
 

@@ -3,6 +3,8 @@
 #include "databaseerror.h"
 #include "hearableletters.h"
 #include "log.h"
+#include "readingunits.h"
+#include "recordedsyllables.h"
 #include "soundplayer.h"
 #include "todayplan.h"
 
@@ -72,6 +74,12 @@ QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, QuizPlan pl
         co_return co_await create(std::move(gameModel));
     if (plan.kind() == QuizPlan::Kind::CardBox || plan.kind() == QuizPlan::Kind::Today)
         throw DatabaseError(QStringLiteral("Der Zettelkasten braucht den Lernstand."), DatabaseError::Cause::Unknown);
+    if (plan.kind() == QuizPlan::Kind::Reading) {
+        // Only the syllables this build shipped a recording of.
+        const QStringList recorded = co_await RecordedSyllables::readLater(SoundPlayer::instance().folder());
+        co_return fromUnits(std::move(gameModel),
+            ReadingUnits::run(recorded, ModeUnits::randomShuffle(), ModeUnits::randomPick()));
+    }
     const Course course = co_await Course::load();
     const QString hearable = co_await hearableLetters(SoundPlayer::instance());
     co_return fromUnits(std::move(gameModel),
@@ -345,6 +353,7 @@ QList<ModeUnits::PlannedUnit> Game::planUnits(
     case QuizPlan::Kind::Level:
     case QuizPlan::Kind::CardBox:
     case QuizPlan::Kind::Today:
+    case QuizPlan::Kind::Reading:
         break;
     }
     return {};

@@ -9,7 +9,8 @@
 
 // What a quiz page asks beyond one level quiz: the training by octaves over
 // several directions, the exam, a card-box session, today's plan ("Heute
-// üben") or the practice of one letter in one aspect. A default plan means
+// üben"), the practice of one letter in one aspect or first reading from the
+// recorded syllables ("Lesen"). A default plan means
 // the page runs its one GameModel as a level quiz.
 class QuizPlan
 {
@@ -19,7 +20,7 @@ class QuizPlan
     Q_PROPERTY(bool showsVerdicts READ showsVerdicts CONSTANT FINAL)
 
 public:
-    enum class Kind { Level, Octaves, Exam, CardBox, Today, Cell };
+    enum class Kind { Level, Octaves, Exam, CardBox, Today, Cell, Reading };
     Q_ENUM(Kind)
 
     QuizPlan() = default;

@@ -31,6 +31,7 @@ QuizRun::Ending QuizRun::ending() const
     case QuizPlan::Kind::Level:
     case QuizPlan::Kind::Octaves:
     case QuizPlan::Kind::Cell:
+    case QuizPlan::Kind::Reading:
         break;
     }
     return Ending::Score;
@@ -47,6 +48,7 @@ QString QuizRun::backText() const
         return QStringLiteral("Zurück zum Lernstand");
     case QuizPlan::Kind::Level:
     case QuizPlan::Kind::Today:
+    case QuizPlan::Kind::Reading:
         break;
     }
     return QStringLiteral("Zurück zur Übersicht");
@@ -130,6 +132,9 @@ void QuizRun::answered(const Game &game, const Answer &given)
     // "Trotzdem üben" asks what is not due: its answers do not count as recall.
     if (game.isCardPractice())
         answer.route = ProgressStore::kPracticeRoute;
+    // A syllable on neither side a letter: kept, but no cell of the Lernstand.
+    if (m_plan.kind() == QuizPlan::Kind::Reading)
+        answer.route = readingRoute();
     // A session lists each card once, however often it came back.
     const bool listed = game.isRepeat(index)
         && m_mistakes->countRepeat(given.task, answer.askedAspect, answer.answerAspect);

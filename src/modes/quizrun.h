@@ -67,6 +67,8 @@ public:
     // The name the answers are recorded under: a level quiz's route; none
     // for a run of the modes page, whatever it asks.
     QString route() const;
+    // The name the answers of "Lesen" are recorded under.
+    static QString readingRoute() { return QStringLiteral("lesen"); }
 
     // The plan's game; a card-box session reads the store beside the course,
     // with `practice` its lowest boxes.

@@ -4,9 +4,11 @@
 #include "examunitprovider.h"
 #include "examunitrepo.h"
 #include "hebrewspokennames.h"
+#include "letterspeaker.h"
 #include "log.h"
 #include "palette.h"
 #include "platformservice.h"
+#include "readingunits.h"
 
 #include <QFuture>
 
@@ -104,7 +106,8 @@ void TrainingUnitChoicechipScreenState::gameReady(std::unique_ptr<Game> game)
         return;
     }
     if (m_game->examList().isEmpty()) {
-        m_failureOverride = QStringLiteral("Heute gibt es hier nichts zu üben.");
+        m_failureOverride = m_plan.kind() == QuizPlan::Kind::Reading ? ReadingUnits::nothingToRead()
+                                                                     : QStringLiteral("Heute gibt es hier nichts zu üben.");
         gameFailed(QStringLiteral("no units"), DatabaseError::Cause::Unknown);
         return;
     }
@@ -240,6 +243,18 @@ QString TrainingUnitChoicechipScreenState::taskSound() const
     return info ? ModeUnits::soundAsked(*info) : QString();
 }
 
+QString TrainingUnitChoicechipScreenState::questionRecording() const
+{
+    const ModeUnits::UnitInfo *info = m_plan.kind() == QuizPlan::Kind::Reading ? currentInfo() : nullptr;
+    return info && ReadingUnits::isHeard(*info) ? info->letter : QString();
+}
+
+bool TrainingUnitChoicechipScreenState::choicesAreRecordings() const
+{
+    const ModeUnits::UnitInfo *info = m_plan.kind() == QuizPlan::Kind::Reading ? currentInfo() : nullptr;
+    return info && ReadingUnits::answersAreRecordings(*info);
+}
+
 QList<QuizChoice> TrainingUnitChoicechipScreenState::currentChoices() const
 {
     QList<QuizChoice> list;
@@ -319,7 +334,10 @@ QString TrainingUnitChoicechipScreenState::spokenQuestion() const
     QStringList said{QStringLiteral("Frage %1 von %2.").arg(shown).arg(unitCount())};
     if (!prompt().isEmpty())
         said << prompt();
-    said << QStringLiteral("Aufgabe: ") + HebrewSpokenNames::spokenQuestion(task(), choiceTitles()).task + QLatin1Char('.');
+    if (!questionRecording().isEmpty())
+        said << QStringLiteral("Taste %1 spielt die Aufnahme noch einmal.").arg(LetterSpeaker::replayKeyText());
+    else
+        said << QStringLiteral("Aufgabe: ") + HebrewSpokenNames::spokenQuestion(task(), choiceTitles()).task + QLatin1Char('.');
     QStringList extra;
     for (const QString &line : m_examUnit->taskModel().tasks().value_or(QStringList()))
         extra << HebrewSpokenNames::spoken(line);
@@ -337,7 +355,9 @@ QString TrainingUnitChoicechipScreenState::spokenVerdict() const
     if (m_selectedAnswer == rightTitle())
         return QStringLiteral("Richtig.");
     const QStringList titles = choiceTitles();
-    QString right = HebrewSpokenNames::spokenQuestion(task(), titles).choices.value(titles.indexOf(rightTitle()));
+    QString right = choicesAreRecordings()
+        ? ReadingUnits::recordingLabel(int(titles.indexOf(rightTitle())))
+        : HebrewSpokenNames::spokenQuestion(task(), titles).choices.value(titles.indexOf(rightTitle()));
     // Heard, the chips were said by their shape: now the name may be said.
     if (!taskSound().isEmpty())
         right = HebrewSpokenNames::spoken(rightTitle()) + QStringLiteral(", ") + right;
@@ -370,6 +390,8 @@ QString TrainingUnitChoicechipScreenState::prompt() const
     const ModeUnits::UnitInfo *info = currentInfo();
     if (!info || m_plan.kind() == QuizPlan::Kind::Level)
         return {};
+    if (m_plan.kind() == QuizPlan::Kind::Reading)
+        return ReadingUnits::prompt(*info);
     if (m_game->isIntroduction(m_unitNumber - 1))
         return QStringLiteral("Neue Karte – präge sie Dir ein: ")
             + CourseCatalogue::promptFor(info->askedAspect, info->answerAspect);

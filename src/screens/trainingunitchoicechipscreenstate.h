@@ -60,6 +60,10 @@ class TrainingUnitChoicechipScreenState : public QObject, public QQmlParserStatu
     // A question asked by ear: the letter whose recording is the question
     // (played when it appears and on the replay key); empty for any other.
     Q_PROPERTY(QString taskSound READ taskSound NOTIFY unitChanged FINAL)
+    // "Lesen": the syllable whose recording is the question (heard, never
+    // shown), and whether the chips are recordings to listen to.
+    Q_PROPERTY(QString questionRecording READ questionRecording NOTIFY unitChanged FINAL)
+    Q_PROPERTY(bool choicesAreRecordings READ choicesAreRecordings NOTIFY unitChanged FINAL)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged FINAL)
     // What a screen reader says: the progress in words, each new question
     // whole, and after a judged answer its verdict with the right answer.
@@ -136,6 +140,8 @@ public:
     bool weiterBtnEnable() const { return m_hasSelected; }
     QString heardLetter() const;
     QString taskSound() const;
+    QString questionRecording() const;
+    bool choicesAreRecordings() const;
     int unitNumber() const { return m_unitNumber; }
     // A unit was requested and has not arrived: the answered one stays on
     // screen meanwhile, but takes no answer.

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace {
@@ -137,9 +139,20 @@ void SoundPlayer::loaded(SoundOutput *output, const QString &detail)
 
 QString SoundPlayer::fileOf(const QString &letter) const
 {
-    if (letter.size() != 1 || !CourseCatalogue::letter(letter.front()))
+    if (letter.isEmpty() || letter.size() > 2
+        || std::any_of(letter.begin(), letter.end(), [](QChar c) { return !CourseCatalogue::letter(c); }))
         return QString();
-    return QDir(m_folder).filePath(SoundFiles::letterFile(letter.front()));
+    return QDir(m_folder).filePath(letter.size() == 1 ? SoundFiles::letterFile(letter.front())
+                                                      : SoundFiles::syllableFile(letter));
+}
+
+QString SoundPlayer::outputReason() const
+{
+    if (m_state == State::NoOutput)
+        return noPlaybackReason();
+    if (m_state == State::Ready && !m_output->missingDevice().isEmpty())
+        return noDeviceReason();
+    return QString();
 }
 
 QString SoundPlayer::reasonFor(const QString &letter) const
@@ -149,11 +162,7 @@ QString SoundPlayer::reasonFor(const QString &letter) const
         return noRecordingReason();
     if (m_broken.contains(file))
         return brokenRecordingReason();
-    if (m_state == State::NoOutput)
-        return noPlaybackReason();
-    if (m_state == State::Ready && !m_output->missingDevice().isEmpty())
-        return noDeviceReason();
-    return QString();
+    return outputReason();
 }
 
 void SoundPlayer::prepare(const QString &letter)

@@ -43,8 +43,13 @@ public:
     void want();
     State state() const { return m_state; }
 
-    // Where a letter's recording lies; empty for anything but one of the 27.
+    // Where a letter's or a two-letter syllable's recording lies; empty for
+    // anything else.
     QString fileOf(const QString &letter) const;
+    const QString &folder() const { return m_folder; }
+    // Why nothing can be heard at all, whatever the recording; empty while
+    // the output may play (or is still loading).
+    QString outputReason() const;
     // Empty when the letter can be heard (or may be, while the output is
     // still loading); otherwise the short German reason the control shows.
     QString reasonFor(const QString &letter) const;

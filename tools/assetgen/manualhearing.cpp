@@ -49,6 +49,23 @@ void chapter(PageFlow &flow, const Content &content)
     flow.paragraph(QStringLiteral(
         "Ist der Lautsprecher grau, sagt sein Hinweis, warum: etwa kein Tonausgabegerät oder keine Aufnahme in "
         "dieser Ausgabe der App."));
+    flow.section(QStringLiteral("Lesen"), 120);
+    flow.paragraph(CourseFacts::keepOrder(QStringLiteral(
+        "*Lesen* in der Übersicht der Level, unter *Heute üben*, übt erste Silben aus zwei Buchstaben, die es als "
+        "Aufnahme gibt, wie דג oder כן. Die Fragen wechseln sich ab:")));
+    flow.bullets({
+        QStringLiteral("Hören: Die Aufnahme spielt von selbst, der Lautsprecher oder die Taste H spielt sie noch "
+                       "einmal. Du wählst, wie die Silbe geschrieben wird. Die falschen Schreibungen unterscheiden "
+                       "sich in einem Buchstaben, der ähnlich aussieht oder ähnlich klingt, nie in einem, den man "
+                       "gleich spricht."),
+        QStringLiteral("Lesen: Du siehst die Silbe und hörst Dir jede Aufnahme an, dann wählst Du die, die sie "
+                       "spricht. Mit der Tastatur spielt eine Aufnahme, sobald Du sie mit Tab erreichst; *Wählen* "
+                       "oder ihre Ziffer nimmt sie als Antwort."),
+        CourseFacts::keepOrder(QStringLiteral(
+            "Endet eine Silbe auf כ, מ, נ, פ oder צ, steht dort die Endform: דן, nicht דנ.")),
+    });
+    flow.paragraph(QStringLiteral(
+        "Ohne Tonausgabe ist *Lesen* grau, und darunter steht, warum."));
 }
 
 } // namespace ManualHearing
