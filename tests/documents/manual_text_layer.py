@@ -27,10 +27,6 @@ def main():
     lost = []
     for row in rows:
         word = row.split("\t")[0]
-        # Ezra's final Kaf with a point inside is one glyph that Qt's PDF
-        # writer gives no character: a known gap, not asked here.
-        if "\u05da" in word and any(unicodedata.combining(c) for c in word.split("\u05da")[-1]):
-            continue
         if letters(word) not in extracted:
             lost.append(word)
     if lost:

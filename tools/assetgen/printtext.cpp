@@ -8,6 +8,10 @@ QString textLayerSafe(const QString &text)
 {
     QString result = text;
     result.replace(QStringLiteral("\u05D5\u05B9"), QStringLiteral("\uFB4B"));
+    // Ezra draws final Kaf with Schwa as one glyph that the PDF writer maps to
+    // no character; a non-joiner keeps two glyphs, and so their letters (the
+    // Schwa then sits beside the stem instead of inside the bowl).
+    result.replace(QStringLiteral("\u05DA\u05B0"), QStringLiteral("\u05DA\u200C\u05B0"));
     return result;
 }
 

@@ -10,9 +10,9 @@ namespace PrintText {
 void draw(QPainter &painter, const QRectF &rect, int flags, const QString &text);
 void draw(QPainter &painter, QPointF baseline, const QString &text);
 
-// The same text with וֹ as its presentation form: the font's ligature glyph
-// for it carries no character in the PDF's text layer, so copying and screen
-// readers lost it; the presentation form's glyph keeps it.
+// The same text with וֹ as its presentation form and ךְ split by a
+// non-joiner: the font's ligature glyphs for them carry no character in the
+// PDF's text layer, so copying and screen readers lost them.
 QString textLayerSafe(const QString &text);
 
 // Height the text takes when wrapped into the width with the current font.

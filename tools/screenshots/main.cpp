@@ -69,6 +69,9 @@ const char *const kGallery[] = {
     "today-unit-desktop",
     "lernstand-today-desktop",
     "hearing-card-detail-desktop",
+    "hearing-laut-heard-desktop",
+    "reading-read-desktop",
+    "hearing-laut-seen-phone-portrait",
 };
 
 // Enough to compare the renderers: Material controls, chalk text, pictures,
