@@ -10,6 +10,10 @@ FocusScope {
 
     property string initialRoute: "/"
     readonly property alias stack: stack
+    // The note that has its room. One that comes while a page is in use waits
+    // for the next page: taking its room then would push away what the
+    // learner is about to press.
+    property string roomedNote: ""
 
     function routes(name: string): Item {
         const route = RouteTable.resolve(name)
@@ -38,6 +42,7 @@ FocusScope {
 
     // The note takes its own room above the pages and pushes them down, so
     // it never covers a page's title; without a note the pages fill the app.
+    // Closing it gives the room back at once: the learner's own doing.
     Rectangle {
         id: noteArea
 
@@ -49,7 +54,7 @@ FocusScope {
         Repeater {
             id: note
 
-            model: Progress.note !== "" ? 1 : 0
+            model: app.roomedNote !== "" && Progress.note !== "" ? 1 : 0
 
             ProgressNote {
                 x: 8
@@ -71,8 +76,18 @@ FocusScope {
         // The keyboard starts on the page on top: Tab walks its controls,
         // Escape and Back reach this root from there.
         onCurrentItemChanged: {
+            app.roomedNote = Progress.note
             if (currentItem)
                 currentItem.forceActiveFocus()
+        }
+    }
+
+    Connections {
+        target: Progress
+
+        function onNoteChanged() {
+            if (Progress.note === "" || !stack.currentItem)
+                app.roomedNote = Progress.note
         }
     }
 

@@ -12,6 +12,7 @@ ApplicationWindow {
     title: Platform.showsWindowTitle ? "Kavrelin Trainer" : ""
 
     App {
+        objectName: "app"
         anchors.fill: parent
     }
 }

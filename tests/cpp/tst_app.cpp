@@ -196,11 +196,22 @@ private slots:
         // A read leaves a damaged file alone; the first write sets it aside.
         progress.write([](ProgressStore &store) { store.setOption(QStringLiteral("probe"), QStringLiteral("1")); })
             .waitForFinished();
+        // A note that comes while a page is in use leaves the page where it is
+        // (a button aimed at must not move away) and waits for the next page.
+        QQuickItem *welcome = findItem(window->contentItem(), "welcomeScreen");
+        QVERIFY(welcome);
+        QTRY_COMPARE(progress.note(), ProgressFile::kDamagedNote);
+        QTest::qWait(100);
+        QVERIFY(!shownNote());
+        QCOMPARE(welcome->mapToScene(QPointF(0, 0)).y(), 0.0);
+        QQuickItem *app = findItem(window->contentItem(), "app");
+        QVERIFY(app);
+        QMetaObject::invokeMethod(app, "routes", Q_ARG(QString, QStringLiteral("/levelmenu")));
         QQuickItem *note = nullptr;
         QTRY_VERIFY((note = shownNote()));
         QCOMPARE(findItem(note, "progressNoteText")->property("text").toString(), ProgressFile::kDamagedNote);
         // The note takes its own room: the page starts below it, never under it.
-        QQuickItem *page = findItem(window->contentItem(), "welcomeScreen");
+        QQuickItem *page = qvariant_cast<QQuickItem *>(app->property("stack").value<QObject *>()->property("currentItem"));
         QVERIFY(page);
         QTRY_VERIFY(page->mapToScene(QPointF(0, 0)).y() >= note->mapToScene(QPointF(0, note->height())).y());
         QTRY_COMPARE(page->mapToScene(QPointF(0, page->height())).y(), window->contentItem()->height());

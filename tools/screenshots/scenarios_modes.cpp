@@ -190,10 +190,13 @@ const bool registered = registerScenarios({
         [](QQuickWindow *, QObject *app) {
             freshCardBox(20);
             onStore([](ProgressStore &store) {
-                const QString value = QStringLiteral("zahl");
+                // Every card of the box answered: the value's and those of the extra aspects.
+                const QStringList keys = QStringList {QStringLiteral("zahl")} + CardBoxSession::extraAspects(store);
                 for (const CourseCatalogue::Letter &letter : CourseCatalogue::letters()) {
-                    store.recordCard({QString(letter.hebrew), value, CourseCatalogue::letterKey}, true);
-                    store.recordCard({QString(letter.hebrew), CourseCatalogue::letterKey, value}, true);
+                    for (const QString &key : keys) {
+                        store.recordCard({QString(letter.hebrew), key, CourseCatalogue::letterKey}, true);
+                        store.recordCard({QString(letter.hebrew), CourseCatalogue::letterKey, key}, true);
+                    }
                 }
             });
             if (!startCardBox(app))
