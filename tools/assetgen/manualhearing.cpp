@@ -37,6 +37,15 @@ void chapter(PageFlow &flow, const Content &content)
                        {QStringLiteral("Du hörst"), 0.4}},
             rows);
     }
+    flow.section(QStringLiteral("Der Aspekt Laut"), 120);
+    flow.paragraph(QStringLiteral(
+        "*Laut* ist ein Aspekt wie Zahl oder Name, in beide Richtungen: Du hörst einen Buchstaben und wählst ihn "
+        "unter Buchstaben, die ähnlich klingen oder ähnlich aussehen; die Aufnahme spielt von selbst, der "
+        "Lautsprecher oder die Taste H spielt sie noch einmal. Oder Du siehst einen Buchstaben und wählst, wie er "
+        "klingt; zwei Laute, die man gleich spricht, stehen dabei nie zusammen unter den Antworten. Laut fragen "
+        "*Heute üben*, der Zettelkasten (in den *Optionen* unter *Weitere Aspekte im Zettelkasten*) und die "
+        "Prüfung, und der Lernstand hat dafür eine Spalte; die Quiz der Level 1 bis 3 und das Puzzle fragen ihn "
+        "nicht. Wer neu beginnt, übt zuerst Name und Laut: Gestalt, Name und Klang braucht das Lesen zuerst."));
     flow.section(QStringLiteral("So übst Du mit dem Ohr"), 120);
     flow.bullets({
         QStringLiteral("Hör Dir jede Karte der Startseite an und sprich den Namen nach, bevor Du weiterblätterst."),
