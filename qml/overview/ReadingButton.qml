@@ -26,14 +26,15 @@ Column {
         onClicked: ReadingRoutes.start()
     }
 
-    ChalkText {
+    // A greyed-out button takes no focus: the reason is the stop a screen
+    // reader reaches instead.
+    ChalkTextStop {
         objectName: "readingReason"
         visible: !ReadingRoutes.available
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Lesen: " + ReadingRoutes.reason
         color: Colors.disabled
         font.pixelSize: 0.7 * reading.sizes.levelButtonFont
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        stopRole: Accessible.StaticText
     }
 }

@@ -326,7 +326,8 @@ private slots:
         QVERIFY2(rowSaid(QStringLiteral("ם")).startsWith(QStringLiteral("End-Mem – ")), qPrintable(rowSaid("ם")));
         QVERIFY2(rowSaid(QStringLiteral("ם")).contains(QStringLiteral("unsicher: 1, ")), qPrintable(rowSaid("ם")));
         QVERIFY2(rowSaid(QStringLiteral("ם")).endsWith(QStringLiteral(", wird nicht gefragt: 2")), qPrintable(rowSaid("ם")));
-        QCOMPARE(rowSaid(QStringLiteral("ל")), QStringLiteral("Lamed – noch nicht geübt: 7"));
+        QCOMPARE(rowSaid(QStringLiteral("ל")), QStringLiteral("Lamed – noch nicht geübt: %1")
+                                                   .arg(CourseCatalogue::askedAspectKeys(QStringLiteral("ל")).size()));
 
         if (qEnvironmentVariableIsSet("KAVRELIN_PRINT_SESSION")) {
             // Before: three right answers on two different days, 4 of 5
