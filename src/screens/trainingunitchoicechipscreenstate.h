@@ -5,6 +5,7 @@
 #include "examunitmodel.h"
 #include "game.h"
 #include "gamemodel.h"
+#include "pulsecontroller.h"
 #include "quizchoicelistmodel.h"
 #include "quizplan.h"
 #include "quizrun.h"
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QUrl>
-#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -90,8 +90,6 @@ public:
         NothingDue, // the card box has no card due: its next day and the offer to practise
     };
     Q_ENUM(View)
-
-    static constexpr int pulseMs = 1000;
 
     explicit TrainingUnitChoicechipScreenState(QObject *parent = nullptr);
     ~TrainingUnitChoicechipScreenState() override;
@@ -184,7 +182,6 @@ signals:
     void viewChanged();
     void unitChanged();
     void choicesChanged();
-    void unitNumberChanged();
     void progressTextChanged();
     void pulseColorChanged();
 
@@ -206,9 +203,9 @@ private:
     void requestUnit();
     void receive(const ExamUnitElement &element);
     void showUnit(const ExamUnitPtr &unit, quint64 serial);
-    void startPulse();
     void setPhase(Phase phase);
     // The chips as the unit and the choice stand now.
+    QuizChoiceStand choiceStand() const;
     QList<QuizChoice> currentChoices() const;
     void choicesUpdated();
 
@@ -231,7 +228,7 @@ private:
     quint64 m_shownSerial = 0;
     // A unit was requested and has not arrived yet: choosing waits for it.
     bool m_awaitingUnit = false;
-    QVariantAnimation m_pulseController;
+    PulseController m_pulseController;
     QuizChoiceListModel *m_choices;
     SessionQueue m_queue;
 };
