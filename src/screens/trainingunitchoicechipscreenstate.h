@@ -128,8 +128,6 @@ public:
     QString task() const;
     bool taskIsHebrew() const { return isHebrew(task()); }
     QString additionalTasks() const;
-    QString octaveProgress() const { return m_examUnit ? m_examUnit->octaveProgress() : QString(); }
-    QString passProgress() const { return m_examUnit ? m_examUnit->passProgress() : QString(); }
     QuizChoiceListModel *choices() const { return m_choices; }
     QStringList choiceTitles() const;
     QString selectedAnswer() const { return m_selectedAnswer; }
@@ -160,7 +158,6 @@ public:
 
     // The colour of an answer's chip once a choice is made.
     Q_INVOKABLE QColor checkVerdict(const QString &title) const;
-    QuizVerdict::Verdict verdictOf(const QString &title) const;
 
     // A tap on a chip: only the first choice per unit counts. False when
     // the choice was not taken.
@@ -196,6 +193,9 @@ private:
     void judge();
     // The right answer of the unit on display.
     QString rightTitle() const;
+    QuizVerdict::Verdict verdictOf(const QString &title) const;
+    QString octaveProgress() const { return m_examUnit ? m_examUnit->octaveProgress() : QString(); }
+    QString passProgress() const { return m_examUnit ? m_examUnit->passProgress() : QString(); }
     const ModeUnits::UnitInfo *currentInfo() const;
 
     void gameReady(std::unique_ptr<Game> game);
