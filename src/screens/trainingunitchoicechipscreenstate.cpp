@@ -7,6 +7,7 @@
 #include "palette.h"
 #include "platformservice.h"
 #include "quizspeech.h"
+#include "quizunitlook.h"
 #include "readingunits.h"
 
 #include <QFuture>
@@ -217,11 +218,7 @@ QString TrainingUnitChoicechipScreenState::heardLetter() const
     if (!m_hasSelected || !m_plan.showsVerdicts())
         return QString();
     // The right answer when it is the letter, else the question.
-    for (const QString &side : {rightTitle(), task()}) {
-        if (side.size() == 1 && CourseCatalogue::letter(side.front()))
-            return side;
-    }
-    return QString();
+    return QuizUnitLook::letterAmong(rightTitle(), task());
 }
 
 QString TrainingUnitChoicechipScreenState::taskSound() const
@@ -232,14 +229,12 @@ QString TrainingUnitChoicechipScreenState::taskSound() const
 
 QString TrainingUnitChoicechipScreenState::questionRecording() const
 {
-    const ModeUnits::UnitInfo *info = m_plan.kind() == QuizPlan::Kind::Reading ? currentInfo() : nullptr;
-    return info && ReadingUnits::isHeard(*info) ? info->letter : QString();
+    return QuizUnitLook::questionRecording(m_plan, currentInfo());
 }
 
 bool TrainingUnitChoicechipScreenState::choicesAreRecordings() const
 {
-    const ModeUnits::UnitInfo *info = m_plan.kind() == QuizPlan::Kind::Reading ? currentInfo() : nullptr;
-    return info && ReadingUnits::answersAreRecordings(*info);
+    return QuizUnitLook::choicesAreRecordings(m_plan, currentInfo());
 }
 
 QuizChoiceStand TrainingUnitChoicechipScreenState::choiceStand() const
@@ -319,11 +314,6 @@ QString TrainingUnitChoicechipScreenState::spokenVerdict() const
     });
 }
 
-QColor TrainingUnitChoicechipScreenState::pulseColor() const
-{
-    return m_pulseController.color();
-}
-
 int TrainingUnitChoicechipScreenState::correctAnswersCount() const
 {
     return m_game ? m_game->correctAnswersCount() : 0;
@@ -340,14 +330,7 @@ QString TrainingUnitChoicechipScreenState::resultText() const
 QString TrainingUnitChoicechipScreenState::prompt() const
 {
     const ModeUnits::UnitInfo *info = currentInfo();
-    if (!info || m_plan.kind() == QuizPlan::Kind::Level)
-        return {};
-    if (m_plan.kind() == QuizPlan::Kind::Reading)
-        return ReadingUnits::prompt(*info);
-    if (m_game->isIntroduction(m_unitNumber - 1))
-        return QStringLiteral("Neue Karte – präge sie Dir ein: ")
-            + CourseCatalogue::promptFor(info->askedAspect, info->answerAspect);
-    return CourseCatalogue::promptFor(info->askedAspect, info->answerAspect);
+    return info ? QuizUnitLook::prompt(m_plan, *info, m_game->isIntroduction(m_unitNumber - 1)) : QString();
 }
 
 const ModeUnits::UnitInfo *TrainingUnitChoicechipScreenState::currentInfo() const
@@ -364,14 +347,8 @@ bool TrainingUnitChoicechipScreenState::hasUnitColor() const
 
 QColor TrainingUnitChoicechipScreenState::unitColor() const
 {
-    // The symbolism's colours, as its level quizzes show them.
     const ModeUnits::UnitInfo *info = currentInfo();
-    const QString aspect = info ? CourseCatalogue::testedAspect(info->askedAspect, info->answerAspect) : QString();
-    if (aspect == CourseCatalogue::aspect(Kavrelin::PuzzleAspects::symbolik_rot).key)
-        return QColor::fromRgba(palette::symbolRed);
-    if (aspect == CourseCatalogue::aspect(Kavrelin::PuzzleAspects::symbolik_blau).key)
-        return QColor::fromRgba(palette::symbolBlue);
-    return QColor::fromRgba(palette::chalk);
+    return info ? QuizUnitLook::color(*info) : QColor::fromRgba(palette::chalk);
 }
 
 bool TrainingUnitChoicechipScreenState::asksBeforeLeaving() const
@@ -390,11 +367,6 @@ QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
 QString TrainingUnitChoicechipScreenState::feedbackText() const
 {
     return CourseCatalogue::feedback(correctAnswersCount(), unitCount()).words;
-}
-
-QuizVerdict::Verdict TrainingUnitChoicechipScreenState::verdictOf(const QString &title) const
-{
-    return choiceStand().verdictOf(title);
 }
 
 QColor TrainingUnitChoicechipScreenState::checkVerdict(const QString &title) const

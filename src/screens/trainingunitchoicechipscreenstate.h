@@ -146,7 +146,7 @@ public:
     QString spokenProgress() const;
     QString spokenQuestion() const;
     QString spokenVerdict() const;
-    QColor pulseColor() const;
+    QColor pulseColor() const { return m_pulseController.color(); }
     int correctAnswersCount() const;
     QString resultText() const;
     QUrl feedbackPicture() const;
@@ -193,7 +193,7 @@ private:
     void judge();
     // The right answer of the unit on display.
     QString rightTitle() const;
-    QuizVerdict::Verdict verdictOf(const QString &title) const;
+    QuizVerdict::Verdict verdictOf(const QString &title) const { return choiceStand().verdictOf(title); }
     QString octaveProgress() const { return m_examUnit ? m_examUnit->octaveProgress() : QString(); }
     QString passProgress() const { return m_examUnit ? m_examUnit->passProgress() : QString(); }
     const ModeUnits::UnitInfo *currentInfo() const;
