@@ -2,7 +2,11 @@
 
 #include "quizverdict.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // One choice chip as the quiz page shows it: a row of QuizChoiceListModel.
 struct QuizChoice
@@ -19,4 +23,18 @@ struct QuizChoice
     int shortcut = 0;
 
     bool operator==(const QuizChoice &) const = default;
+};
+
+// Where a unit's answer stands, as its chips show it.
+struct QuizChoiceStand
+{
+    QString selected;
+    // Something is chosen and the run shows verdicts (the exam shows none).
+    bool judged = false;
+    // The unit's right answer, when it has one.
+    std::optional<QString> right;
+
+    QuizVerdict::Verdict verdictOf(const QString &title) const;
+    // One chip per title in chip order, said by the name at its place.
+    QList<QuizChoice> choices(const QStringList &titles, const QStringList &spokenNames) const;
 };

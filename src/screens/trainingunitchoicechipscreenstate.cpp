@@ -3,11 +3,11 @@
 #include "coursecatalogue.h"
 #include "examunitprovider.h"
 #include "examunitrepo.h"
-#include "hebrewspokennames.h"
-#include "letterspeaker.h"
 #include "log.h"
 #include "palette.h"
 #include "platformservice.h"
+#include "quizspeech.h"
+#include "quizunitlook.h"
 #include "readingunits.h"
 
 #include <QFuture>
@@ -19,18 +19,8 @@ TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *pa
     , m_run(new QuizRun(this))
     , m_choices(new QuizChoiceListModel(this))
 {
-    m_pulseController.setDuration(pulseMs);
-    m_pulseController.setStartValue(0.0);
-    m_pulseController.setEndValue(1.0);
     connect(&m_pulseController, &QVariantAnimation::valueChanged, this,
         &TrainingUnitChoicechipScreenState::pulseColorChanged);
-    // Back and forth without end once started.
-    connect(&m_pulseController, &QAbstractAnimation::finished, this, [this] {
-        m_pulseController.setDirection(m_pulseController.direction() == QAbstractAnimation::Forward
-                ? QAbstractAnimation::Backward
-                : QAbstractAnimation::Forward);
-        m_pulseController.start();
-    });
 }
 
 TrainingUnitChoicechipScreenState::~TrainingUnitChoicechipScreenState()
@@ -134,7 +124,6 @@ void TrainingUnitChoicechipScreenState::requestUnit()
 {
     m_awaitingUnit = true;
     m_bloc.fetchExamUnit();
-    emit unitNumberChanged();
 }
 
 void TrainingUnitChoicechipScreenState::receive(const ExamUnitElement &element)
@@ -162,7 +151,6 @@ void TrainingUnitChoicechipScreenState::showUnit(const ExamUnitPtr &unit, quint6
         return;
     m_shownSerial = serial;
     m_awaitingUnit = false;
-    emit unitNumberChanged();
     m_examUnit = unit;
     m_choices->reset(currentChoices());
     emit unitChanged();
@@ -230,11 +218,7 @@ QString TrainingUnitChoicechipScreenState::heardLetter() const
     if (!m_hasSelected || !m_plan.showsVerdicts())
         return QString();
     // The right answer when it is the letter, else the question.
-    for (const QString &side : {rightTitle(), task()}) {
-        if (side.size() == 1 && CourseCatalogue::letter(side.front()))
-            return side;
-    }
-    return QString();
+    return QuizUnitLook::letterAmong(rightTitle(), task());
 }
 
 QString TrainingUnitChoicechipScreenState::taskSound() const
@@ -245,34 +229,28 @@ QString TrainingUnitChoicechipScreenState::taskSound() const
 
 QString TrainingUnitChoicechipScreenState::questionRecording() const
 {
-    const ModeUnits::UnitInfo *info = m_plan.kind() == QuizPlan::Kind::Reading ? currentInfo() : nullptr;
-    return info && ReadingUnits::isHeard(*info) ? info->letter : QString();
+    return QuizUnitLook::questionRecording(m_plan, currentInfo());
 }
 
 bool TrainingUnitChoicechipScreenState::choicesAreRecordings() const
 {
-    const ModeUnits::UnitInfo *info = m_plan.kind() == QuizPlan::Kind::Reading ? currentInfo() : nullptr;
-    return info && ReadingUnits::answersAreRecordings(*info);
+    return QuizUnitLook::choicesAreRecordings(m_plan, currentInfo());
+}
+
+QuizChoiceStand TrainingUnitChoicechipScreenState::choiceStand() const
+{
+    std::optional<QString> right;
+    if (m_examUnit && !m_examUnit->cAs().isEmpty())
+        right = m_examUnit->cAs().first().title();
+    return {m_selectedAnswer, m_hasSelected && m_plan.showsVerdicts(), right};
 }
 
 QList<QuizChoice> TrainingUnitChoicechipScreenState::currentChoices() const
 {
-    QList<QuizChoice> list;
     if (!m_examUnit)
-        return list;
-    const QList<AnswerModel> &answers = m_examUnit->pAs();
-    const QStringList said = HebrewSpokenNames::spokenQuestion(task(), choiceTitles()).choices;
-    for (qsizetype i = 0; i < answers.size(); ++i) {
-        QuizChoice choice;
-        choice.title = answers.at(i).title();
-        choice.hebrew = isHebrew(choice.title);
-        choice.spokenName = said.value(i);
-        choice.verdict = verdictOf(choice.title);
-        choice.selected = choice.title == m_selectedAnswer;
-        choice.shortcut = i < 9 ? int(i) + 1 : 0;
-        list << choice;
-    }
-    return list;
+        return {};
+    const QStringList titles = choiceTitles();
+    return choiceStand().choices(titles, QuizSpeech::choiceNames(task(), titles));
 }
 
 void TrainingUnitChoicechipScreenState::choicesUpdated()
@@ -300,29 +278,9 @@ QString TrainingUnitChoicechipScreenState::progressText() const
     return lines.join(QLatin1Char('\n'));
 }
 
-namespace {
-// "O: 1 / 3" as said aloud: a reader spells out the letters and the slash.
-QString progressInWords(const QString &line)
-{
-    static const QList<std::pair<QString, QString>> words{
-        {QStringLiteral("O: "), QStringLiteral("Oktave ")},
-        {QStringLiteral("D: "), QStringLiteral("Durchgang ")},
-        {QStringLiteral("G: "), QStringLiteral("Frage ")},
-    };
-    QString said = line;
-    for (const auto &[shown, spoken] : words)
-        if (said.startsWith(shown))
-            said = spoken + said.mid(shown.size());
-    return said.replace(QStringLiteral(" / "), QStringLiteral(" von "));
-}
-} // namespace
-
 QString TrainingUnitChoicechipScreenState::spokenProgress() const
 {
-    QStringList said;
-    for (const QString &line : progressText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        said << progressInWords(line);
-    return said.join(QStringLiteral(", "));
+    return QuizSpeech::progress(progressText());
 }
 
 QString TrainingUnitChoicechipScreenState::spokenQuestion() const
@@ -330,21 +288,15 @@ QString TrainingUnitChoicechipScreenState::spokenQuestion() const
     if (!m_examUnit)
         return {};
     // Until the next unit arrives the answered one stays on screen, and so its number.
-    const int shown = m_awaitingUnit ? m_unitNumber - 1 : m_unitNumber;
-    QStringList said{QStringLiteral("Frage %1 von %2.").arg(shown).arg(unitCount())};
-    if (!prompt().isEmpty())
-        said << prompt();
-    if (!questionRecording().isEmpty())
-        said << QStringLiteral("Taste %1 spielt die Aufnahme noch einmal.").arg(LetterSpeaker::replayKeyText());
-    else
-        said << QStringLiteral("Aufgabe: ") + HebrewSpokenNames::spokenQuestion(task(), choiceTitles()).task + QLatin1Char('.');
-    QStringList extra;
-    for (const QString &line : m_examUnit->taskModel().tasks().value_or(QStringList()))
-        extra << HebrewSpokenNames::spoken(line);
-    extra.removeAll(QString());
-    if (!extra.isEmpty())
-        said << extra.join(QStringLiteral(", ")) + QLatin1Char('.');
-    return said.join(QLatin1Char(' '));
+    return QuizSpeech::question({
+        .number = m_awaitingUnit ? m_unitNumber - 1 : m_unitNumber,
+        .count = unitCount(),
+        .prompt = prompt(),
+        .byRecording = !questionRecording().isEmpty(),
+        .task = task(),
+        .choiceTitles = choiceTitles(),
+        .additionalTasks = m_examUnit->taskModel().tasks().value_or(QStringList()),
+    });
 }
 
 QString TrainingUnitChoicechipScreenState::spokenVerdict() const
@@ -352,24 +304,14 @@ QString TrainingUnitChoicechipScreenState::spokenVerdict() const
     // The exam judges nothing on the page.
     if (!m_hasSelected || !m_plan.showsVerdicts() || !m_examUnit)
         return {};
-    if (m_selectedAnswer == rightTitle())
-        return QStringLiteral("Richtig.");
-    const QStringList titles = choiceTitles();
-    QString right = choicesAreRecordings()
-        ? ReadingUnits::recordingLabel(int(titles.indexOf(rightTitle())))
-        : HebrewSpokenNames::spokenQuestion(task(), titles).choices.value(titles.indexOf(rightTitle()));
-    // Heard, the chips were said by their shape: now the name may be said.
-    if (!taskSound().isEmpty())
-        right = HebrewSpokenNames::spoken(rightTitle()) + QStringLiteral(", ") + right;
-    return QStringLiteral("Falsch – richtig ist ") + right + QLatin1Char('.');
-}
-
-QColor TrainingUnitChoicechipScreenState::pulseColor() const
-{
-    // From transparent black to opaque green, channel by channel.
-    const qreal t = m_pulseController.currentValue().toReal();
-    const QColor green = QColor::fromRgba(palette::right);
-    return QColor::fromRgbF(green.redF() * t, green.greenF() * t, green.blueF() * t, t);
+    return QuizSpeech::verdict({
+        .selected = m_selectedAnswer,
+        .right = rightTitle(),
+        .choiceTitles = choiceTitles(),
+        .task = task(),
+        .choicesAreRecordings = choicesAreRecordings(),
+        .taskWasHeard = !taskSound().isEmpty(),
+    });
 }
 
 int TrainingUnitChoicechipScreenState::correctAnswersCount() const
@@ -388,14 +330,7 @@ QString TrainingUnitChoicechipScreenState::resultText() const
 QString TrainingUnitChoicechipScreenState::prompt() const
 {
     const ModeUnits::UnitInfo *info = currentInfo();
-    if (!info || m_plan.kind() == QuizPlan::Kind::Level)
-        return {};
-    if (m_plan.kind() == QuizPlan::Kind::Reading)
-        return ReadingUnits::prompt(*info);
-    if (m_game->isIntroduction(m_unitNumber - 1))
-        return QStringLiteral("Neue Karte – präge sie Dir ein: ")
-            + CourseCatalogue::promptFor(info->askedAspect, info->answerAspect);
-    return CourseCatalogue::promptFor(info->askedAspect, info->answerAspect);
+    return info ? QuizUnitLook::prompt(m_plan, *info, m_game->isIntroduction(m_unitNumber - 1)) : QString();
 }
 
 const ModeUnits::UnitInfo *TrainingUnitChoicechipScreenState::currentInfo() const
@@ -412,14 +347,8 @@ bool TrainingUnitChoicechipScreenState::hasUnitColor() const
 
 QColor TrainingUnitChoicechipScreenState::unitColor() const
 {
-    // The symbolism's colours, as its level quizzes show them.
     const ModeUnits::UnitInfo *info = currentInfo();
-    const QString aspect = info ? CourseCatalogue::testedAspect(info->askedAspect, info->answerAspect) : QString();
-    if (aspect == CourseCatalogue::aspect(Kavrelin::PuzzleAspects::symbolik_rot).key)
-        return QColor::fromRgba(palette::symbolRed);
-    if (aspect == CourseCatalogue::aspect(Kavrelin::PuzzleAspects::symbolik_blau).key)
-        return QColor::fromRgba(palette::symbolBlue);
-    return QColor::fromRgba(palette::chalk);
+    return info ? QuizUnitLook::color(*info) : QColor::fromRgba(palette::chalk);
 }
 
 bool TrainingUnitChoicechipScreenState::asksBeforeLeaving() const
@@ -438,17 +367,6 @@ QUrl TrainingUnitChoicechipScreenState::feedbackPicture() const
 QString TrainingUnitChoicechipScreenState::feedbackText() const
 {
     return CourseCatalogue::feedback(correctAnswersCount(), unitCount()).words;
-}
-
-QuizVerdict::Verdict TrainingUnitChoicechipScreenState::verdictOf(const QString &title) const
-{
-    if (!m_hasSelected || !m_plan.showsVerdicts())
-        return QuizVerdict::Unjudged;
-    const bool chosen = title == m_selectedAnswer;
-    const bool right = title == rightTitle() && m_examUnit && !m_examUnit->cAs().isEmpty();
-    if (chosen)
-        return right ? QuizVerdict::Right : QuizVerdict::Wrong;
-    return right ? QuizVerdict::Missed : QuizVerdict::Unjudged;
 }
 
 QColor TrainingUnitChoicechipScreenState::checkVerdict(const QString &title) const
@@ -483,7 +401,7 @@ bool TrainingUnitChoicechipScreenState::chooseAnswer(const QString &title)
         logLine(lcGame(), QStringLiteral("Exam: answer changed to ") + title);
     }
 
-    startPulse();
+    m_pulseController.pulse();
     logLine(lcGame(), QStringLiteral("Chip: weiterBtnEnable = ") + boolText(weiterBtnEnable()));
     logLine(lcGame(), QStringLiteral("Chip: hasSelected = ") + boolText(m_hasSelected));
     m_selectedAnswer = title;
@@ -544,7 +462,6 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
         m_queue.next();
         requestUnit();
         ++m_unitNumber;
-        emit unitNumberChanged();
         emit progressTextChanged();
     } else {
         m_run->finish(*m_game);
@@ -556,16 +473,6 @@ void TrainingUnitChoicechipScreenState::pressWeiter()
         setPhase(Phase::Finished);
     else
         emit viewChanged();
-}
-
-void TrainingUnitChoicechipScreenState::startPulse()
-{
-    if (m_pulseController.state() == QAbstractAnimation::Running) {
-        m_pulseController.setDirection(QAbstractAnimation::Forward);
-        return;
-    }
-    m_pulseController.setDirection(QAbstractAnimation::Forward);
-    m_pulseController.start();
 }
 
 bool TrainingUnitChoicechipScreenState::isHebrew(const QString &text)

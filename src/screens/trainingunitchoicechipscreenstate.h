@@ -5,6 +5,7 @@
 #include "examunitmodel.h"
 #include "game.h"
 #include "gamemodel.h"
+#include "pulsecontroller.h"
 #include "quizchoicelistmodel.h"
 #include "quizplan.h"
 #include "quizrun.h"
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QUrl>
-#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -91,8 +91,6 @@ public:
     };
     Q_ENUM(View)
 
-    static constexpr int pulseMs = 1000;
-
     explicit TrainingUnitChoicechipScreenState(QObject *parent = nullptr);
     ~TrainingUnitChoicechipScreenState() override;
 
@@ -130,8 +128,6 @@ public:
     QString task() const;
     bool taskIsHebrew() const { return isHebrew(task()); }
     QString additionalTasks() const;
-    QString octaveProgress() const { return m_examUnit ? m_examUnit->octaveProgress() : QString(); }
-    QString passProgress() const { return m_examUnit ? m_examUnit->passProgress() : QString(); }
     QuizChoiceListModel *choices() const { return m_choices; }
     QStringList choiceTitles() const;
     QString selectedAnswer() const { return m_selectedAnswer; }
@@ -150,7 +146,7 @@ public:
     QString spokenProgress() const;
     QString spokenQuestion() const;
     QString spokenVerdict() const;
-    QColor pulseColor() const;
+    QColor pulseColor() const { return m_pulseController.color(); }
     int correctAnswersCount() const;
     QString resultText() const;
     QUrl feedbackPicture() const;
@@ -162,7 +158,6 @@ public:
 
     // The colour of an answer's chip once a choice is made.
     Q_INVOKABLE QColor checkVerdict(const QString &title) const;
-    QuizVerdict::Verdict verdictOf(const QString &title) const;
 
     // A tap on a chip: only the first choice per unit counts. False when
     // the choice was not taken.
@@ -184,7 +179,6 @@ signals:
     void viewChanged();
     void unitChanged();
     void choicesChanged();
-    void unitNumberChanged();
     void progressTextChanged();
     void pulseColorChanged();
 
@@ -199,6 +193,9 @@ private:
     void judge();
     // The right answer of the unit on display.
     QString rightTitle() const;
+    QuizVerdict::Verdict verdictOf(const QString &title) const { return choiceStand().verdictOf(title); }
+    QString octaveProgress() const { return m_examUnit ? m_examUnit->octaveProgress() : QString(); }
+    QString passProgress() const { return m_examUnit ? m_examUnit->passProgress() : QString(); }
     const ModeUnits::UnitInfo *currentInfo() const;
 
     void gameReady(std::unique_ptr<Game> game);
@@ -206,9 +203,9 @@ private:
     void requestUnit();
     void receive(const ExamUnitElement &element);
     void showUnit(const ExamUnitPtr &unit, quint64 serial);
-    void startPulse();
     void setPhase(Phase phase);
     // The chips as the unit and the choice stand now.
+    QuizChoiceStand choiceStand() const;
     QList<QuizChoice> currentChoices() const;
     void choicesUpdated();
 
@@ -231,7 +228,7 @@ private:
     quint64 m_shownSerial = 0;
     // A unit was requested and has not arrived yet: choosing waits for it.
     bool m_awaitingUnit = false;
-    QVariantAnimation m_pulseController;
+    PulseController m_pulseController;
     QuizChoiceListModel *m_choices;
     SessionQueue m_queue;
 };

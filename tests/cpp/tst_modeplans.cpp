@@ -451,7 +451,8 @@ private slots:
             const bool wrong = state.unitNumber() % 3 == 0 && state.choiceTitles().size() > 1;
             asked << QStringLiteral("%1. %2 | %3 | %4 → %5%6")
                          .arg(state.unitNumber())
-                         .arg(state.octaveProgress(), state.prompt(), state.task(), TestProbe::rightAnswer(state),
+                         .arg(state.progressText().replace(QLatin1Char('\n'), QStringLiteral(" · ")), state.prompt(),
+                             state.task(), TestProbe::rightAnswer(state),
                              wrong ? QStringLiteral("  (falsch beantwortet)") : QString());
             QVERIFY(state.chooseAnswer(wrong ? TestProbe::wrongAnswer(state) : TestProbe::rightAnswer(state)));
             state.pressWeiter();
