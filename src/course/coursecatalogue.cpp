@@ -319,6 +319,24 @@ Feedback feedback(int right, int questions)
 // --- look-alikes and what a question asks -----------------------------------
 namespace CourseCatalogue {
 
+namespace {
+
+// The letters that share a group with this one, itself left out, in course order.
+QString groupMatesOf(const QStringList &groups, QChar letter)
+{
+    QString found;
+    for (const QString &group : groups)
+        if (group.contains(letter))
+            found += group;
+    QString ordered;
+    for (const Letter &entry : letters())
+        if (entry.hebrew != letter && found.contains(entry.hebrew))
+            ordered += entry.hebrew;
+    return ordered;
+}
+
+} // namespace
+
 const QStringList &lookAlikeGroups()
 {
     static const QStringList groups = [] {
@@ -347,15 +365,7 @@ const QStringList &lookAlikeGroups()
 
 QString lookAlikesOf(QChar letter)
 {
-    QString found;
-    for (const QString &group : lookAlikeGroups())
-        if (group.contains(letter))
-            found += group;
-    QString ordered;
-    for (const Letter &entry : letters())
-        if (entry.hebrew != letter && found.contains(entry.hebrew))
-            ordered += entry.hebrew;
-    return ordered;
+    return groupMatesOf(lookAlikeGroups(), letter);
 }
 
 QString testedAspect(const QString &askedKey, const QString &answerKey)
@@ -404,15 +414,7 @@ const QStringList &soundAlikeGroups()
 
 QString soundAlikesOf(QChar letter)
 {
-    QString found;
-    for (const QString &group : soundAlikeGroups())
-        if (group.contains(letter))
-            found += group;
-    QString ordered;
-    for (const Letter &entry : letters())
-        if (entry.hebrew != letter && found.contains(entry.hebrew))
-            ordered += entry.hebrew;
-    return ordered;
+    return groupMatesOf(soundAlikeGroups(), letter);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // spelling and picking its recording. Exactly one choice is right, by eye
 // and by ear; nothing is asked that has no recording; without sound the way
 // in says why.
+#include "fakesoundoutput.h"
 #include "coursecatalogue.h"
 #include "progressservice.h"
 #include "quizplan.h"
@@ -27,24 +28,9 @@ QString shippedSounds()
     return QStringLiteral(KAVRELIN_BUILD_DIR "/data/kavrelin/assets/sounds");
 }
 
-class FakeOutput : public SoundOutput
-{
-public:
-    explicit FakeOutput(bool device)
-        : m_device(device)
-    {
-    }
-    QString missingDevice() const override { return m_device ? QString() : QStringLiteral("none"); }
-    void prepare(const QString &) override { }
-    void play(const QString &) override { }
-
-private:
-    bool m_device;
-};
-
 SoundPlayer::OutputLoader loaderWith(bool device)
 {
-    return [device](QObject *, const SoundPlayer::LoadDone &done) { done(new FakeOutput(device), QString()); };
+    return [device](QObject *, const SoundPlayer::LoadDone &done) { done(new FakeSoundOutput(device), QString()); };
 }
 
 QStringList titlesOf(const ExamUnitModel &unit)

@@ -1,5 +1,6 @@
 // The letters' recordings: which file says which letter, the files the build
 // ships, and what a speaker does when a sound cannot play.
+#include "fakesoundoutput.h"
 #include "coursecatalogue.h"
 #include "letterspeaker.h"
 #include "levelling.h"
@@ -46,25 +47,6 @@ QStringList textsOf(const QList<Recording> &list)
         texts << r.text + QLatin1Char('=') + r.file;
     return texts;
 }
-
-// Stands in for Qt Multimedia: a device or none, files that fail.
-class FakeOutput : public SoundOutput
-{
-public:
-    QString missingDevice() const override { return device ? QString() : QStringLiteral("none"); }
-    void prepare(const QString &path) override
-    {
-        prepared << path;
-        if (broken.contains(QFileInfo(path).fileName()))
-            onFailed(path, QStringLiteral("bad header"));
-    }
-    void play(const QString &path) override { played << path; }
-
-    bool device = true;
-    QStringList broken;
-    QStringList prepared;
-    QStringList played;
-};
 
 } // namespace
 
@@ -257,13 +239,13 @@ private slots:
             QFile wav(QDir(folder.path()).filePath(SoundFiles::letterFile(c)));
             QVERIFY(wav.open(QIODevice::WriteOnly));
         }
-        FakeOutput *output = nullptr;
+        FakeSoundOutput *output = nullptr;
         SoundPlayer player(folder.path(), [&](QObject *, const SoundPlayer::LoadDone &done) {
             if (!outputLoads) {
                 done(nullptr, QStringLiteral("libQt6Multimedia.so.6: cannot open"));
                 return;
             }
-            output = new FakeOutput;
+            output = new FakeSoundOutput;
             output->device = device;
             output->broken = {SoundFiles::letterFile(QChar(0x05D2))};
             done(output, QString());
@@ -298,9 +280,9 @@ private slots:
         QFile wav(QDir(folder.path()).filePath(SoundFiles::letterFile(QChar(0x05D0))));
         QVERIFY(wav.open(QIODevice::WriteOnly));
         SoundPlayer::LoadDone finish;
-        FakeOutput *output = nullptr;
+        FakeSoundOutput *output = nullptr;
         SoundPlayer player(folder.path(), [&](QObject *, const SoundPlayer::LoadDone &done) {
-            output = new FakeOutput;
+            output = new FakeSoundOutput;
             finish = done;
         });
         QVERIFY(player.play(QStringLiteral("א")));

@@ -2,6 +2,7 @@
 // the puzzle's letter, beside an answered question, and greyed out with its
 // reason when there is no device; a question of the sound both ways. Played through a silent stand-in, so the
 // pictures do not depend on this machine's sound.
+#include "fakesoundoutput.h"
 #include "navigator.h"
 #include "practiceroutes.h"
 #include "scenario.h"
@@ -18,27 +19,12 @@ using namespace ScreenshotSteps;
 
 namespace {
 
-class SilentOutput : public SoundOutput
-{
-public:
-    explicit SilentOutput(bool device)
-        : m_device(device)
-    {
-    }
-    QString missingDevice() const override { return m_device ? QString() : QStringLiteral("none"); }
-    void prepare(const QString &) override { }
-    void play(const QString &) override { }
-
-private:
-    bool m_device;
-};
-
 SoundPlayer *player(bool device)
 {
     const auto make = [](bool withDevice) {
         return new SoundPlayer(QStringLiteral(KAVRELIN_BUILD_DIR "/data/kavrelin/assets/sounds"),
                                [withDevice](QObject *, const SoundPlayer::LoadDone &done) {
-                                   done(new SilentOutput(withDevice), QString());
+                                   done(new FakeSoundOutput(withDevice), QString());
                                });
     };
     static SoundPlayer *withDevice = make(true);

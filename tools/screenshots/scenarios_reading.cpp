@@ -3,6 +3,7 @@
 // overview's way in greyed out with its reason when there is no device.
 // Played through a silent stand-in, so the pictures do not depend on this
 // machine's sound.
+#include "fakesoundoutput.h"
 #include "readingroutes.h"
 #include "scenario.h"
 #include "soundoutput.h"
@@ -19,28 +20,13 @@ using State = TrainingUnitChoicechipScreenState;
 
 namespace {
 
-class SilentOutput : public SoundOutput
-{
-public:
-    explicit SilentOutput(bool device)
-        : m_device(device)
-    {
-    }
-    QString missingDevice() const override { return m_device ? QString() : QStringLiteral("none"); }
-    void prepare(const QString &) override { }
-    void play(const QString &) override { }
-
-private:
-    bool m_device;
-};
-
 void useSound(bool device)
 {
     static SoundPlayer *players[2] = {};
     SoundPlayer *&player = players[device ? 1 : 0];
     if (!player)
         player = new SoundPlayer(QStringLiteral(KAVRELIN_BUILD_DIR "/data/kavrelin/assets/sounds"),
-            [device](QObject *, const SoundPlayer::LoadDone &done) { done(new SilentOutput(device), QString()); });
+            [device](QObject *, const SoundPlayer::LoadDone &done) { done(new FakeSoundOutput(device), QString()); });
     SoundPlayer::use(player);
 }
 
