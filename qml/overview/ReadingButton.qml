@@ -35,6 +35,5 @@ Column {
         text: "Lesen: " + ReadingRoutes.reason
         color: Colors.disabled
         font.pixelSize: 0.7 * reading.sizes.levelButtonFont
-        stopRole: Accessible.StaticText
     }
 }
