@@ -62,6 +62,15 @@ bool writtenAsHebrewWrites(const QString &spelling)
 const auto first = [](int) { return 0; };
 const ModeUnits::Shuffle keepOrder = [](QStringList &) {};
 
+// The page state started as the overview's "Lesen" starts it.
+void startFromRoute(TrainingUnitChoicechipScreenState &state)
+{
+    const RouteTable::Route route = ReadingRoutes::route();
+    state.setGameModel(route.properties.value(QStringLiteral("gameModel")).value<GameModel>());
+    state.setPlan(route.properties.value(QStringLiteral("plan")).value<QuizPlan>());
+    state.start();
+}
+
 } // namespace
 
 class TstReading : public QObject
@@ -207,11 +216,8 @@ private slots:
         onStore<int>([](ProgressStore &store) { store.resetAll(); return 0; });
         SoundPlayer player(shippedSounds(), loaderWith(true));
         SoundPlayer::use(&player);
-        const RouteTable::Route route = ReadingRoutes::route();
         State state;
-        state.setGameModel(route.properties.value(QStringLiteral("gameModel")).value<GameModel>());
-        state.setPlan(route.properties.value(QStringLiteral("plan")).value<QuizPlan>());
-        state.start();
+        startFromRoute(state);
         QTRY_COMPARE(state.view(), State::View::Unit);
         QCOMPARE(state.unitCount(), ReadingUnits::kRunLength);
 
@@ -276,11 +282,8 @@ private slots:
         QTemporaryDir empty;
         SoundPlayer player(empty.path(), loaderWith(true));
         SoundPlayer::use(&player);
-        const RouteTable::Route route = ReadingRoutes::route();
         State state;
-        state.setGameModel(route.properties.value(QStringLiteral("gameModel")).value<GameModel>());
-        state.setPlan(route.properties.value(QStringLiteral("plan")).value<QuizPlan>());
-        state.start();
+        startFromRoute(state);
         QTRY_COMPARE(state.view(), State::View::Failed);
         QCOMPARE(state.failureText(), ReadingUnits::nothingToRead());
         SoundPlayer::use(nullptr);
